@@ -1,0 +1,9 @@
+#include "actions/DelayTime.h"
+
+namespace engine {
+
+RefPtr<DelayTime> DelayTime::create(float duration) {
+    return makeRef<DelayTime>(duration);
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "actions/Action.h"
+
+namespace engine {
+
+// Runs an action again and again until stopped; a run's leftover time starts the next run. A body of no
+// duration runs once per step, never round and round within one.
+class RepeatForever : public Action {
+  public:
+    static RefPtr<RepeatForever> create(FiniteTimeAction* action);
+
+    void startWithTarget(Node* target) override;
+    double step(double dt) override;
+    void stop() override;
+
+    explicit RepeatForever(FiniteTimeAction* action);
+
+  private:
+    RefPtr<FiniteTimeAction> _inner;
+    // Time into the current run, measured from where the run should have started.
+    double _phase = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "actions/Action.h"
+
+#include <vector>
+
+namespace engine {
+
+// Runs its steps one after another. The time a finished step did not use goes to the next one within the
+// same frame, so the whole ends when the sum of the durations says and instant steps at a boundary run
+// in that frame.
+class Sequence : public ActionInterval {
+  public:
+    // Takes RefPtrs or plain pointers to finite actions; nulls are skipped.
+    template <class... Actions> static RefPtr<Sequence> create(Actions&&... actions) {
+        std::vector<RefPtr<FiniteTimeAction>> list;
+        (list.push_back(RefPtr<FiniteTimeAction>(std::forward<Actions>(actions))), ...);
+        return createWithArray(list);
+    }
+    static RefPtr<Sequence> createWithArray(const std::vector<RefPtr<FiniteTimeAction>>& actions);
+
+    void startWithTarget(Node* target) override;
+    double step(double dt) override;
+    // Seeks forward to t × duration (easing wrappers); earlier times are ignored.
+    void update(float t) override;
+    void stop() override;
+
+    explicit Sequence(std::vector<RefPtr<FiniteTimeAction>> actions);
+
+  private:
+    std::vector<RefPtr<FiniteTimeAction>> _actions;
+    // Time from the start at which each step ends: the hand-over is measured from here, so a step that
+    // ends a hair early does not shift the ones after it.
+    std::vector<double> _ends;
+    size_t _current = 0;
+};
+
+} // namespace engine

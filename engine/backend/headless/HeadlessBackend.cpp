@@ -1,0 +1,64 @@
+#include "backend/headless/HeadlessBackend.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "director/Director.h"
+#include "director/GLView.h"
+#include "platform/AudioEngine.h"
+#include "platform/FileUtils.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/SilentMixer.h"
+#include "platform/UserDefault.h"
+#include "scene/FontCache.h"
+#include "scene/SpriteFrameCache.h"
+#include "scene/TextureCache.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+namespace {
+std::string makeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pupiland-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        logWarn("could not make a temporary writable folder; using the temp folder itself");
+        return std::filesystem::temp_directory_path().string();
+    }
+    return pattern;
+}
+} // namespace
+
+std::string HeadlessBackend::start(const Options& options) {
+    shutdown();
+    AppClock::reset();
+    std::string writable = options.writableDir.empty() ? makeTemporaryFolder() : options.writableDir;
+    auto* files = FileUtils::getInstance();
+    files->setSearchPaths({options.assetDir});
+    files->setWritablePath(writable);
+    AudioEngine::getInstance()->setBackend(std::make_unique<SilentMixer>());
+    auto view = GLView::createWithRect("Pupiland", Rect(0, 0, options.windowSize.width, options.windowSize.height));
+    Director::getInstance()->setOpenGLView(view);
+    return files->getWritablePath();
+}
+
+void HeadlessBackend::step() { Director::getInstance()->mainLoop(FRAME); }
+
+void HeadlessBackend::runFor(double seconds) {
+    auto frames = static_cast<long>(std::llround(seconds / FRAME));
+    auto* director = Director::getInstance();
+    for (long i = 0; i < frames && !director->isEnded(); ++i) step();
+}
+
+void HeadlessBackend::shutdown() {
+    Director::destroyInstance();
+    MainThreadQueue::instance().clear();
+    AudioEngine::getInstance()->end();
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    FontCache::destroyInstance();
+    UserDefault::destroyInstance();
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#include "backend/sdl/GeometryBatch.h"
+
+namespace engine {
+
+void GeometryBatch::begin(SDL_Texture* texture, SDL_BlendMode blend) {
+    if (_vertices.empty() || (texture == _texture && blend == _blend)) {
+        _texture = texture;
+        _blend = blend;
+        return;
+    }
+    flush();
+    _texture = texture;
+    _blend = blend;
+}
+
+void GeometryBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint corners[4],
+                            const SDL_FPoint uvs[4], SDL_Color color) {
+    const SDL_Color colors[4] = {color, color, color, color};
+    addQuad(texture, blend, corners, uvs, colors);
+}
+
+void GeometryBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint corners[4],
+                            const SDL_FPoint uvs[4], const SDL_Color colors[4]) {
+    begin(texture, blend);
+    int first = static_cast<int>(_vertices.size());
+    for (int i = 0; i < 4; ++i) _vertices.push_back(SDL_Vertex{corners[i], colors[i], uvs[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + i);
+}
+
+void GeometryBatch::addFan(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices) {
+    if (vertices.size() < 3) return;
+    begin(texture, blend);
+    int first = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
+        _indices.push_back(first);
+        _indices.push_back(first + i);
+        _indices.push_back(first + i + 1);
+    }
+}
+
+void GeometryBatch::flush() {
+    if (_vertices.empty()) return;
+    if (_texture) SDL_SetTextureBlendMode(_texture, _blend);
+    else SDL_SetRenderDrawBlendMode(_renderer, _blend);
+    SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
+    ++_calls;
+    _vertices.clear();
+    _indices.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,223 @@
+#include "backend/sdl/NodePainter.h"
+
+#include "backend/sdl/ShapeGeometry.h"
+#include "backend/sdl/SpriteQuad.h"
+#include "scene/DrawNode.h"
+#include "scene/Label.h"
+#include "scene/Layer.h"
+#include "scene/ParticleSystem.h"
+#include "scene/ProgressTimer.h"
+#include "scene/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+SDL_FPoint toPoint(const AffineTransform& m, Vec2 p) {
+    Vec2 q = m.apply(p);
+    return {q.x, q.y};
+}
+
+uint8_t toByte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.f, 1.f) * 255)); }
+
+// Displayed colour and opacity of the node, as one vertex colour.
+SDL_Color displayedColor(const Node& node) {
+    const Color3B& c = node.getDisplayedColor();
+    return {c.r, c.g, c.b, node.getDisplayedOpacity()};
+}
+
+// A colour of the node's own (a gradient end, a shape, a particle) under the node's displayed look.
+SDL_Color tinted(const Color4F& own, const Node& node) {
+    const Color3B& c = node.getDisplayedColor();
+    return {toByte(own.r * c.r / 255.f), toByte(own.g * c.g / 255.f), toByte(own.b * c.b / 255.f),
+            toByte(own.a * node.getDisplayedOpacity() / 255.f)};
+}
+
+// Corners of a node-space rectangle in the order the batch expects: top left, top right, bottom right,
+// bottom left.
+void rectCorners(const Rect& r, Vec2 out[4]) {
+    out[0] = {r.getMinX(), r.getMaxY()};
+    out[1] = {r.getMaxX(), r.getMaxY()};
+    out[2] = {r.getMaxX(), r.getMinY()};
+    out[3] = {r.getMinX(), r.getMinY()};
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    float minX = std::max(a.getMinX(), b.getMinX()), maxX = std::min(a.getMaxX(), b.getMaxX());
+    float minY = std::max(a.getMinY(), b.getMinY()), maxY = std::min(a.getMaxY(), b.getMaxY());
+    if (maxX <= minX || maxY <= minY) return Rect::ZERO;
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+} // namespace
+
+NodePainter::NodePainter(SDL_Renderer* renderer)
+    : _renderer(renderer), _batch(renderer), _textures(renderer), _labels(renderer) {}
+
+void NodePainter::paint(Node* node, const AffineTransform& toWindow) {
+    if (node->getDisplayedOpacity() == 0) return;
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) return paintSprite(sprite, toWindow);
+    if (auto* label = dynamic_cast<Label*>(node)) return paintLabel(label, toWindow);
+    if (auto* layer = dynamic_cast<LayerColor*>(node)) return paintLayerColor(layer, toWindow);
+    if (auto* gradient = dynamic_cast<LayerGradient*>(node)) return paintLayerGradient(gradient, toWindow);
+    if (auto* timer = dynamic_cast<ProgressTimer*>(node)) return paintProgressTimer(timer, toWindow);
+    if (auto* shapes = dynamic_cast<DrawNode*>(node)) return paintDrawNode(shapes, toWindow);
+    if (auto* particles = dynamic_cast<ParticleSystem*>(node)) return paintParticles(particles, toWindow);
+}
+
+void NodePainter::endFrame() {
+    _batch.flush();
+    _textures.sweep();
+    _labels.endFrame();
+}
+
+void NodePainter::fillRect(const SDL_FRect& rect, SDL_Color color) {
+    const SDL_FPoint corners[4] = {
+        {rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
+    const SDL_FPoint uvs[4] = {};
+    _batch.addQuad(nullptr, SDL_BLENDMODE_BLEND, corners, uvs, color);
+}
+
+void NodePainter::addPictureQuad(SDL_Texture* texture, const SDL_FPoint points[4], const SDL_FPoint uvs[4],
+                                 SDL_Color color, bool turned) {
+    if (!turned) return _batch.addQuad(texture, SDL_BLENDMODE_BLEND, points, uvs, color);
+    SDL_Vertex centre{{0, 0}, color, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        centre.position.x += points[i].x / 4;
+        centre.position.y += points[i].y / 4;
+        centre.tex_coord.x += uvs[i].x / 4;
+        centre.tex_coord.y += uvs[i].y / 4;
+    }
+    std::vector<SDL_Vertex> fan{centre};
+    for (int i = 0; i <= 4; ++i) fan.push_back(SDL_Vertex{points[i % 4], color, uvs[i % 4]});
+    _batch.addFan(texture, SDL_BLENDMODE_BLEND, fan);
+}
+
+void NodePainter::paintSprite(Sprite* sprite, const AffineTransform& toWindow) {
+    SpriteQuad quad(*sprite);
+    if (!quad.valid()) return;
+    SDL_Texture* texture = _textures.get(sprite->getTexture());
+    if (!texture) return;
+    Vec2 corners[4];
+    rectCorners(quad.area(), corners);
+    SDL_FPoint points[4], uvs[4];
+    for (int i = 0; i < 4; ++i) {
+        points[i] = toPoint(toWindow, corners[i]);
+        uvs[i] = quad.uvAt(corners[i]);
+    }
+    addPictureQuad(texture, points, uvs, displayedColor(*sprite), sprite->getSpriteFrame()->isRotated());
+}
+
+void NodePainter::paintLabel(Label* label, const AffineTransform& toWindow) {
+    const float height = label->getContentSize().height;
+    const SDL_FPoint uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const SDL_Color color = displayedColor(*label);
+    for (const LabelTextCache::LineTexture& line : _labels.linesFor(label)) {
+        Vec2 corners[4];
+        rectCorners(Rect(line.x, height - line.y - line.height, line.width, line.height), corners);
+        SDL_FPoint points[4];
+        for (int i = 0; i < 4; ++i) points[i] = toPoint(toWindow, corners[i]);
+        _batch.addQuad(line.texture, SDL_BLENDMODE_BLEND, points, uvs, color);
+    }
+}
+
+void NodePainter::paintLayerColor(LayerColor* layer, const AffineTransform& toWindow) {
+    Vec2 corners[4];
+    rectCorners(Rect(Vec2::ZERO, layer->getContentSize()), corners);
+    SDL_FPoint points[4];
+    for (int i = 0; i < 4; ++i) points[i] = toPoint(toWindow, corners[i]);
+    const SDL_FPoint uvs[4] = {};
+    _batch.addQuad(nullptr, SDL_BLENDMODE_BLEND, points, uvs, displayedColor(*layer));
+}
+
+void NodePainter::paintLayerGradient(LayerGradient* layer, const AffineTransform& toWindow) {
+    Vec2 v = layer->getVector();
+    float length = v.length();
+    v = length > 1e-6f ? v / length : Vec2(0, -1);
+    // Position of each corner along the vector, 0 where the start colour is full and 1 at the end colour.
+    const float reach = (std::abs(v.x) + std::abs(v.y)) / 2;
+    const Color4F start(layer->getStartColor4B()), end(layer->getEndColor4B());
+    const Size size = layer->getContentSize();
+    Vec2 corners[4];
+    rectCorners(Rect(Vec2::ZERO, size), corners);
+    SDL_FPoint points[4];
+    SDL_Color colors[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 unit(corners[i].x / std::max(size.width, 1e-6f) - 0.5f, corners[i].y / std::max(size.height, 1e-6f) - 0.5f);
+        float t = std::clamp(0.5f + (unit.x * v.x + unit.y * v.y) / (2 * reach), 0.f, 1.f);
+        Color4F mix(start.r + (end.r - start.r) * t, start.g + (end.g - start.g) * t, start.b + (end.b - start.b) * t,
+                    start.a + (end.a - start.a) * t);
+        points[i] = toPoint(toWindow, corners[i]);
+        colors[i] = tinted(mix, *layer);
+    }
+    const SDL_FPoint uvs[4] = {};
+    _batch.addQuad(nullptr, SDL_BLENDMODE_BLEND, points, uvs, colors);
+}
+
+void NodePainter::paintProgressTimer(ProgressTimer* timer, const AffineTransform& toWindow) {
+    Sprite* sprite = timer->getSprite();
+    if (!sprite) return;
+    SpriteQuad quad(*sprite);
+    SDL_Texture* texture = quad.valid() ? _textures.get(sprite->getTexture()) : nullptr;
+    if (!texture) return;
+    const SDL_Color color = displayedColor(*timer);
+    if (timer->getType() == ProgressTimer::Type::BAR) {
+        Rect shown = intersection(timer->visibleBarRect(), quad.area());
+        if (shown.size.width <= 0) return;
+        Vec2 corners[4];
+        rectCorners(shown, corners);
+        SDL_FPoint points[4], uvs[4];
+        for (int i = 0; i < 4; ++i) {
+            points[i] = toPoint(toWindow, corners[i]);
+            uvs[i] = quad.uvAt(corners[i]);
+        }
+        addPictureQuad(texture, points, uvs, color, sprite->getSpriteFrame()->isRotated());
+        return;
+    }
+    const Size box = timer->getContentSize();
+    Vec2 centre(timer->getMidpoint().x * box.width, timer->getMidpoint().y * box.height);
+    std::vector<SDL_Vertex> fan;
+    for (const Vec2& p : shapes::radialSweep(box, centre, timer->radialAngleDegrees(), timer->isReverseDirection()))
+        fan.push_back(SDL_Vertex{toPoint(toWindow, p), color, quad.uvAt(p)});
+    _batch.addFan(texture, SDL_BLENDMODE_BLEND, fan);
+}
+
+void NodePainter::paintDrawNode(DrawNode* node, const AffineTransform& toWindow) {
+    std::vector<SDL_Vertex> fan;
+    for (const DrawNode::Segment& segment : node->getSegments()) {
+        SDL_Color color = tinted(segment.color, *node);
+        fan.clear();
+        for (const Vec2& p : shapes::capsule(segment.from, segment.to, segment.radius))
+            fan.push_back(SDL_Vertex{toPoint(toWindow, p), color, {0, 0}});
+        _batch.addFan(nullptr, SDL_BLENDMODE_BLEND, fan);
+    }
+}
+
+void NodePainter::paintParticles(ParticleSystem* particles, const AffineTransform& toWindow) {
+    Texture2D* picture = particles->getTexture();
+    SDL_Texture* texture = _textures.get(picture);
+    SDL_FPoint uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Rect rect = particles->getTextureRect();
+    if (picture && rect.size.width > 0 && rect.size.height > 0) {
+        float tw = static_cast<float>(picture->getPixelsWide()), th = static_cast<float>(picture->getPixelsHigh());
+        float u0 = rect.getMinX() / tw, u1 = rect.getMaxX() / tw, v0 = rect.getMinY() / th, v1 = rect.getMaxY() / th;
+        uvs[0] = {u0, v0};
+        uvs[1] = {u1, v0};
+        uvs[2] = {u1, v1};
+        uvs[3] = {u0, v1};
+    }
+    const SDL_BlendMode blend = particles->isBlendAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    for (const ParticleSystem::Particle& p : particles->getParticles()) {
+        if (p.size <= 0) continue;
+        // Rotation is clockwise on screen, so with y up it turns the other way.
+        float a = -p.rotation * std::numbers::pi_v<float> / 180, half = p.size / 2;
+        Vec2 across(std::cos(a) * half, std::sin(a) * half), up(-std::sin(a) * half, std::cos(a) * half);
+        Vec2 corners[4] = {p.pos - across + up, p.pos + across + up, p.pos + across - up, p.pos - across - up};
+        SDL_FPoint points[4];
+        for (int i = 0; i < 4; ++i) points[i] = toPoint(toWindow, corners[i]);
+        _batch.addQuad(texture, blend, points, uvs, tinted(p.color, *particles));
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "backend/sdl/GeometryBatch.h"
+#include "backend/sdl/LabelTextCache.h"
+#include "backend/sdl/TextureUploadCache.h"
+#include "base/Geometry.h"
+
+namespace engine {
+
+class DrawNode;
+class Label;
+class LayerColor;
+class LayerGradient;
+class Node;
+class ParticleSystem;
+class ProgressTimer;
+class Sprite;
+
+// Draws one node of any engine type, without its children, through a transform from its own space (origin
+// bottom left, y up) to window pixels. Colour and opacity are the node's displayed ones, so cascading and
+// tints come through as vertex colours.
+class NodePainter {
+  public:
+    explicit NodePainter(SDL_Renderer* renderer);
+
+    void paint(Node* node, const AffineTransform& toWindow);
+    // Sends what is batched; call before changing the render target, clip or anything drawn around it.
+    void flush() { _batch.flush(); }
+    // Once a frame, after drawing: frees what belongs to nodes and pictures that are gone.
+    void endFrame();
+    // A rectangle in one colour, in window pixels (transition looks, borders).
+    void fillRect(const SDL_FRect& rect, SDL_Color color);
+
+    TextureUploadCache& textures() { return _textures; }
+    LabelTextCache& labels() { return _labels; }
+    size_t drawCalls() const { return _batch.callsMade(); }
+
+  private:
+    // A picture quad; one read from a quarter-turned atlas frame goes as four triangles round its centre,
+    // since SDL's software renderer copies two-triangle rectangles as unturned blits.
+    void addPictureQuad(SDL_Texture* texture, const SDL_FPoint points[4], const SDL_FPoint uvs[4], SDL_Color color,
+                        bool turned);
+    void paintSprite(Sprite* sprite, const AffineTransform& toWindow);
+    void paintLabel(Label* label, const AffineTransform& toWindow);
+    void paintLayerColor(LayerColor* layer, const AffineTransform& toWindow);
+    void paintLayerGradient(LayerGradient* layer, const AffineTransform& toWindow);
+    void paintProgressTimer(ProgressTimer* timer, const AffineTransform& toWindow);
+    void paintDrawNode(DrawNode* node, const AffineTransform& toWindow);
+    void paintParticles(ParticleSystem* particles, const AffineTransform& toWindow);
+
+    SDL_Renderer* _renderer;
+    GeometryBatch _batch;
+    TextureUploadCache _textures;
+    LabelTextCache _labels;
+};
+
+} // namespace engine

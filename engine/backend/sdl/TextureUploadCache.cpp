@@ -1,0 +1,48 @@
+#include "backend/sdl/TextureUploadCache.h"
+
+#include "base/Log.h"
+#include "scene/Texture2D.h"
+
+#include <SDL2/SDL.h>
+
+namespace engine {
+
+TextureUploadCache::~TextureUploadCache() { clear(); }
+
+SDL_Texture* TextureUploadCache::get(Texture2D* texture) {
+    if (!texture) return nullptr;
+    auto it = _entries.find(texture);
+    // A new picture can take the address of one that is gone: the weak pointer tells them apart.
+    if (it != _entries.end() && it->second.owner.get() == texture) return it->second.uploaded;
+    if (it != _entries.end()) {
+        if (it->second.uploaded) SDL_DestroyTexture(it->second.uploaded);
+        _entries.erase(it);
+    }
+    Entry entry{texture, nullptr};
+    if (SDL_Surface* surface = texture->getSurface()) {
+        entry.uploaded = SDL_CreateTextureFromSurface(_renderer, surface);
+        if (entry.uploaded) SDL_SetTextureBlendMode(entry.uploaded, SDL_BLENDMODE_BLEND);
+        else logWarn("renderer: cannot upload %s: %s", texture->getPath().c_str(), SDL_GetError());
+    }
+    _entries[texture] = entry;
+    return entry.uploaded;
+}
+
+void TextureUploadCache::sweep() {
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second.owner) {
+            ++it;
+            continue;
+        }
+        if (it->second.uploaded) SDL_DestroyTexture(it->second.uploaded);
+        it = _entries.erase(it);
+    }
+}
+
+void TextureUploadCache::clear() {
+    for (auto& [key, entry] : _entries)
+        if (entry.uploaded) SDL_DestroyTexture(entry.uploaded);
+    _entries.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/Ref.h"
+
+#include <map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture2D;
+
+// The renderer's copy of each picture, uploaded on first draw and kept while the picture lives.
+class TextureUploadCache {
+  public:
+    explicit TextureUploadCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    ~TextureUploadCache();
+    TextureUploadCache(const TextureUploadCache&) = delete;
+    TextureUploadCache& operator=(const TextureUploadCache&) = delete;
+
+    // Null when the picture cannot be decoded (logged once by the picture) or uploaded (logged once here).
+    SDL_Texture* get(Texture2D* texture);
+    // Frees the copies of pictures that are gone.
+    void sweep();
+    void clear();
+    size_t size() const { return _entries.size(); }
+
+  private:
+    struct Entry {
+        WeakPtr<Texture2D> owner;
+        SDL_Texture* uploaded = nullptr;
+    };
+
+    SDL_Renderer* _renderer;
+    std::map<const Texture2D*, Entry> _entries;
+};
+
+} // namespace engine

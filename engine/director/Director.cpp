@@ -1,0 +1,185 @@
+#include "director/Director.h"
+
+#include "base/Clock.h"
+#include "base/EngineEvents.h"
+#include "base/Log.h"
+#include "director/TransitionScene.h"
+#include "platform/MainThreadQueue.h"
+#include "scene/Scene.h"
+
+namespace engine {
+namespace {
+Director* instance = nullptr;
+bool destroying = false;
+
+// The event log names a scene by its screen: the layer that the screen's scene() put in it.
+std::string screenName(Scene* scene) {
+    Node* screen = scene->getChildByTag(1);
+    if (!screen && scene->getChildrenCount() == 1) screen = scene->getChildren().front().get();
+    return events::className(screen ? *screen : *scene);
+}
+
+void emitScene(Scene* scene, const char* phase) {
+    auto* transition = dynamic_cast<TransitionScene*>(scene);
+    Scene* shown = transition && transition->getInScene() ? transition->getInScene() : scene;
+    if (!shown) return;
+    events::emit("scene", {{"name", screenName(shown)},
+                           {"phase", phase},
+                           {"transition", transition ? transition->typeName() : "none"},
+                           {"duration", transition ? transition->duration() : 0.0}});
+}
+} // namespace
+
+Director* Director::getInstance() {
+    if (!instance) instance = new Director();
+    return instance;
+}
+
+bool Director::hasInstance() { return instance != nullptr && !destroying; }
+
+void Director::destroyInstance() {
+    if (!instance) return;
+    Director* director = instance;
+    // Scenes go first, while the managers still exist, so that nodes can unregister.
+    for (auto& scene : director->_sceneStack) {
+        if (scene->isRunning()) scene->onExit();
+        scene->cleanup();
+    }
+    if (director->_nextScene) director->_nextScene->cleanup();
+    director->_runningScene.reset();
+    director->_nextScene.reset();
+    director->_sceneStack.clear();
+    director->_actionManager.removeAllActions();
+    director->_scheduler.unscheduleAll();
+    director->_eventDispatcher.removeAllEventListeners();
+    destroying = true;
+    delete director;
+    destroying = false;
+    instance = nullptr;
+}
+
+Director::Director() = default;
+Director::~Director() = default;
+
+void Director::setOpenGLView(GLView* view) { _view = view; }
+
+Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : Size(1024, 768); }
+Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : getWinSize(); }
+Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }
+
+bool Director::isInTransition() const { return dynamic_cast<TransitionScene*>(_runningScene.get()) != nullptr; }
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (_runningScene || !_sceneStack.empty()) {
+        logWarn("runWithScene while a scene runs: replacing it");
+        replaceScene(scene);
+        return;
+    }
+    _sceneStack.emplace_back(scene);
+    _nextScene = scene;
+    _sendCleanupToScene = false;
+    emitScene(scene, "created");
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (_sceneStack.empty()) return runWithScene(scene);
+    if (_nextScene && _nextScene.get() != scene) {
+        // A second change in the same frame wins; the first scene never ran.
+        if (!_nextScene->isRunning()) {
+            _nextScene->cleanup();
+            emitScene(_nextScene.get(), "released");
+        }
+    }
+    emitScene(scene, "created");
+    _sendCleanupToScene = true;
+    _sceneStack.back() = scene;
+    _nextScene = scene;
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) return;
+    _sendCleanupToScene = false;
+    _sceneStack.emplace_back(scene);
+    _nextScene = scene;
+    emitScene(scene, "created");
+}
+
+void Director::popScene() {
+    if (_sceneStack.size() <= 1) {
+        logWarn("popScene with one scene: ending");
+        end();
+        return;
+    }
+    _sceneStack.pop_back();
+    _sendCleanupToScene = true;
+    _nextScene = _sceneStack.back();
+}
+
+void Director::end() {
+    if (_ended) return;
+    _ended = true;
+    if (_endHook) _endHook();
+}
+
+void Director::releaseScene(Scene* scene, bool cleanup) {
+    if (!scene) return;
+    if (scene->isRunning()) scene->onExit();
+    if (cleanup) scene->cleanup();
+    if (cleanup) emitScene(scene, "released");
+}
+
+void Director::setNextScene() {
+    RefPtr<Scene> next = std::move(_nextScene);
+    RefPtr<Scene> previous = _runningScene;
+    auto* transition = dynamic_cast<TransitionScene*>(next.get());
+    if (transition && previous) {
+        // The outgoing scene goes on running under the transition until it ends.
+        transition->setOutScene(previous);
+        transition->setCleanupOutScene(_sendCleanupToScene);
+    } else if (previous) {
+        releaseScene(previous, _sendCleanupToScene);
+    }
+    _runningScene = next;
+    if (!next->isRunning()) next->onEnter();
+    if (!transition) emitScene(next.get(), "running");
+}
+
+void Director::finishTransition(TransitionScene* transition) {
+    RefPtr<TransitionScene> hold(transition);
+    RefPtr<Scene> out = transition->takeOutScene();
+    bool cleanupOut = transition->cleanupOutScene();
+    RefPtr<Scene> in = transition->takeInScene();
+    // The incoming scene keeps running; only the transition's own node leaves the stage.
+    transition->Node::onExit();
+    releaseScene(out, cleanupOut);
+    for (auto& scene : _sceneStack)
+        if (scene.get() == transition) scene = in;
+    _runningScene = in;
+    if (in) events::emit("scene", {{"name", screenName(in.get())}, {"phase", "running"},
+                                   {"transition", transition->typeName()}, {"duration", transition->duration()}});
+}
+
+void Director::applyPendingScene() {
+    if (_nextScene) setNextScene();
+}
+
+void Director::mainLoop(double dt) {
+    if (_ended) return;
+    if (!_animating) return;
+    // A scene asked for between frames is on stage before this frame's work.
+    applyPendingScene();
+    AppClock::advance(dt);
+    double now = AppClock::now();
+    ++_totalFrames;
+    MainThreadQueue::instance().runPending();
+    _scheduler.update(now);
+    _actionManager.update(now);
+    if (auto* transition = dynamic_cast<TransitionScene*>(_runningScene.get()))
+        if (transition->advance(dt)) finishTransition(transition);
+    applyPendingScene();
+    if (_drawHook && _runningScene) _drawHook(_runningScene.get());
+}
+
+} // namespace engine

@@ -1,0 +1,147 @@
+#include "director/EventDispatcher.h"
+
+#include "base/Log.h"
+#include "director/Director.h"
+#include "director/TransitionScene.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node) return;
+    if (listener->_registered) {
+        logWarn("event listener registered twice; ignored");
+        return;
+    }
+    listener->_node = node;
+    listener->_registered = true;
+    _listeners.emplace_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener) return;
+    listener->_registered = false;
+    std::erase_if(_claimed, [&](auto& l) { return l.get() == listener; });
+    std::erase_if(_listeners, [&](auto& l) { return l.get() == listener; });
+}
+
+void EventDispatcher::removeEventListenersForTarget(const Node* node) {
+    auto owned = [&](auto& l) { return l->_node == node; };
+    for (auto& l : _listeners)
+        if (owned(l)) l->_registered = false;
+    std::erase_if(_claimed, owned);
+    std::erase_if(_listeners, owned);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (auto& l : _listeners) l->_registered = false;
+    _claimed.clear();
+    _listeners.clear();
+}
+
+bool EventDispatcher::hasListenersFor(const Node* node) const {
+    return std::any_of(_listeners.begin(), _listeners.end(), [&](auto& l) { return l->_node == node; });
+}
+
+Scene* EventDispatcher::acceptingScene() const {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene || dynamic_cast<TransitionScene*>(scene)) return nullptr;
+    return scene;
+}
+
+std::vector<RefPtr<EventListener>> EventDispatcher::listenersInTouchOrder(Scene* scene,
+                                                                          EventListener::Type type) const {
+    std::unordered_multimap<const Node*, EventListener*> byNode;
+    for (auto& l : _listeners)
+        if (l->_type == type && l->_enabled) byNode.emplace(l->_node, l.get());
+    std::vector<RefPtr<EventListener>> ordered;
+    if (byNode.empty()) return ordered;
+    scene->visitInDrawOrder([&](Node* node) {
+        if (!node->isRunning()) return;
+        auto [first, last] = byNode.equal_range(node);
+        std::vector<EventListener*> mine;
+        for (auto it = first; it != last; ++it) mine.push_back(it->second);
+        // Of one node's listeners, the one added first is tried first.
+        std::sort(mine.begin(), mine.end(), [&](EventListener* a, EventListener* b) {
+            auto pos = [&](EventListener* x) {
+                return std::find_if(_listeners.begin(), _listeners.end(), [&](auto& l) { return l.get() == x; });
+            };
+            return pos(a) > pos(b);
+        });
+        for (auto* l : mine) ordered.emplace_back(l);
+    });
+    std::reverse(ordered.begin(), ordered.end());
+    return ordered;
+}
+
+void EventDispatcher::dispatchTouchBegan(Vec2 location) {
+    _claimed.clear();
+    Scene* scene = acceptingScene();
+    if (!scene) return;
+    _touch->setTouchInfo(0, location, true);
+    RefPtr<Scene> hold(scene);
+    for (auto& listener : listenersInTouchOrder(scene, EventListener::Type::TOUCH_ONE_BY_ONE)) {
+        auto* touch = static_cast<EventListenerTouchOneByOne*>(listener.get());
+        if (!touch->_registered || !touch->onTouchBegan) continue;
+        Event event;
+        if (!touch->onTouchBegan(_touch.get(), &event)) continue;
+        if (touch->_registered) _claimed.emplace_back(touch);
+        if (touch->isSwallowTouches() || event.isStopped()) break;
+    }
+}
+
+void EventDispatcher::dispatchTouchToClaimed(Vec2 location, bool ended, bool cancelled) {
+    if (_claimed.empty()) return;
+    if (!acceptingScene()) {
+        // A transition started while the finger was down: that touch is over for everyone.
+        _claimed.clear();
+        return;
+    }
+    _touch->setTouchInfo(0, location, false);
+    auto claimed = _claimed;
+    if (ended) _claimed.clear();
+    for (auto& listener : claimed) {
+        if (!listener->_registered) continue;
+        Event event;
+        auto& callback = cancelled ? listener->onTouchCancelled
+                                   : (ended ? listener->onTouchEnded : listener->onTouchMoved);
+        if (callback) callback(_touch.get(), &event);
+        if (event.isStopped()) break;
+    }
+}
+
+void EventDispatcher::dispatchTouchMoved(Vec2 location) { dispatchTouchToClaimed(location, false, false); }
+void EventDispatcher::dispatchTouchEnded(Vec2 location) { dispatchTouchToClaimed(location, true, false); }
+void EventDispatcher::dispatchTouchCancelled() { dispatchTouchToClaimed(_touch->getLocation(), true, true); }
+
+void EventDispatcher::dispatchKeyPressed(KeyCode code) {
+    Scene* scene = acceptingScene();
+    if (!scene) return;
+    RefPtr<Scene> hold(scene);
+    for (auto& listener : listenersInTouchOrder(scene, EventListener::Type::KEYBOARD)) {
+        auto* keys = static_cast<EventListenerKeyboard*>(listener.get());
+        if (!keys->_registered || !keys->onKeyPressed) continue;
+        Event event;
+        keys->onKeyPressed(code, &event);
+        if (event.isStopped()) break;
+    }
+}
+
+void EventDispatcher::dispatchKeyReleased(KeyCode code) {
+    Scene* scene = acceptingScene();
+    if (!scene) return;
+    RefPtr<Scene> hold(scene);
+    for (auto& listener : listenersInTouchOrder(scene, EventListener::Type::KEYBOARD)) {
+        auto* keys = static_cast<EventListenerKeyboard*>(listener.get());
+        if (!keys->_registered || !keys->onKeyReleased) continue;
+        Event event;
+        keys->onKeyReleased(code, &event);
+        if (event.isStopped()) break;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,410 @@
+#include "platform/JniHelper.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+
+#include <mutex>
+
+namespace engine {
+namespace {
+constexpr const char* TAG = "jni";
+
+std::mutex stateMutex;
+JavaVM* javaVm = nullptr;
+jobject classLoader = nullptr; // global reference
+jmethodID loadClassMethod = nullptr;
+
+std::mutex recordMutex;
+std::vector<JniCallRecord> callRecords;
+JniHelper::Observer observer;
+
+JavaVM* currentVm() {
+    std::lock_guard lock(stateMutex);
+    return javaVm;
+}
+
+// Threads that the helper attached leave the VM when they end; a thread must not end attached.
+struct ThreadAttachment {
+    JavaVM* vm = nullptr;
+    ~ThreadAttachment() {
+        if (vm && vm == currentVm()) vm->DetachCurrentThread();
+    }
+};
+thread_local ThreadAttachment attachment;
+
+void record(JniCallRecord entry) {
+    JniHelper::Observer notify;
+    {
+        std::lock_guard lock(recordMutex);
+        callRecords.push_back(entry);
+        notify = observer;
+    }
+    if (notify) notify(entry);
+}
+
+// Without a VM (a desktop run without Java) failing is expected, so that report is only a warning.
+void report(const char* className, const char* methodName, const char* signature, const char* reason,
+            LogPriority priority = LogPriority::Error) {
+    log::printf(priority, TAG, "static method %s.%s %s not found: %s", className, methodName, signature,
+                reason);
+}
+
+std::string describe(JNIEnv* env, jthrowable error) {
+    jclass type = env->GetObjectClass(error);
+    jmethodID toString = env->GetMethodID(type, "toString", "()Ljava/lang/String;");
+    std::string text = "(no description)";
+    if (toString) {
+        auto description = static_cast<jstring>(env->CallObjectMethod(error, toString));
+        if (!env->ExceptionCheck() && description) text = JniHelper::jstring2string(env, description);
+        if (description) env->DeleteLocalRef(description);
+    }
+    env->ExceptionClear();
+    env->DeleteLocalRef(type);
+    return text;
+}
+
+jclass findClass(JNIEnv* env, const char* className) {
+    jobject loader = nullptr;
+    jmethodID loadClass = nullptr;
+    {
+        std::lock_guard lock(stateMutex);
+        loader = classLoader;
+        loadClass = loadClassMethod;
+    }
+    jclass found = nullptr;
+    if (loader && loadClass) {
+        std::string dotted = className;
+        for (char& c : dotted)
+            if (c == '/') c = '.';
+        jstring name = JniHelper::newString(env, dotted.c_str());
+        if (name) {
+            found = static_cast<jclass>(env->CallObjectMethod(loader, loadClass, name));
+            env->DeleteLocalRef(name);
+        }
+    } else {
+        found = env->FindClass(className);
+    }
+    // A missing class leaves ClassNotFoundException or NoClassDefFoundError pending: the failure is
+    // reported by the caller, the exception must not reach the next call.
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        if (found) env->DeleteLocalRef(found);
+        return nullptr;
+    }
+    return found;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Decodes one code point at text[i], moving i past it; false (i past one byte) for a malformed sequence.
+bool decodeUtf8(const unsigned char* text, size_t length, size_t& i, char32_t& c) {
+    unsigned char lead = text[i++];
+    if (lead < 0x80) {
+        c = lead;
+        return true;
+    }
+    int extra = 0;
+    char32_t minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1, minimum = 0x80, c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, minimum = 0x800, c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, minimum = 0x10000, c = lead & 0x07;
+    } else {
+        return false;
+    }
+    size_t start = i;
+    for (int k = 0; k < extra; ++k) {
+        if (i >= length || (text[i] & 0xC0) != 0x80) {
+            i = start;
+            return false;
+        }
+        c = (c << 6) | (text[i++] & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        i = start;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+void JniHelper::setJavaVM(JavaVM* vm) {
+    std::lock_guard lock(stateMutex);
+    if (vm != javaVm) {
+        // The old VM's references mean nothing to a new one; with no VM they cannot be deleted either.
+        classLoader = nullptr;
+        loadClassMethod = nullptr;
+    }
+    javaVm = vm;
+}
+
+JavaVM* JniHelper::getJavaVM() {
+    return currentVm();
+}
+
+JNIEnv* JniHelper::getEnv() {
+    JavaVM* vm = currentVm();
+    if (!vm) return nullptr;
+    JNIEnv* env = nullptr;
+    jint state = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+    if (state == JNI_OK) return env;
+    if (state != JNI_EDETACHED) {
+        log::printf(LogPriority::Error, TAG, "no JNI environment for this thread (GetEnv gave %d)", state);
+        return nullptr;
+    }
+    char name[] = "pupiland native";
+    JavaVMAttachArgs args{JNI_VERSION_1_6, name, nullptr};
+    // As a daemon, so that a thread still running cannot hold up the VM's shutdown.
+    if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+        log::write(LogPriority::Error, TAG, "could not attach this thread to the Java VM");
+        return nullptr;
+    }
+    attachment.vm = vm;
+    return env;
+}
+
+void JniHelper::keepClassLoader(JNIEnv* env) {
+    if (!env) return;
+    jclass threadClass = env->FindClass("java/lang/Thread");
+    jobject loader = nullptr;
+    jmethodID loadClass = nullptr;
+    if (threadClass) {
+        jmethodID current = env->GetStaticMethodID(threadClass, "currentThread", "()Ljava/lang/Thread;");
+        jmethodID contextLoader =
+            env->GetMethodID(threadClass, "getContextClassLoader", "()Ljava/lang/ClassLoader;");
+        jobject thread = current ? env->CallStaticObjectMethod(threadClass, current) : nullptr;
+        if (thread && contextLoader) loader = env->CallObjectMethod(thread, contextLoader);
+        if (thread) env->DeleteLocalRef(thread);
+        env->DeleteLocalRef(threadClass);
+    }
+    if (loader) {
+        jclass loaderClass = env->GetObjectClass(loader);
+        loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+        env->DeleteLocalRef(loaderClass);
+    }
+    if (env->ExceptionCheck()) {
+        jthrowable error = env->ExceptionOccurred();
+        env->ExceptionClear();
+        log::printf(LogPriority::Warn, TAG,
+                    "no context class loader (%s): classes are looked up with FindClass",
+                    describe(env, error).c_str());
+        env->DeleteLocalRef(error);
+        loadClass = nullptr;
+    }
+    jobject global = (loader && loadClass) ? env->NewGlobalRef(loader) : nullptr;
+    if (loader) env->DeleteLocalRef(loader);
+    jobject old = nullptr;
+    {
+        std::lock_guard lock(stateMutex);
+        old = classLoader;
+        classLoader = global;
+        loadClassMethod = global ? loadClass : nullptr;
+    }
+    if (old) env->DeleteGlobalRef(old);
+}
+
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature) {
+    info = {};
+    className = className ? className : "";
+    methodName = methodName ? methodName : "";
+    signature = signature ? signature : "";
+    JniCallRecord entry{AppClock::now(), className, methodName, signature, false, {}};
+    JNIEnv* env = getEnv();
+    if (!env) {
+        report(className, methodName, signature, "no Java VM", LogPriority::Warn);
+        record(std::move(entry));
+        return false;
+    }
+    jclass found = findClass(env, className);
+    if (!found) {
+        report(className, methodName, signature, "class missing");
+        record(std::move(entry));
+        return false;
+    }
+    jmethodID method = env->GetStaticMethodID(found, methodName, signature);
+    if (!method || env->ExceptionCheck()) {
+        env->ExceptionClear();
+        env->DeleteLocalRef(found);
+        report(className, methodName, signature, "method missing");
+        record(std::move(entry));
+        return false;
+    }
+    info = {env, found, method};
+    entry.found = true;
+    log::printf(LogPriority::Debug, TAG, "call %s.%s %s", className, methodName, signature);
+    record(std::move(entry));
+    return true;
+}
+
+bool JniHelper::clearException(JNIEnv* env, const char* className, const char* methodName,
+                               const char* signature) {
+    if (!env || !env->ExceptionCheck()) return false;
+    jthrowable error = env->ExceptionOccurred();
+    env->ExceptionClear();
+    std::string text = error ? describe(env, error) : "(unknown)";
+    if (error) env->DeleteLocalRef(error);
+    log::printf(LogPriority::Error, TAG, "%s.%s %s threw %s: cleared", className, methodName, signature,
+                text.c_str());
+    record({AppClock::now(), className, methodName, signature, true, text});
+    return true;
+}
+
+jstring JniHelper::newString(JNIEnv* env, const char* utf8) {
+    if (!env) return nullptr;
+    std::u16string units;
+    size_t replaced = 0;
+    if (utf8) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
+        size_t length = std::char_traits<char>::length(utf8);
+        units.reserve(length);
+        for (size_t i = 0; i < length;) {
+            char32_t c = 0;
+            if (!decodeUtf8(bytes, length, i, c)) {
+                c = 0xFFFD;
+                ++replaced;
+            }
+            if (c >= 0x10000) {
+                c -= 0x10000;
+                units += static_cast<char16_t>(0xD800 + (c >> 10));
+                units += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+            } else {
+                units += static_cast<char16_t>(c);
+            }
+        }
+    }
+    if (replaced)
+        log::printf(LogPriority::Warn, TAG, "malformed UTF-8 text: %zu byte(s) replaced by U+FFFD", replaced);
+    return env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+}
+
+std::string JniHelper::jstring2string(JNIEnv* env, jstring text) {
+    if (!env || !text) return {};
+    jsize length = env->GetStringLength(text);
+    std::u16string units(static_cast<size_t>(length), u'\0');
+    env->GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
+    std::string out;
+    out.reserve(units.size());
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD; // a lone surrogate has no UTF-8 form
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+std::string JniHelper::signatureOf(char resultCode, const JniArg* args, size_t count) {
+    auto code = [](char c) -> std::string { return c == 'L' ? "Ljava/lang/String;" : std::string(1, c); };
+    std::string signature = "(";
+    for (size_t i = 0; i < count; ++i)
+        signature += code(args[i].code);
+    return signature + ")" + code(resultCode);
+}
+
+JniResult JniHelper::callStaticMethod(const char* className, const char* methodName, char resultCode,
+                                      const JniArg* args, size_t count) {
+    const std::string signature = signatureOf(resultCode, args, count);
+    JniMethodInfo info;
+    if (!getStaticMethodInfo(info, className, methodName, signature.c_str())) return {};
+    JNIEnv* env = info.env;
+
+    std::vector<jvalue> values(count + 1);
+    std::vector<jobject> texts;
+    bool ready = true;
+    for (size_t i = 0; i < count && ready; ++i) {
+        if (args[i].code != 'L') {
+            values[i] = args[i].value;
+            continue;
+        }
+        jstring text = newString(env, args[i].text);
+        ready = text != nullptr;
+        values[i].l = text;
+        if (text) texts.push_back(text);
+    }
+
+    JniResult result;
+    jobject returned = nullptr;
+    if (ready) {
+        jclass type = info.classID;
+        jmethodID method = info.methodID;
+        switch (resultCode) {
+        case 'Z':
+            result.z = env->CallStaticBooleanMethodA(type, method, values.data());
+            break;
+        case 'I':
+            result.i = env->CallStaticIntMethodA(type, method, values.data());
+            break;
+        case 'F':
+            result.f = env->CallStaticFloatMethodA(type, method, values.data());
+            break;
+        case 'L':
+            returned = env->CallStaticObjectMethodA(type, method, values.data());
+            break;
+        default:
+            env->CallStaticVoidMethodA(type, method, values.data());
+            break;
+        }
+    }
+    bool threw = clearException(env, className, methodName, signature.c_str());
+    if (!threw && ready && returned) result.text = jstring2string(env, static_cast<jstring>(returned));
+
+    env->DeleteLocalRef(info.classID);
+    if (returned) env->DeleteLocalRef(returned);
+    for (jobject text : texts)
+        env->DeleteLocalRef(text);
+    return (threw || !ready) ? JniResult{} : result;
+}
+
+void JniHelper::callStaticVoidMethod(const char* className, const char* methodName) {
+    callStatic<void>(className, methodName);
+}
+
+std::vector<JniCallRecord> JniHelper::records() {
+    std::lock_guard lock(recordMutex);
+    return callRecords;
+}
+
+void JniHelper::clearRecords() {
+    std::lock_guard lock(recordMutex);
+    callRecords.clear();
+}
+
+void JniHelper::setObserver(Observer fn) {
+    std::lock_guard lock(recordMutex);
+    observer = std::move(fn);
+}
+
+} // namespace engine
+
+// A phone's activity loads the library: keep its VM and its class loader, then start the app.
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    engine::JniHelper::setJavaVM(vm);
+    JNIEnv* env = engine::JniHelper::getEnv();
+    engine::JniHelper::keepClassLoader(env);
+    if (pupilandStartHook && env) pupilandStartHook(env);
+    return JNI_VERSION_1_6;
+}

@@ -1,0 +1,30 @@
+#include "platform/MessageBox.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+
+namespace engine {
+namespace {
+MessageBox::Presenter presenter;
+std::vector<MessageBox::Shown> boxes;
+} // namespace
+
+void MessageBox::show(const std::string& message, const std::string& title) {
+    boxes.push_back({AppClock::now(), message, title});
+    log::write(LogPriority::Info, "messagebox", title + ": " + message);
+    if (presenter) presenter(message, title);
+}
+
+void MessageBox::setPresenter(Presenter fn) {
+    presenter = std::move(fn);
+}
+
+const std::vector<MessageBox::Shown>& MessageBox::shown() {
+    return boxes;
+}
+
+void MessageBox::clearShown() {
+    boxes.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#include "scene/Texture2D.h"
+
+#include "base/Log.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+
+namespace engine {
+namespace {
+constexpr std::array<uint8_t, 8> PNG_SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+uint32_t readBigEndian32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Signature, then the IHDR chunk: length, "IHDR", width, height. The generator writes PNG content under
+// other extensions too, so the content decides, not the name.
+bool readPngSize(const std::array<uint8_t, 24>& header, int& width, int& height) {
+    if (!std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), header.begin())) return false;
+    if (std::memcmp(header.data() + 12, "IHDR", 4) != 0) return false;
+    uint32_t w = readBigEndian32(header.data() + 16), h = readBigEndian32(header.data() + 20);
+    if (w == 0 || h == 0 || w > INT32_MAX || h > INT32_MAX) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+SDL_Surface* decodeRgba(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+} // namespace
+
+Texture2D::~Texture2D() {
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
+    auto texture = makeRef<Texture2D>();
+    texture->_path = fullPath;
+    std::ifstream file(fullPath, std::ios::binary);
+    std::array<uint8_t, 24> header{};
+    bool readable = file && file.read(reinterpret_cast<char*>(header.data()), header.size()).gcount() > 0;
+    if (file && readPngSize(header, texture->_width, texture->_height)) return texture;
+
+    // Other formats have no header we read: decode once and keep the pixels for the renderer.
+    if (readable) texture->_surface = decodeRgba(fullPath);
+    if (!texture->_surface) {
+        logMissingAsset("picture", fullPath);
+        return nullptr;
+    }
+    texture->_width = texture->_surface->w;
+    texture->_height = texture->_surface->h;
+    return texture;
+}
+
+SDL_Surface* Texture2D::getSurface() {
+    if (_surface || _decodeFailed) return _surface;
+    _surface = decodeRgba(_path);
+    if (!_surface) {
+        _decodeFailed = true;
+        logWarn("cannot decode picture %s: %s", _path.c_str(), IMG_GetError());
+    }
+    return _surface;
+}
+
+} // namespace engine

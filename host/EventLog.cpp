@@ -1,0 +1,149 @@
+#include "EventLog.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "platform/JniHelper.h"
+#include "platform/MessageBox.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cmath>
+#include <map>
+
+using engine::events::Fields;
+using engine::events::Record;
+using engine::events::Value;
+
+namespace {
+// Text in the log is UTF-8 whatever it was given: a byte that cannot start or continue a character becomes
+// U+FFFD, so that every line stays JSON.
+std::string validUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        bool good = length > 0 && i + length <= text.size();
+        for (size_t k = 1; good && k < length; ++k) good = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!good) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        out.append(text, i, length);
+        i += length;
+    }
+    return out;
+}
+
+struct AudioMapping {
+    const char* event;
+    bool name, id, loop;
+};
+
+const std::map<std::string, AudioMapping>& audioMappings() {
+    static const std::map<std::string, AudioMapping> table = {
+        {"playEffect", {"effect", true, true, true}},
+        {"stopEffect", {"effect-stop", false, true, false}},
+        {"stopAllEffects", {"effects-stop-all", false, false, false}},
+        {"pauseAllEffects", {"effects-pause-all", false, false, false}},
+        {"resumeAllEffects", {"effects-resume-all", false, false, false}},
+        {"playMusic", {"music", true, false, true}},
+        {"stopMusic", {"music-stop", false, false, false}},
+        {"pauseMusic", {"music-pause", false, false, false}},
+        {"resumeMusic", {"music-resume", false, false, false}},
+        {"preload", {"preload", true, false, false}},
+        {"preloadMusic", {"preload", true, false, false}},
+        {"unload", {"unload", true, false, false}},
+    };
+    return table;
+}
+} // namespace
+
+EventLog::EventLog(std::FILE* out) : _out(out) {}
+
+EventLog::~EventLog() {
+    if (!_attached) return;
+    engine::events::unsubscribe(_subscription);
+    engine::log::removeSink(_sink);
+    engine::JniHelper::setObserver(nullptr);
+    engine::MessageBox::setPresenter(nullptr);
+}
+
+void EventLog::attach() {
+    if (_attached) return;
+    _attached = true;
+    _subscription = engine::events::subscribe([this](const Record& record) {
+        if (auto translated = translate(record)) write(*translated);
+    });
+    _sink = engine::log::addSink([this](const engine::LogRecord& line) {
+        write(Record{line.time, "log", {{"tag", line.tag}, {"text", line.message}}});
+    });
+    engine::JniHelper::setObserver([this](const engine::JniCallRecord& call) {
+        write(Record{call.time,
+                     "java",
+                     {{"class", call.className}, {"method", call.methodName}, {"sig", call.signature},
+                      {"found", call.found}}});
+    });
+    engine::MessageBox::setPresenter([this](const std::string& message, const std::string& title) {
+        write(Record{engine::AppClock::now(), "message-box", {{"message", message}, {"title", title}}});
+    });
+}
+
+std::optional<Record> EventLog::translate(const Record& record) {
+    if (record.name != "audio") return record;
+    const Value* op = record.find("op");
+    auto mapping = op ? audioMappings().find(op->text()) : audioMappings().end();
+    if (mapping == audioMappings().end()) return std::nullopt;
+    const AudioMapping& m = mapping->second;
+    Record out{record.time, m.event, {}};
+    auto copy = [&](const char* from, const char* to) {
+        if (const Value* v = record.find(from)) out.fields.push_back({to, *v});
+    };
+    if (m.name) copy("file", "name");
+    if (m.id) copy("id", "id");
+    if (m.loop) copy("loop", "loop");
+    return out;
+}
+
+std::string EventLog::toJson(const Record& record) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> json(buffer);
+    json.StartObject();
+    json.Key("t");
+    // Microseconds are plenty and keep 1/60 s steps readable.
+    json.Double(std::round(record.time * 1e6) / 1e6);
+    json.Key("ev");
+    std::string name = validUtf8(record.name);
+    json.String(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
+    for (const auto& field : record.fields) {
+        if (field.key == "t" || field.key == "ev") continue;
+        std::string key = validUtf8(field.key);
+        json.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));
+        switch (field.value.kind()) {
+        case Value::Kind::Text: {
+            std::string text = validUtf8(field.value.text());
+            json.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+            break;
+        }
+        case Value::Kind::Number: {
+            double n = field.value.number();
+            if (!std::isfinite(n)) json.Null();
+            else if (n == std::floor(n) && std::abs(n) < 9e15) json.Int64(static_cast<int64_t>(n));
+            else json.Double(n);
+            break;
+        }
+        case Value::Kind::Flag: json.Bool(field.value.flag()); break;
+        }
+    }
+    json.EndObject();
+    return buffer.GetString();
+}
+
+void EventLog::write(const Record& record) {
+    std::string line = toJson(record) + "\n";
+    std::lock_guard lock(_mutex);
+    std::fputs(line.c_str(), _out);
+    std::fflush(_out);
+}

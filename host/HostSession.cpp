@@ -1,0 +1,300 @@
+#include "HostSession.h"
+
+#include "AppStartUp.h"
+#include "SceneDump.h"
+#include "Screenshot.h"
+
+#include "backend/headless/HeadlessBackend.h"
+#include "backend/sdl/SdlInput.h"
+#include "backend/sdl/SdlRenderer.h"
+#include "backend/sdl/SdlWindow.h"
+#include "backend/sdl/SoftwareCanvas.h"
+#include "base/EngineEvents.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "bridge/CreativeWrapperCallbacks.h"
+#include "common/BuildSettings.h"
+#include "common/CustomVar.h"
+#include "common/GlobalVar.h"
+#include "common/LumoRes.h"
+#include "director/Director.h"
+#include "platform/AudioEngine.h"
+#include "platform/FileUtils.h"
+#include "platform/JniHelper.h"
+#include "platform/SceneRegistry.h"
+#include "platform/SdlMixer.h"
+#include "scene/Scene.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+using engine::Director;
+
+namespace {
+constexpr double FRAME = engine::HeadlessBackend::FRAME;
+// Half a frame: an event is due in the first frame whose start reaches its time.
+constexpr double DUE_SLACK = FRAME / 2;
+// A headless run without --seconds or a script stops after this much app time.
+constexpr double DEFAULT_HEADLESS_SECONDS = 10;
+
+void hostLog(engine::LogPriority priority, const std::string& text) { engine::log::write(priority, "host", text); }
+
+// Settings and saved files of window runs stay between runs, as on a phone.
+std::string defaultWindowWritableFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/pupiland";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pupiland";
+    return (std::filesystem::temp_directory_path() / "pupiland-writable").string();
+}
+
+// The packs the splash loads, so that a screen opened directly finds its pictures.
+void loadSplashPacks() {
+    LumoRes::loadTexturePack("SceneSplash");
+    for (int i = 0; i < 7; ++i) LumoRes::loadTexturePack("Pupiland-" + std::to_string(i));
+}
+} // namespace
+
+HostSession::HostSession(HostOptions options) : _options(std::move(options)) {}
+
+HostSession::~HostSession() {
+    if (_started) finish(_endReason);
+    if (_logOut && _logOut != stdout) std::fclose(_logOut);
+}
+
+int runHost(const HostOptions& options) {
+    HostSession session(options);
+    return session.run();
+}
+
+int HostSession::run() {
+    if (!prepare()) return 2;
+    if (!start()) {
+        finish("error");
+        return 1;
+    }
+    loop();
+    finish(_endReason);
+    return 0;
+}
+
+// Everything that can be wrong with the input is found before anything runs.
+bool HostSession::prepare() {
+    if (!_options.scriptFile.empty()) {
+        std::string text = engine::FileUtils::getInstance()->getStringFromFile(_options.scriptFile);
+        if (text.empty() && !engine::FileUtils::getInstance()->isFileExist(_options.scriptFile)) {
+            std::fprintf(stderr, "pupiland: cannot read the script %s\n", _options.scriptFile.c_str());
+            return false;
+        }
+        _script = parseScript(text, _options.scriptFile);
+        if (!_script.error.empty()) {
+            std::fprintf(stderr, "pupiland: %s\n", _script.error.c_str());
+            return false;
+        }
+    }
+    for (const auto& [key, value] : _options.settings) {
+        if (!BuildSettings::setByName(key, value)) {
+            std::fprintf(stderr, "pupiland: no build-time setting named %s\n", key.c_str());
+            return false;
+        }
+    }
+    if (!_options.openScreen.empty() && !engine::SceneRegistry::has(_options.openScreen)) {
+        std::string known;
+        for (const std::string& name : engine::SceneRegistry::names()) known += " " + name;
+        std::fprintf(stderr, "pupiland: no screen named %s (screens:%s)\n", _options.openScreen.c_str(),
+                     known.empty() ? " none yet" : known.c_str());
+        return false;
+    }
+    if (!_options.logFile.empty()) {
+        _logOut = _options.logFile == "-" ? stdout : std::fopen(_options.logFile.c_str(), "w");
+        if (!_logOut) {
+            std::fprintf(stderr, "pupiland: cannot write the log %s\n", _options.logFile.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HostSession::start() {
+    std::string writable = _options.writableDir;
+    if (writable.empty() && !_options.headless) writable = defaultWindowWritableFolder();
+    engine::HeadlessBackend::start({_options.assetDir, writable,
+                                    {static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}});
+    _started = true;
+    if (_logOut) {
+        _log = std::make_unique<EventLog>(_logOut);
+        _log->attach();
+    }
+    engine::random::seed(_options.seed ? *_options.seed : std::random_device()());
+    auto* director = Director::getInstance();
+    director->setEndHook([this] {
+        engine::events::emit("exit", {{"reason", _endReason}});
+        _exitWritten = true;
+    });
+
+    AppStartUp::runStartHook(_options.startJavaVm, PUPILAND_JAVA_CLASS_PATH);
+    AppStartUp::askGLContextAttributes();
+    if (!_options.headless) {
+        std::string error;
+        _window = engine::SdlWindow::open("Pupiland", _options.windowWidth, _options.windowHeight, error);
+        if (!_window) {
+            std::fprintf(stderr, "pupiland: cannot open a window (%s); --headless runs without one\n", error.c_str());
+            return false;
+        }
+        hostLog(engine::LogPriority::Info, "window " + std::to_string(_options.windowWidth) + " x " +
+                                               std::to_string(_options.windowHeight) + ", renderer " +
+                                               _window->rendererName());
+        _renderer = std::make_unique<engine::SdlRenderer>(_window->renderer());
+        engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SdlMixer>());
+        director->setDrawHook([this](engine::Scene* scene) {
+            _renderer->drawFrame(scene, *Director::getInstance()->getOpenGLView());
+            _window->present();
+        });
+        _input = std::make_unique<engine::SdlInput>(
+            *director->getEventDispatcher(),
+            engine::SdlInput::Handlers{AppStartUp::enterBackground, AppStartUp::enterForeground, [this] {
+                                           _endReason = "window";
+                                           GlobalVar::jniExitApp();
+                                       }});
+    }
+    AppStartUp::launch(*director->getOpenGLView());
+    if (_options.reading != HostOptions::Reading::Unset) {
+        bool automatic = _options.reading == HostOptions::Reading::Auto;
+        CustomVar::autoPlay = automatic;
+        CustomVar::playVoice = true;
+        CustomVar::showNaration = !automatic;
+    }
+    openScreen();
+    return true;
+}
+
+void HostSession::openScreen() {
+    auto* director = Director::getInstance();
+    if (!_options.openScreen.empty()) {
+        loadSplashPacks();
+        director->replaceScene(engine::SceneRegistry::create(_options.openScreen));
+        return;
+    }
+    if (director->sceneStackSize() == 0) {
+        hostLog(engine::LogPriority::Warn, "nothing to show: the library launched no screen and --open names none");
+        director->runWithScene(engine::Scene::create());
+    }
+}
+
+double HostSession::timeLimit() const {
+    if (_options.seconds) return *_options.seconds;
+    if (!_options.headless) return INFINITY;
+    double last = _script.events.empty() ? 0 : _script.events.back().time;
+    return std::max(DEFAULT_HEADLESS_SECONDS, last);
+}
+
+void HostSession::loop() {
+    auto* director = Director::getInstance();
+    const double limit = timeLimit();
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 clockStart = SDL_GetPerformanceCounter();
+    long long paced = 0;
+    // Host time counts frames whether or not the app's loop runs, so a script goes on while the app is away.
+    for (long long frame = 0;; ++frame) {
+        const double now = static_cast<double>(frame) * FRAME;
+        if (_window) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) _input->handle(event, *director->getOpenGLView());
+        }
+        playDue(now);
+        if (director->isEnded()) return;
+        if (now >= limit - DUE_SLACK) {
+            _endReason = "time";
+            return;
+        }
+        director->mainLoop(FRAME);
+        if (!_window) continue;
+        ++paced;
+        // Fixed steps at the wall clock's pace; after a long stall the clock starts afresh instead of racing.
+        double ahead = static_cast<double>(paced) * FRAME -
+                       static_cast<double>(SDL_GetPerformanceCounter() - clockStart) / static_cast<double>(ticksPerSecond);
+        if (ahead > 0) SDL_Delay(static_cast<Uint32>(ahead * 1000));
+        else if (ahead < -0.25) {
+            clockStart = SDL_GetPerformanceCounter();
+            paced = 0;
+        }
+    }
+}
+
+void HostSession::playDue(double now) {
+    while (_nextEvent < _script.events.size() && _script.events[_nextEvent].time <= now + DUE_SLACK)
+        play(_script.events[_nextEvent++]);
+}
+
+void HostSession::play(const ScriptEvent& event) {
+    auto* director = Director::getInstance();
+    auto* dispatcher = director->getEventDispatcher();
+    const engine::Vec2 point(event.x, event.y);
+    switch (event.kind) {
+    case ScriptEvent::Kind::Tap:
+        dispatcher->dispatchTouchBegan(point);
+        dispatcher->dispatchTouchEnded(point);
+        break;
+    case ScriptEvent::Kind::Down: dispatcher->dispatchTouchBegan(point); break;
+    case ScriptEvent::Kind::Move: dispatcher->dispatchTouchMoved(point); break;
+    case ScriptEvent::Kind::Up: dispatcher->dispatchTouchEnded(point); break;
+    case ScriptEvent::Kind::Key:
+    case ScriptEvent::Kind::Back: {
+        auto code = event.kind == ScriptEvent::Kind::Back ? engine::KeyCode::KEY_BACK
+                                                          : static_cast<engine::KeyCode>(event.keyCode);
+        dispatcher->dispatchKeyPressed(code);
+        dispatcher->dispatchKeyReleased(code);
+        break;
+    }
+    // The Java part's reports arrive through the library's exported callbacks, as on a phone.
+    case ScriptEvent::Kind::Pause:
+        Java_com_lumostudio_wrapper_CreativeWrapper_onAppPaused(engine::JniHelper::getEnv(), nullptr);
+        break;
+    case ScriptEvent::Kind::Resume:
+        Java_com_lumostudio_wrapper_CreativeWrapper_onAppResumed(engine::JniHelper::getEnv(), nullptr);
+        break;
+    case ScriptEvent::Kind::Background: AppStartUp::enterBackground(); break;
+    case ScriptEvent::Kind::Foreground: AppStartUp::enterForeground(); break;
+    case ScriptEvent::Kind::Screenshot: screenshot(event.path); break;
+    case ScriptEvent::Kind::Dump: writeTextFile(dumpNodeTree(director->getRunningScene()), event.path); break;
+    }
+}
+
+engine::SdlRenderer* HostSession::frameRenderer() {
+    if (_renderer) return _renderer.get();
+    _canvas = std::make_unique<engine::SoftwareCanvas>(_options.windowWidth, _options.windowHeight);
+    if (!_canvas->valid()) return nullptr;
+    _renderer = std::make_unique<engine::SdlRenderer>(_canvas->renderer());
+    return _renderer.get();
+}
+
+bool HostSession::screenshot(const std::string& path) {
+    engine::SdlRenderer* renderer = frameRenderer();
+    if (!renderer) return false;
+    // Drawn afresh from the scene as the last frame left it: the same pixels that frame showed.
+    auto* director = Director::getInstance();
+    renderer->drawFrame(director->getRunningScene(), *director->getOpenGLView());
+    SDL_Surface* pixels = renderer->readPixels();
+    bool written = writePng(pixels, path);
+    if (pixels) SDL_FreeSurface(pixels);
+    return written;
+}
+
+void HostSession::finish(const char* reason) {
+    if (!_started) return;
+    _started = false;
+    if (!_options.screenshotFile.empty() && screenshot(_options.screenshotFile))
+        std::fprintf(stderr, "pupiland: screenshot of the last frame written to %s\n", _options.screenshotFile.c_str());
+    if (!_exitWritten) engine::events::emit("exit", {{"reason", reason}});
+    _exitWritten = true;
+    auto* director = Director::getInstance();
+    director->setDrawHook(nullptr);
+    director->setEndHook(nullptr);
+    _input.reset();
+    _renderer.reset();
+    _canvas.reset();
+    _window.reset();
+    _log.reset();
+    engine::HeadlessBackend::shutdown();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// Values fixed when the library is built (CMake cache variables of the same name in upper case, e.g.
+// PUPILAND_SOCIAL_PAGE_URL): service addresses, the ad placement identifier, the sibling app's texts.
+// A host or a test may set them before launch, for example to point the services at a local server.
+namespace BuildSettings {
+
+enum class Key {
+    CrossPromotionUrl,  // the maker's cross-promotion service
+    NativeAdUrl,        // the native-ad network
+    GeolocationUrl,     // the IP geolocation service
+    MoreAppsUrl,        // the maker's more-apps pages
+    WebStoreUrl,        // the maker's web store
+    AppStoreUrl,        // the app store's page of an app (package name appended)
+    SocialPageUrl,      // the maker's social page
+    StickerShopUrl,     // the sticker shop page
+    NativeAdPlacementId,
+    SiblingTitle,       // the sibling app of the offline native ad
+    SiblingDescription,
+    PackageName,        // what the desktop's Java part reports as the app's package
+};
+
+const std::string& get(Key key);
+void set(Key key, const std::string& value);
+// By the name used on the host's command line ("socialPageUrl"); false for an unknown name.
+bool setByName(const std::string& name, const std::string& value);
+const char* nameOf(Key key);
+// Back to the values the library was built with.
+void reset();
+
+} // namespace BuildSettings

@@ -1,0 +1,136 @@
+#include "support/Harness.h"
+
+#include "backend/headless/HeadlessBackend.h"
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "director/Director.h"
+#include "platform/Application.h"
+#include "platform/SceneRegistry.h"
+#include "scene/Sprite.h"
+
+#include <cxxabi.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <typeinfo>
+
+namespace test {
+using namespace engine;
+
+std::string className(const Node* node) {
+    if (!node) return "";
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 ? demangled.get() : typeid(*node).name();
+    auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+Harness::Harness(Size window) {
+    _writable = HeadlessBackend::start({PUPILAND_TEST_ASSETS, "", window});
+    random::seed(20261226);
+    Application::clearOpenedUrls();
+    AudioEngine::getInstance()->clearEvents();
+    _sink = log::addSink([this](const LogRecord& r) { _logs.push_back({r.time, r.priority, r.tag, r.message}); });
+    // A blank stage that tests can put nodes on; one frame puts it on, then app time starts at 0.
+    Director::getInstance()->runWithScene(Scene::create());
+    HeadlessBackend::step();
+    AppClock::reset();
+}
+
+Harness::~Harness() {
+    HeadlessBackend::shutdown();
+    log::removeSink(_sink);
+    if (!_allowMissing)
+        for (auto& line : _logs)
+            if (line.tag == "asset") ADD_FAILURE() << "asset the code names is missing: " << line.message;
+    std::error_code ignored;
+    std::filesystem::remove_all(_writable, ignored);
+}
+
+void Harness::run(Scene* scene) {
+    Director::getInstance()->replaceScene(scene);
+    HeadlessBackend::step();
+}
+
+void Harness::open(const std::string& screenClass) {
+    RefPtr<Scene> scene = SceneRegistry::create(screenClass);
+    if (!scene) {
+        ADD_FAILURE() << "no screen registered as " << screenClass;
+        return;
+    }
+    run(scene);
+}
+
+void Harness::advance(double seconds) { HeadlessBackend::runFor(seconds); }
+
+void Harness::frames(int count) {
+    for (int i = 0; i < count; ++i) HeadlessBackend::step();
+}
+
+double Harness::now() const { return AppClock::now(); }
+
+void Harness::tap(Vec2 point) {
+    touchDown(point);
+    touchUp(point);
+}
+
+void Harness::touchDown(Vec2 point) { Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(point); }
+void Harness::touchMove(Vec2 point) { Director::getInstance()->getEventDispatcher()->dispatchTouchMoved(point); }
+void Harness::touchUp(Vec2 point) { Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(point); }
+void Harness::pressBack() { pressKey(KeyCode::KEY_BACK); }
+
+void Harness::pressKey(KeyCode code) {
+    auto* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchKeyPressed(code);
+    dispatcher->dispatchKeyReleased(code);
+}
+
+Scene* Harness::runningScene() const { return Director::getInstance()->getRunningScene(); }
+
+Node* Harness::screen() const {
+    Scene* scene = runningScene();
+    if (!scene) return nullptr;
+    if (Node* tagged = scene->getChildByTag(1)) return tagged;
+    return scene->getChildrenCount() == 1 ? scene->getChildren().front().get() : nullptr;
+}
+
+std::string Harness::screenClass() const { return className(screen()); }
+
+std::vector<Node*> Harness::nodes() const {
+    std::vector<Node*> out;
+    if (Scene* scene = runningScene()) scene->visitInDrawOrder([&](Node* n) { out.push_back(n); });
+    return out;
+}
+
+Node* Harness::findByName(const std::string& name) const {
+    for (Node* n : nodes())
+        if (n->getName() == name) return n;
+    return nullptr;
+}
+
+std::vector<Node*> Harness::findByPicture(const std::string& pictureName) const {
+    std::vector<Node*> out;
+    for (Node* n : nodes())
+        if (auto* sprite = dynamic_cast<Sprite*>(n); sprite && sprite->getPictureName() == pictureName)
+            out.push_back(n);
+    return out;
+}
+
+bool Harness::logged(const std::string& fragment) const {
+    for (auto& line : _logs)
+        if (line.message.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+std::vector<AudioEngine::Event> Harness::sounds(const std::string& op) const {
+    std::vector<AudioEngine::Event> out;
+    for (auto& e : AudioEngine::getInstance()->events())
+        if (e.op == op) out.push_back(e);
+    return out;
+}
+
+const std::vector<std::string>& Harness::openedUrls() const { return Application::openedUrls(); }
+
+} // namespace test

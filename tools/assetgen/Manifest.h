@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct Colour {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+};
+
+// A placeholder picture: a sprite frame inside a pack, or a packaged file of its own.
+struct PictureEntry {
+    std::string name; // frame name, or file path relative to the output folder
+    int width = 0;
+    int height = 0;
+    std::optional<Colour> colour; // none: derived from the name
+    int line = 0;
+};
+
+struct PackEntry {
+    std::string name;
+    std::vector<PictureEntry> frames;
+    int line = 0;
+};
+
+struct SoundEntry {
+    std::string name; // without extension; written as name + ".ogg"
+    double seconds = 0.0;
+    int line = 0;
+};
+
+struct FontEntry {
+    std::string name;   // output path
+    std::string source; // file name in the DejaVu folder
+    int line = 0;
+};
+
+struct Manifest {
+    std::string path; // for messages
+    std::vector<PackEntry> packs;
+    std::vector<PictureEntry> files;
+    std::vector<SoundEntry> sounds;
+    std::vector<FontEntry> fonts;
+};
+
+} // namespace assetgen

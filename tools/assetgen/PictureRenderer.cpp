@@ -1,0 +1,122 @@
+#include "PictureRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen {
+namespace {
+
+constexpr int kLargestPoint = 40;
+// Below this the text no longer reads; such pictures stay plain.
+constexpr int kSmallestPoint = 7;
+constexpr int kTextMargin = 2;
+
+uint32_t nameHash(const std::string& name) {
+    uint32_t hash = 2166136261u; // FNV-1a: stable across compilers, unlike std::hash
+    for (unsigned char c : name) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+float hueChannel(float p, float q, float t) {
+    if (t < 0.0f) t += 1.0f;
+    if (t > 1.0f) t -= 1.0f;
+    if (t < 1.0f / 6.0f) return p + (q - p) * 6.0f * t;
+    if (t < 0.5f) return q;
+    if (t < 2.0f / 3.0f) return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return p;
+}
+
+uint8_t toByte(float value) {
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+Uint32 mapColour(const SDL_Surface* surface, Colour colour) {
+    return SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255);
+}
+
+} // namespace
+
+Colour placeholderColour(const std::string& name) {
+    uint32_t hash = nameHash(name);
+    float hue = static_cast<float>(hash % 360u) / 360.0f;
+    float saturation = 0.45f + static_cast<float>((hash >> 9) % 20u) / 100.0f;
+    float lightness = 0.78f + static_cast<float>((hash >> 17) % 8u) / 100.0f;
+    float q = lightness + saturation - lightness * saturation;
+    float p = 2.0f * lightness - q;
+    return {toByte(hueChannel(p, q, hue + 1.0f / 3.0f)), toByte(hueChannel(p, q, hue)),
+            toByte(hueChannel(p, q, hue - 1.0f / 3.0f))};
+}
+
+Colour borderColour(Colour fill) {
+    auto darker = [](uint8_t channel) { return static_cast<uint8_t>(channel * 6 / 10); };
+    return {darker(fill.r), darker(fill.g), darker(fill.b)};
+}
+
+std::string pictureLabel(const std::string& name) {
+    size_t slash = name.find_last_of('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+PictureRenderer::~PictureRenderer() {
+    if (_font) {
+        TTF_CloseFont(_font);
+        TTF_Quit();
+    }
+}
+
+bool PictureRenderer::open(const std::string& fontPath, std::string& error) {
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return false;
+    }
+    _font = TTF_OpenFont(fontPath.c_str(), kLargestPoint);
+    if (!_font) {
+        error = "cannot open the label font " + fontPath + ": " + TTF_GetError();
+        TTF_Quit();
+        return false;
+    }
+    return true;
+}
+
+void PictureRenderer::draw(SDL_Surface* target, const SDL_Rect& rect, const PictureEntry& picture) {
+    Colour fill = picture.colour.value_or(placeholderColour(picture.name));
+    SDL_FillRect(target, &rect, mapColour(target, borderColour(fill)));
+    SDL_Rect inner{rect.x + kBorderWidth, rect.y + kBorderWidth, rect.w - 2 * kBorderWidth,
+                   rect.h - 2 * kBorderWidth};
+    if (inner.w <= 0 || inner.h <= 0) return;
+    SDL_FillRect(target, &inner, mapColour(target, fill));
+
+    int roomWidth = inner.w - 2 * kTextMargin;
+    int roomHeight = inner.h - 2 * kTextMargin;
+    SDL_Surface* label = renderLabel(pictureLabel(picture.name), roomWidth, roomHeight);
+    if (!label) return;
+    SDL_Rect place{rect.x + (rect.w - label->w) / 2, rect.y + (rect.h - label->h) / 2, label->w, label->h};
+    SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(label, nullptr, target, &place);
+    SDL_FreeSurface(label);
+}
+
+SDL_Surface* PictureRenderer::renderLabel(const std::string& text, int width, int height) {
+    if (!_font || text.empty()) return nullptr;
+    // Line height is about 1.17 times the point size in DejaVu Sans.
+    int point = std::min(kLargestPoint, height * 100 / 117);
+    std::lock_guard<std::mutex> lock(_fontMutex);
+    while (point >= kSmallestPoint) {
+        int textWidth = 0;
+        int textHeight = 0;
+        if (TTF_SetFontSize(_font, point) != 0 ||
+            TTF_SizeUTF8(_font, text.c_str(), &textWidth, &textHeight) != 0)
+            return nullptr;
+        if (textWidth <= width && textHeight <= height)
+            return TTF_RenderUTF8_Blended(_font, text.c_str(), SDL_Color{0, 0, 0, 255});
+        // Jump close to the fitting size, then creep down: hinting makes widths not quite linear.
+        int scaled = textWidth > width ? point * width / textWidth : point - 1;
+        point = std::min(point - 1, scaled);
+    }
+    return nullptr;
+}
+
+} // namespace assetgen
