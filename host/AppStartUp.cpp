@@ -20,7 +20,9 @@ StartHook findStartHook() {
     return nullptr;
 }
 
-void hostLog(engine::LogPriority priority, const std::string& text) { engine::log::write(priority, "host", text); }
+void hostLog(engine::LogPriority priority, const std::string& text) {
+    engine::log::write(priority, "host", text);
+}
 } // namespace
 
 bool runStartHook(bool startJavaVm, const std::string& javaClassPath) {
@@ -42,8 +44,9 @@ void askGLContextAttributes() {
     app->initGLContextAttrs();
     engine::GLContextAttrs a = engine::GLView::getGLContextAttrs();
     hostLog(engine::LogPriority::Info,
-            std::string("GL context attributes ") + (engine::GLView::glContextAttrsWereSet() ? "" : "(defaults) ") +
-                "red " + std::to_string(a.redBits) + " green " + std::to_string(a.greenBits) + " blue " +
+            std::string("GL context attributes ") +
+                (engine::GLView::glContextAttrsWereSet() ? "" : "(defaults) ") + "red " +
+                std::to_string(a.redBits) + " green " + std::to_string(a.greenBits) + " blue " +
                 std::to_string(a.blueBits) + " alpha " + std::to_string(a.alphaBits) + " depth " +
                 std::to_string(a.depthBits) + " stencil " + std::to_string(a.stencilBits));
 }

@@ -23,9 +23,14 @@ std::string validUtf8(const std::string& text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        size_t length = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 0;
         bool good = length > 0 && i + length <= text.size();
-        for (size_t k = 1; good && k < length; ++k) good = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        for (size_t k = 1; good && k < length; ++k)
+            good = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
         if (!good) {
             out += "\xEF\xBF\xBD";
             ++i;
@@ -83,7 +88,9 @@ void EventLog::attach() {
     engine::JniHelper::setObserver([this](const engine::JniCallRecord& call) {
         write(Record{call.time,
                      "java",
-                     {{"class", call.className}, {"method", call.methodName}, {"sig", call.signature},
+                     {{"class", call.className},
+                      {"method", call.methodName},
+                      {"sig", call.signature},
                       {"found", call.found}}});
     });
     engine::MessageBox::setPresenter([this](const std::string& message, const std::string& title) {
@@ -129,12 +136,17 @@ std::string EventLog::toJson(const Record& record) {
         }
         case Value::Kind::Number: {
             double n = field.value.number();
-            if (!std::isfinite(n)) json.Null();
-            else if (n == std::floor(n) && std::abs(n) < 9e15) json.Int64(static_cast<int64_t>(n));
-            else json.Double(n);
+            if (!std::isfinite(n))
+                json.Null();
+            else if (n == std::floor(n) && std::abs(n) < 9e15)
+                json.Int64(static_cast<int64_t>(n));
+            else
+                json.Double(n);
             break;
         }
-        case Value::Kind::Flag: json.Bool(field.value.flag()); break;
+        case Value::Kind::Flag:
+            json.Bool(field.value.flag());
+            break;
         }
     }
     json.EndObject();

@@ -38,20 +38,25 @@ const std::map<std::string_view, ValueHandler>& valueOptions() {
              o.seconds = s;
              return true;
          }},
-        {"--window", [](HostOptions& o, const std::string& v) { return parseWindow(v, o.windowWidth, o.windowHeight); }},
+        {"--window",
+         [](HostOptions& o, const std::string& v) { return parseWindow(v, o.windowWidth, o.windowHeight); }},
         {"--assets", [](HostOptions& o, const std::string& v) { return !(o.assetDir = v).empty(); }},
         {"--writable", [](HostOptions& o, const std::string& v) { return !(o.writableDir = v).empty(); }},
         {"--open", [](HostOptions& o, const std::string& v) { return !(o.openScreen = v).empty(); }},
         {"--reading",
          [](HostOptions& o, const std::string& v) {
-             if (v == "auto") o.reading = HostOptions::Reading::Auto;
-             else if (v == "alone") o.reading = HostOptions::Reading::Alone;
-             else return false;
+             if (v == "auto")
+                 o.reading = HostOptions::Reading::Auto;
+             else if (v == "alone")
+                 o.reading = HostOptions::Reading::Alone;
+             else
+                 return false;
              return true;
          }},
         {"--script", [](HostOptions& o, const std::string& v) { return !(o.scriptFile = v).empty(); }},
         {"--log", [](HostOptions& o, const std::string& v) { return !(o.logFile = v).empty(); }},
-        {"--screenshot", [](HostOptions& o, const std::string& v) { return !(o.screenshotFile = v).empty(); }},
+        {"--screenshot",
+         [](HostOptions& o, const std::string& v) { return !(o.screenshotFile = v).empty(); }},
         {"--set",
          [](HostOptions& o, const std::string& v) {
              auto eq = v.find('=');
@@ -88,7 +93,8 @@ HostOptionsResult parseHostOptions(int argc, const char* const* argv, const std:
         }
         if (arg == "--help" || arg == "-h") return {std::nullopt, "", true};
         auto handler = valueOptions().find(arg);
-        if (handler == valueOptions().end()) return {std::nullopt, "unknown option " + std::string(arg), false};
+        if (handler == valueOptions().end())
+            return {std::nullopt, "unknown option " + std::string(arg), false};
         if (i + 1 >= argc) return {std::nullopt, std::string(arg) + " needs a value", false};
         std::string value = argv[++i];
         if (!handler->second(options, value))

@@ -40,19 +40,24 @@ constexpr double DUE_SLACK = FRAME / 2;
 // A headless run without --seconds or a script stops after this much app time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 10;
 
-void hostLog(engine::LogPriority priority, const std::string& text) { engine::log::write(priority, "host", text); }
+void hostLog(engine::LogPriority priority, const std::string& text) {
+    engine::log::write(priority, "host", text);
+}
 
 // Settings and saved files of window runs stay between runs, as on a phone.
 std::string defaultWindowWritableFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/pupiland";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pupiland";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/pupiland";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/pupiland";
     return (std::filesystem::temp_directory_path() / "pupiland-writable").string();
 }
 
 // The packs the splash loads, so that a screen opened directly finds its pictures.
 void loadSplashPacks() {
     LumoRes::loadTexturePack("SceneSplash");
-    for (int i = 0; i < 7; ++i) LumoRes::loadTexturePack("Pupiland-" + std::to_string(i));
+    for (int i = 0; i < 7; ++i)
+        LumoRes::loadTexturePack("Pupiland-" + std::to_string(i));
 }
 } // namespace
 
@@ -101,7 +106,8 @@ bool HostSession::prepare() {
     }
     if (!_options.openScreen.empty() && !engine::SceneRegistry::has(_options.openScreen)) {
         std::string known;
-        for (const std::string& name : engine::SceneRegistry::names()) known += " " + name;
+        for (const std::string& name : engine::SceneRegistry::names())
+            known += " " + name;
         std::fprintf(stderr, "pupiland: no screen named %s (screens:%s)\n", _options.openScreen.c_str(),
                      known.empty() ? " none yet" : known.c_str());
         return false;
@@ -119,8 +125,10 @@ bool HostSession::prepare() {
 bool HostSession::start() {
     std::string writable = _options.writableDir;
     if (writable.empty() && !_options.headless) writable = defaultWindowWritableFolder();
-    engine::HeadlessBackend::start({_options.assetDir, writable,
-                                    {static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}});
+    engine::HeadlessBackend::start(
+        {_options.assetDir,
+         writable,
+         {static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}});
     _started = true;
     if (_logOut) {
         _log = std::make_unique<EventLog>(_logOut);
@@ -139,7 +147,8 @@ bool HostSession::start() {
         std::string error;
         _window = engine::SdlWindow::open("Pupiland", _options.windowWidth, _options.windowHeight, error);
         if (!_window) {
-            std::fprintf(stderr, "pupiland: cannot open a window (%s); --headless runs without one\n", error.c_str());
+            std::fprintf(stderr, "pupiland: cannot open a window (%s); --headless runs without one\n",
+                         error.c_str());
             return false;
         }
         hostLog(engine::LogPriority::Info, "window " + std::to_string(_options.windowWidth) + " x " +
@@ -177,7 +186,8 @@ void HostSession::openScreen() {
         return;
     }
     if (director->sceneStackSize() == 0) {
-        hostLog(engine::LogPriority::Warn, "nothing to show: the library launched no screen and --open names none");
+        hostLog(engine::LogPriority::Warn,
+                "nothing to show: the library launched no screen and --open names none");
         director->runWithScene(engine::Scene::create());
     }
 }
@@ -200,7 +210,8 @@ void HostSession::loop() {
         const double now = static_cast<double>(frame) * FRAME;
         if (_window) {
             SDL_Event event;
-            while (SDL_PollEvent(&event)) _input->handle(event, *director->getOpenGLView());
+            while (SDL_PollEvent(&event))
+                _input->handle(event, *director->getOpenGLView());
         }
         playDue(now);
         if (director->isEnded()) return;
@@ -213,8 +224,10 @@ void HostSession::loop() {
         ++paced;
         // Fixed steps at the wall clock's pace; after a long stall the clock starts afresh instead of racing.
         double ahead = static_cast<double>(paced) * FRAME -
-                       static_cast<double>(SDL_GetPerformanceCounter() - clockStart) / static_cast<double>(ticksPerSecond);
-        if (ahead > 0) SDL_Delay(static_cast<Uint32>(ahead * 1000));
+                       static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
+                           static_cast<double>(ticksPerSecond);
+        if (ahead > 0)
+            SDL_Delay(static_cast<Uint32>(ahead * 1000));
         else if (ahead < -0.25) {
             clockStart = SDL_GetPerformanceCounter();
             paced = 0;
@@ -236,9 +249,15 @@ void HostSession::play(const ScriptEvent& event) {
         dispatcher->dispatchTouchBegan(point);
         dispatcher->dispatchTouchEnded(point);
         break;
-    case ScriptEvent::Kind::Down: dispatcher->dispatchTouchBegan(point); break;
-    case ScriptEvent::Kind::Move: dispatcher->dispatchTouchMoved(point); break;
-    case ScriptEvent::Kind::Up: dispatcher->dispatchTouchEnded(point); break;
+    case ScriptEvent::Kind::Down:
+        dispatcher->dispatchTouchBegan(point);
+        break;
+    case ScriptEvent::Kind::Move:
+        dispatcher->dispatchTouchMoved(point);
+        break;
+    case ScriptEvent::Kind::Up:
+        dispatcher->dispatchTouchEnded(point);
+        break;
     case ScriptEvent::Kind::Key:
     case ScriptEvent::Kind::Back: {
         auto code = event.kind == ScriptEvent::Kind::Back ? engine::KeyCode::KEY_BACK
@@ -254,10 +273,18 @@ void HostSession::play(const ScriptEvent& event) {
     case ScriptEvent::Kind::Resume:
         Java_com_lumostudio_wrapper_CreativeWrapper_onAppResumed(engine::JniHelper::getEnv(), nullptr);
         break;
-    case ScriptEvent::Kind::Background: AppStartUp::enterBackground(); break;
-    case ScriptEvent::Kind::Foreground: AppStartUp::enterForeground(); break;
-    case ScriptEvent::Kind::Screenshot: screenshot(event.path); break;
-    case ScriptEvent::Kind::Dump: writeTextFile(dumpNodeTree(director->getRunningScene()), event.path); break;
+    case ScriptEvent::Kind::Background:
+        AppStartUp::enterBackground();
+        break;
+    case ScriptEvent::Kind::Foreground:
+        AppStartUp::enterForeground();
+        break;
+    case ScriptEvent::Kind::Screenshot:
+        screenshot(event.path);
+        break;
+    case ScriptEvent::Kind::Dump:
+        writeTextFile(dumpNodeTree(director->getRunningScene()), event.path);
+        break;
     }
 }
 
@@ -285,7 +312,8 @@ void HostSession::finish(const char* reason) {
     if (!_started) return;
     _started = false;
     if (!_options.screenshotFile.empty() && screenshot(_options.screenshotFile))
-        std::fprintf(stderr, "pupiland: screenshot of the last frame written to %s\n", _options.screenshotFile.c_str());
+        std::fprintf(stderr, "pupiland: screenshot of the last frame written to %s\n",
+                     _options.screenshotFile.c_str());
     if (!_exitWritten) engine::events::emit("exit", {{"reason", reason}});
     _exitWritten = true;
     auto* director = Director::getInstance();

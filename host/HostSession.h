@@ -25,7 +25,8 @@ class HostSession {
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
 
-    // The program's exit code: 0 after a run, 2 for bad input (nothing ran), 1 when no window could be opened.
+    // The program's exit code: 0 after a run, 2 for bad input (nothing ran), 1 when no window could be
+    // opened.
     int run();
 
   private:

@@ -21,7 +21,8 @@ void pair(Writer& json, const char* key, float a, float b) {
 void color(Writer& json, const char* key, uint8_t r, uint8_t g, uint8_t b) {
     json.Key(key);
     json.StartArray();
-    for (uint8_t c : {r, g, b}) json.Int(c);
+    for (uint8_t c : {r, g, b})
+        json.Int(c);
     json.EndArray();
 }
 
@@ -65,12 +66,14 @@ void node(Writer& json, engine::Node* n) {
         const engine::Color4B& c = label->getTextColor();
         json.Key("textColor");
         json.StartArray();
-        for (uint8_t v : {c.r, c.g, c.b, c.a}) json.Int(v);
+        for (uint8_t v : {c.r, c.g, c.b, c.a})
+            json.Int(v);
         json.EndArray();
     }
     json.Key("children");
     json.StartArray();
-    for (const auto& child : n->getChildren()) node(json, child.get());
+    for (const auto& child : n->getChildren())
+        node(json, child.get());
     json.EndArray();
     json.EndObject();
 }
@@ -80,7 +83,9 @@ std::string dumpNodeTree(engine::Node* root) {
     rapidjson::StringBuffer buffer;
     Writer json(buffer);
     json.SetIndent(' ', 2);
-    if (root) node(json, root);
-    else json.Null();
+    if (root)
+        node(json, root);
+    else
+        json.Null();
     return std::string(buffer.GetString()) + "\n";
 }

@@ -13,8 +13,9 @@ bool makeParentFolder(const std::string& path) {
     if (parent.empty()) return true;
     std::error_code error;
     std::filesystem::create_directories(parent, error);
-    if (error) engine::log::printf(engine::LogPriority::Warn, "host", "cannot make %s: %s", parent.c_str(),
-                                   error.message().c_str());
+    if (error)
+        engine::log::printf(engine::LogPriority::Warn, "host", "cannot make %s: %s", parent.c_str(),
+                            error.message().c_str());
     return !error;
 }
 } // namespace
@@ -26,7 +27,8 @@ bool writePng(SDL_Surface* picture, const std::string& path) {
     }
     if (!makeParentFolder(path)) return false;
     if (IMG_SavePNG(picture, path.c_str()) != 0) {
-        engine::log::printf(engine::LogPriority::Warn, "host", "cannot write %s: %s", path.c_str(), IMG_GetError());
+        engine::log::printf(engine::LogPriority::Warn, "host", "cannot write %s: %s", path.c_str(),
+                            IMG_GetError());
         return false;
     }
     return true;

@@ -43,7 +43,8 @@ bool number(const std::string& text, double& out) {
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
-    for (std::string word; in >> word;) out.push_back(word);
+    for (std::string word; in >> word;)
+        out.push_back(word);
     return out;
 }
 
@@ -62,7 +63,8 @@ std::string parseLine(const std::vector<std::string>& w, ScriptEvent& event) {
                           : verb->arguments == Arguments::None ? 0
                                                                : 1;
     if (w.size() - 2 != wanted)
-        return std::string(verb->name) + " takes " + std::to_string(wanted) + " argument" + (wanted == 1 ? "" : "s");
+        return std::string(verb->name) + " takes " + std::to_string(wanted) + " argument" +
+               (wanted == 1 ? "" : "s");
     switch (verb->arguments) {
     case Arguments::Point: {
         double x = 0, y = 0;
@@ -78,8 +80,11 @@ std::string parseLine(const std::vector<std::string>& w, ScriptEvent& event) {
         event.keyCode = static_cast<int>(code);
         break;
     }
-    case Arguments::File: event.path = w[2]; break;
-    case Arguments::None: break;
+    case Arguments::File:
+        event.path = w[2];
+        break;
+    case Arguments::None:
+        break;
     }
     return {};
 }

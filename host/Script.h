@@ -5,14 +5,27 @@
 
 // A scripted run: what a child and the phone would do, one event a line, at app times in seconds.
 struct ScriptEvent {
-    enum class Kind { Tap, Down, Move, Up, Key, Back, Pause, Resume, Background, Foreground, Screenshot, Dump };
+    enum class Kind {
+        Tap,
+        Down,
+        Move,
+        Up,
+        Key,
+        Back,
+        Pause,
+        Resume,
+        Background,
+        Foreground,
+        Screenshot,
+        Dump
+    };
 
     double time = 0;
     Kind kind = Kind::Tap;
-    float x = 0, y = 0;   // tap, down, move, up: design units
-    int keyCode = 0;      // key
-    std::string path;     // screenshot, dump
-    int line = 0;         // where it stood in the script
+    float x = 0, y = 0; // tap, down, move, up: design units
+    int keyCode = 0;    // key
+    std::string path;   // screenshot, dump
+    int line = 0;       // where it stood in the script
 };
 
 struct ScriptParse {

@@ -36,7 +36,9 @@ int subscribe(Subscriber subscriber) {
     return id;
 }
 
-void unsubscribe(int id) { subscribers().byId.erase(id); }
+void unsubscribe(int id) {
+    subscribers().byId.erase(id);
+}
 
 void emit(const std::string& name, Fields fields) {
     Subscribers& list = subscribers();
@@ -44,7 +46,8 @@ void emit(const std::string& name, Fields fields) {
     Record record{AppClock::now(), name, std::move(fields)};
     // A subscriber may unsubscribe itself (or another) while it runs: walk a copy of the ids.
     std::vector<int> ids;
-    for (auto& [id, subscriber] : list.byId) ids.push_back(id);
+    for (auto& [id, subscriber] : list.byId)
+        ids.push_back(id);
     for (int id : ids)
         if (auto it = list.byId.find(id); it != list.byId.end()) it->second(record);
 }

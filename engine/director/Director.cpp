@@ -35,7 +35,9 @@ Director* Director::getInstance() {
     return instance;
 }
 
-bool Director::hasInstance() { return instance != nullptr && !destroying; }
+bool Director::hasInstance() {
+    return instance != nullptr && !destroying;
+}
 
 void Director::destroyInstance() {
     if (!instance) return;
@@ -61,13 +63,23 @@ void Director::destroyInstance() {
 Director::Director() = default;
 Director::~Director() = default;
 
-void Director::setOpenGLView(GLView* view) { _view = view; }
+void Director::setOpenGLView(GLView* view) {
+    _view = view;
+}
 
-Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : Size(1024, 768); }
-Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : getWinSize(); }
-Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2::ZERO; }
+Size Director::getWinSize() const {
+    return _view ? _view->getDesignResolutionSize() : Size(1024, 768);
+}
+Size Director::getVisibleSize() const {
+    return _view ? _view->getVisibleSize() : getWinSize();
+}
+Vec2 Director::getVisibleOrigin() const {
+    return _view ? _view->getVisibleOrigin() : Vec2::ZERO;
+}
 
-bool Director::isInTransition() const { return dynamic_cast<TransitionScene*>(_runningScene.get()) != nullptr; }
+bool Director::isInTransition() const {
+    return dynamic_cast<TransitionScene*>(_runningScene.get()) != nullptr;
+}
 
 void Director::runWithScene(Scene* scene) {
     if (!scene) return;
@@ -157,8 +169,11 @@ void Director::finishTransition(TransitionScene* transition) {
     for (auto& scene : _sceneStack)
         if (scene.get() == transition) scene = in;
     _runningScene = in;
-    if (in) events::emit("scene", {{"name", screenName(in.get())}, {"phase", "running"},
-                                   {"transition", transition->typeName()}, {"duration", transition->duration()}});
+    if (in)
+        events::emit("scene", {{"name", screenName(in.get())},
+                               {"phase", "running"},
+                               {"transition", transition->typeName()},
+                               {"duration", transition->duration()}});
 }
 
 void Director::applyPendingScene() {

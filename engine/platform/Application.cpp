@@ -31,15 +31,21 @@ bool openOnDesktop(const std::string& url) {
 }
 } // namespace
 
-Application* Application::getInstance() { return instance; }
+Application* Application::getInstance() {
+    return instance;
+}
 
-Application::Application() { instance = this; }
+Application::Application() {
+    instance = this;
+}
 
 Application::~Application() {
     if (instance == this) instance = nullptr;
 }
 
-void Application::setAnimationInterval(float interval) { Director::getInstance()->setAnimationInterval(interval); }
+void Application::setAnimationInterval(float interval) {
+    Director::getInstance()->setAnimationInterval(interval);
+}
 
 void Application::initGLContextAttrs() {}
 
@@ -51,11 +57,21 @@ bool Application::openURL(const std::string& url) {
     return desktopOpen ? openOnDesktop(url) : true;
 }
 
-std::string Application::getVersion() const { return versionText; }
+std::string Application::getVersion() const {
+    return versionText;
+}
 
-void Application::setVersionText(const std::string& version) { versionText = version; }
-void Application::setDesktopOpenEnabled(bool enabled) { desktopOpen = enabled; }
-const std::vector<std::string>& Application::openedUrls() { return opened; }
-void Application::clearOpenedUrls() { opened.clear(); }
+void Application::setVersionText(const std::string& version) {
+    versionText = version;
+}
+void Application::setDesktopOpenEnabled(bool enabled) {
+    desktopOpen = enabled;
+}
+const std::vector<std::string>& Application::openedUrls() {
+    return opened;
+}
+void Application::clearOpenedUrls() {
+    opened.clear();
+}
 
 } // namespace engine

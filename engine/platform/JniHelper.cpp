@@ -405,6 +405,8 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     engine::JniHelper::setJavaVM(vm);
     JNIEnv* env = engine::JniHelper::getEnv();
     engine::JniHelper::keepClassLoader(env);
+    engine::log::printf(engine::LogPriority::Info, "jni", "JNI_OnLoad: library loaded by the Java VM%s",
+                        pupilandStartHook ? ", starting the app" : "");
     if (pupilandStartHook && env) pupilandStartHook(env);
     return JNI_VERSION_1_6;
 }

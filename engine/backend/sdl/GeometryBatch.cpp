@@ -23,11 +23,14 @@ void GeometryBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL
                             const SDL_FPoint uvs[4], const SDL_Color colors[4]) {
     begin(texture, blend);
     int first = static_cast<int>(_vertices.size());
-    for (int i = 0; i < 4; ++i) _vertices.push_back(SDL_Vertex{corners[i], colors[i], uvs[i]});
-    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + i);
+    for (int i = 0; i < 4; ++i)
+        _vertices.push_back(SDL_Vertex{corners[i], colors[i], uvs[i]});
+    for (int i : {0, 1, 2, 0, 2, 3})
+        _indices.push_back(first + i);
 }
 
-void GeometryBatch::addFan(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices) {
+void GeometryBatch::addFan(SDL_Texture* texture, SDL_BlendMode blend,
+                           const std::vector<SDL_Vertex>& vertices) {
     if (vertices.size() < 3) return;
     begin(texture, blend);
     int first = static_cast<int>(_vertices.size());
@@ -41,10 +44,12 @@ void GeometryBatch::addFan(SDL_Texture* texture, SDL_BlendMode blend, const std:
 
 void GeometryBatch::flush() {
     if (_vertices.empty()) return;
-    if (_texture) SDL_SetTextureBlendMode(_texture, _blend);
-    else SDL_SetRenderDrawBlendMode(_renderer, _blend);
-    SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                       static_cast<int>(_indices.size()));
+    if (_texture)
+        SDL_SetTextureBlendMode(_texture, _blend);
+    else
+        SDL_SetRenderDrawBlendMode(_renderer, _blend);
+    SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _indices.data(), static_cast<int>(_indices.size()));
     ++_calls;
     _vertices.clear();
     _indices.clear();

@@ -14,10 +14,10 @@ class GeometryBatch {
     explicit GeometryBatch(SDL_Renderer* renderer) : _renderer(renderer) {}
 
     // Corners in window pixels and texture coordinates (0 to 1), in order round the quad.
-    void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint corners[4], const SDL_FPoint uvs[4],
-                 SDL_Color color);
-    void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint corners[4], const SDL_FPoint uvs[4],
-                 const SDL_Color colors[4]);
+    void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint corners[4],
+                 const SDL_FPoint uvs[4], SDL_Color color);
+    void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint corners[4],
+                 const SDL_FPoint uvs[4], const SDL_Color colors[4]);
     // A convex polygon drawn as a fan from its first vertex.
     void addFan(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices);
     void flush();

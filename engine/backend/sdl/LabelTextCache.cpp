@@ -12,7 +12,9 @@ namespace {
 // Labels hidden for this many frames give their textures back; showing them again re-renders them.
 constexpr unsigned long long IDLE_FRAMES = 120;
 
-SDL_Color toSdl(const Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+SDL_Color toSdl(const Color4B& c) {
+    return SDL_Color{c.r, c.g, c.b, c.a};
+}
 
 // The glyphs in the text colour over the same glyphs grown by the outline, in one surface.
 SDL_Surface* renderLine(TTF_Font* font, const std::string& text, const Label& label) {
@@ -33,7 +35,8 @@ SDL_Surface* renderLine(TTF_Font* font, const std::string& text, const Label& la
 } // namespace
 
 LabelTextCache::~LabelTextCache() {
-    for (auto& [key, entry] : _entries) release(entry);
+    for (auto& [key, entry] : _entries)
+        release(entry);
 }
 
 std::string LabelTextCache::signatureOf(const Label& label) {
@@ -41,8 +44,10 @@ std::string LabelTextCache::signatureOf(const Label& label) {
     const Color4B& o = label.getOutlineColor();
     std::string signature = label.getFontFullPath() + '\n' + std::to_string(label.getFontPointSize()) + '\n' +
                             std::to_string(label.getOutlineSize()) + '\n';
-    for (uint8_t byte : {t.r, t.g, t.b, t.a, o.r, o.g, o.b, o.a}) signature += std::to_string(byte) + ',';
-    for (const Label::Line& line : label.getLines()) signature += '\n' + line.text;
+    for (uint8_t byte : {t.r, t.g, t.b, t.a, o.r, o.g, o.b, o.a})
+        signature += std::to_string(byte) + ',';
+    for (const Label::Line& line : label.getLines())
+        signature += '\n' + line.text;
     return signature;
 }
 
@@ -68,8 +73,8 @@ void LabelTextCache::build(Label& label, Entry& entry) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            entry.lines.push_back({texture, line.x - outline, line.y - outline, static_cast<float>(surface->w),
-                                   static_cast<float>(surface->h)});
+            entry.lines.push_back({texture, line.x - outline, line.y - outline,
+                                   static_cast<float>(surface->w), static_cast<float>(surface->h)});
         }
         SDL_FreeSurface(surface);
     }

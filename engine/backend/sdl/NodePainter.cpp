@@ -20,7 +20,9 @@ SDL_FPoint toPoint(const AffineTransform& m, Vec2 p) {
     return {q.x, q.y};
 }
 
-uint8_t toByte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.f, 1.f) * 255)); }
+uint8_t toByte(float unit) {
+    return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.f, 1.f) * 255));
+}
 
 // Displayed colour and opacity of the node, as one vertex colour.
 SDL_Color displayedColor(const Node& node) {
@@ -73,8 +75,10 @@ void NodePainter::endFrame() {
 }
 
 void NodePainter::fillRect(const SDL_FRect& rect, SDL_Color color) {
-    const SDL_FPoint corners[4] = {
-        {rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
+    const SDL_FPoint corners[4] = {{rect.x, rect.y},
+                                   {rect.x + rect.w, rect.y},
+                                   {rect.x + rect.w, rect.y + rect.h},
+                                   {rect.x, rect.y + rect.h}};
     const SDL_FPoint uvs[4] = {};
     _batch.addQuad(nullptr, SDL_BLENDMODE_BLEND, corners, uvs, color);
 }
@@ -90,7 +94,8 @@ void NodePainter::addPictureQuad(SDL_Texture* texture, const SDL_FPoint points[4
         centre.tex_coord.y += uvs[i].y / 4;
     }
     std::vector<SDL_Vertex> fan{centre};
-    for (int i = 0; i <= 4; ++i) fan.push_back(SDL_Vertex{points[i % 4], color, uvs[i % 4]});
+    for (int i = 0; i <= 4; ++i)
+        fan.push_back(SDL_Vertex{points[i % 4], color, uvs[i % 4]});
     _batch.addFan(texture, SDL_BLENDMODE_BLEND, fan);
 }
 
@@ -117,7 +122,8 @@ void NodePainter::paintLabel(Label* label, const AffineTransform& toWindow) {
         Vec2 corners[4];
         rectCorners(Rect(line.x, height - line.y - line.height, line.width, line.height), corners);
         SDL_FPoint points[4];
-        for (int i = 0; i < 4; ++i) points[i] = toPoint(toWindow, corners[i]);
+        for (int i = 0; i < 4; ++i)
+            points[i] = toPoint(toWindow, corners[i]);
         _batch.addQuad(line.texture, SDL_BLENDMODE_BLEND, points, uvs, color);
     }
 }
@@ -126,7 +132,8 @@ void NodePainter::paintLayerColor(LayerColor* layer, const AffineTransform& toWi
     Vec2 corners[4];
     rectCorners(Rect(Vec2::ZERO, layer->getContentSize()), corners);
     SDL_FPoint points[4];
-    for (int i = 0; i < 4; ++i) points[i] = toPoint(toWindow, corners[i]);
+    for (int i = 0; i < 4; ++i)
+        points[i] = toPoint(toWindow, corners[i]);
     const SDL_FPoint uvs[4] = {};
     _batch.addQuad(nullptr, SDL_BLENDMODE_BLEND, points, uvs, displayedColor(*layer));
 }
@@ -144,10 +151,11 @@ void NodePainter::paintLayerGradient(LayerGradient* layer, const AffineTransform
     SDL_FPoint points[4];
     SDL_Color colors[4];
     for (int i = 0; i < 4; ++i) {
-        Vec2 unit(corners[i].x / std::max(size.width, 1e-6f) - 0.5f, corners[i].y / std::max(size.height, 1e-6f) - 0.5f);
+        Vec2 unit(corners[i].x / std::max(size.width, 1e-6f) - 0.5f,
+                  corners[i].y / std::max(size.height, 1e-6f) - 0.5f);
         float t = std::clamp(0.5f + (unit.x * v.x + unit.y * v.y) / (2 * reach), 0.f, 1.f);
-        Color4F mix(start.r + (end.r - start.r) * t, start.g + (end.g - start.g) * t, start.b + (end.b - start.b) * t,
-                    start.a + (end.a - start.a) * t);
+        Color4F mix(start.r + (end.r - start.r) * t, start.g + (end.g - start.g) * t,
+                    start.b + (end.b - start.b) * t, start.a + (end.a - start.a) * t);
         points[i] = toPoint(toWindow, corners[i]);
         colors[i] = tinted(mix, *layer);
     }
@@ -178,7 +186,8 @@ void NodePainter::paintProgressTimer(ProgressTimer* timer, const AffineTransform
     const Size box = timer->getContentSize();
     Vec2 centre(timer->getMidpoint().x * box.width, timer->getMidpoint().y * box.height);
     std::vector<SDL_Vertex> fan;
-    for (const Vec2& p : shapes::radialSweep(box, centre, timer->radialAngleDegrees(), timer->isReverseDirection()))
+    for (const Vec2& p :
+         shapes::radialSweep(box, centre, timer->radialAngleDegrees(), timer->isReverseDirection()))
         fan.push_back(SDL_Vertex{toPoint(toWindow, p), color, quad.uvAt(p)});
     _batch.addFan(texture, SDL_BLENDMODE_BLEND, fan);
 }
@@ -200,8 +209,10 @@ void NodePainter::paintParticles(ParticleSystem* particles, const AffineTransfor
     SDL_FPoint uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     Rect rect = particles->getTextureRect();
     if (picture && rect.size.width > 0 && rect.size.height > 0) {
-        float tw = static_cast<float>(picture->getPixelsWide()), th = static_cast<float>(picture->getPixelsHigh());
-        float u0 = rect.getMinX() / tw, u1 = rect.getMaxX() / tw, v0 = rect.getMinY() / th, v1 = rect.getMaxY() / th;
+        float tw = static_cast<float>(picture->getPixelsWide()),
+              th = static_cast<float>(picture->getPixelsHigh());
+        float u0 = rect.getMinX() / tw, u1 = rect.getMaxX() / tw, v0 = rect.getMinY() / th,
+              v1 = rect.getMaxY() / th;
         uvs[0] = {u0, v0};
         uvs[1] = {u1, v0};
         uvs[2] = {u1, v1};
@@ -213,9 +224,11 @@ void NodePainter::paintParticles(ParticleSystem* particles, const AffineTransfor
         // Rotation is clockwise on screen, so with y up it turns the other way.
         float a = -p.rotation * std::numbers::pi_v<float> / 180, half = p.size / 2;
         Vec2 across(std::cos(a) * half, std::sin(a) * half), up(-std::sin(a) * half, std::cos(a) * half);
-        Vec2 corners[4] = {p.pos - across + up, p.pos + across + up, p.pos + across - up, p.pos - across - up};
+        Vec2 corners[4] = {p.pos - across + up, p.pos + across + up, p.pos + across - up,
+                           p.pos - across - up};
         SDL_FPoint points[4];
-        for (int i = 0; i < 4; ++i) points[i] = toPoint(toWindow, corners[i]);
+        for (int i = 0; i < 4; ++i)
+            points[i] = toPoint(toWindow, corners[i]);
         _batch.addQuad(texture, blend, points, uvs, tinted(p.color, *particles));
     }
 }

@@ -38,8 +38,8 @@ class NodePainter {
   private:
     // A picture quad; one read from a quarter-turned atlas frame goes as four triangles round its centre,
     // since SDL's software renderer copies two-triangle rectangles as unturned blits.
-    void addPictureQuad(SDL_Texture* texture, const SDL_FPoint points[4], const SDL_FPoint uvs[4], SDL_Color color,
-                        bool turned);
+    void addPictureQuad(SDL_Texture* texture, const SDL_FPoint points[4], const SDL_FPoint uvs[4],
+                        SDL_Color color, bool turned);
     void paintSprite(Sprite* sprite, const AffineTransform& toWindow);
     void paintLabel(Label* label, const AffineTransform& toWindow);
     void paintLayerColor(LayerColor* layer, const AffineTransform& toWindow);

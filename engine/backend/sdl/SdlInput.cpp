@@ -5,7 +5,9 @@
 
 namespace engine {
 namespace {
-bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK; }
+bool isBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+}
 } // namespace
 
 void SdlInput::handle(const SDL_Event& event, const GLView& view) {
@@ -29,7 +31,8 @@ void SdlInput::handle(const SDL_Event& event, const GLView& view) {
         return;
     case SDL_KEYDOWN:
         // A held key repeats on a desktop; a phone's back key does not.
-        if (isBackKey(event.key.keysym.sym) && !event.key.repeat) _dispatcher.dispatchKeyPressed(KeyCode::KEY_BACK);
+        if (isBackKey(event.key.keysym.sym) && !event.key.repeat)
+            _dispatcher.dispatchKeyPressed(KeyCode::KEY_BACK);
         return;
     case SDL_KEYUP:
         if (isBackKey(event.key.keysym.sym)) _dispatcher.dispatchKeyReleased(KeyCode::KEY_BACK);
@@ -51,7 +54,8 @@ void SdlInput::handle(const SDL_Event& event, const GLView& view) {
     case SDL_QUIT:
         if (_handlers.close) _handlers.close();
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

@@ -20,7 +20,8 @@ class SdlInput {
         std::function<void()> close;
     };
 
-    SdlInput(EventDispatcher& dispatcher, Handlers handlers) : _dispatcher(dispatcher), _handlers(std::move(handlers)) {}
+    SdlInput(EventDispatcher& dispatcher, Handlers handlers)
+        : _dispatcher(dispatcher), _handlers(std::move(handlers)) {}
 
     void handle(const SDL_Event& event, const GLView& view);
     bool isFingerDown() const { return _fingerDown; }

@@ -30,7 +30,11 @@ void SdlRenderer::drawFrame(Scene* scene, const GLView& view) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderClear(_renderer);
     // Design space (origin bottom left, y up) to window pixels (origin top left, y down).
-    AffineTransform designToWindow{view.getScaleX(), 0, 0, -view.getScaleY(), port.getMinX(),
+    AffineTransform designToWindow{view.getScaleX(),
+                                   0,
+                                   0,
+                                   -view.getScaleY(),
+                                   port.getMinX(),
                                    port.getMinY() + _designSize.height * view.getScaleY()};
     SDL_RenderSetClipRect(_renderer, &_viewport);
     if (scene) drawScene(scene, designToWindow);
@@ -41,7 +45,8 @@ void SdlRenderer::drawFrame(Scene* scene, const GLView& view) {
 }
 
 void SdlRenderer::drawScene(Scene* scene, const AffineTransform& designToWindow) {
-    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) return drawTransition(transition, designToWindow);
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene))
+        return drawTransition(transition, designToWindow);
     visit(scene, designToWindow);
 }
 
@@ -50,9 +55,11 @@ void SdlRenderer::visit(Node* node, const AffineTransform& parentToWindow) {
     const AffineTransform toWindow = parentToWindow.concat(node->getNodeToParentTransform());
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i].get(), toWindow);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        visit(children[i].get(), toWindow);
     _painter.paint(node, toWindow);
-    for (; i < children.size(); ++i) visit(children[i].get(), toWindow);
+    for (; i < children.size(); ++i)
+        visit(children[i].get(), toWindow);
 }
 
 // Whatever the scene drew outside the viewport is covered, so the borders stay black under any renderer.
@@ -60,7 +67,8 @@ void SdlRenderer::drawBorders() {
     const SDL_Color black{0, 0, 0, 255};
     const auto w = static_cast<float>(_outputWidth), h = static_cast<float>(_outputHeight);
     const auto x0 = static_cast<float>(_viewport.x), y0 = static_cast<float>(_viewport.y);
-    const auto x1 = static_cast<float>(_viewport.x + _viewport.w), y1 = static_cast<float>(_viewport.y + _viewport.h);
+    const auto x1 = static_cast<float>(_viewport.x + _viewport.w),
+               y1 = static_cast<float>(_viewport.y + _viewport.h);
     if (x0 > 0) _painter.fillRect({0, 0, x0, h}, black);
     if (x1 < w) _painter.fillRect({x1, 0, w - x1, h}, black);
     if (y0 > 0) _painter.fillRect({x0, 0, x1 - x0, y0}, black);
@@ -85,7 +93,8 @@ SDL_Surface* SdlRenderer::readPixels() const {
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) !=
+        0) {
         logWarn("renderer: cannot read the frame back: %s", SDL_GetError());
         SDL_FreeSurface(surface);
         return nullptr;

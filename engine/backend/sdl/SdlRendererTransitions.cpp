@@ -14,10 +14,16 @@ constexpr int TILE_ROWS = 12;
 // Share of the transition over which one tile shrinks away; the wave takes the rest to cross the screen.
 constexpr float TILE_SHRINK = 0.3f;
 
-AffineTransform scaledFromLeft(float scaleX) { return AffineTransform{scaleX, 0, 0, 1, 0, 0}; }
-AffineTransform moved(float dx, float dy) { return AffineTransform{1, 0, 0, 1, dx, dy}; }
+AffineTransform scaledFromLeft(float scaleX) {
+    return AffineTransform{scaleX, 0, 0, 1, 0, 0};
+}
+AffineTransform moved(float dx, float dy) {
+    return AffineTransform{1, 0, 0, 1, dx, dy};
+}
 
-uint8_t alphaOf(double unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * 255)); }
+uint8_t alphaOf(double unit) {
+    return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
+}
 } // namespace
 
 void SdlRenderer::drawTransition(TransitionScene* transition, const AffineTransform& designToWindow) {
@@ -55,7 +61,9 @@ void SdlRenderer::drawTransition(TransitionScene* transition, const AffineTransf
     }
     case TransitionScene::Kind::FADE_DOWN:
     case TransitionScene::Kind::FADE_UP:
-    case TransitionScene::Kind::FADE_BOTTOM_LEFT: drawTiledFadeOut(transition, designToWindow); break;
+    case TransitionScene::Kind::FADE_BOTTOM_LEFT:
+        drawTiledFadeOut(transition, designToWindow);
+        break;
     case TransitionScene::Kind::MOVE_IN_TOP: {
         // Slides down from above the screen and slows as it lands.
         float remaining = static_cast<float>((1 - p) * (1 - p));
@@ -89,8 +97,8 @@ void SdlRenderer::drawTiledFadeOut(TransitionScene* transition, const AffineTran
         return;
     }
     const int rows = TILE_ROWS;
-    const int cols = std::max(1, static_cast<int>(std::lround(rows * static_cast<float>(_viewport.w) /
-                                                              std::max(1, _viewport.h))));
+    const int cols = std::max(
+        1, static_cast<int>(std::lround(rows * static_cast<float>(_viewport.w) / std::max(1, _viewport.h))));
     const float tileW = static_cast<float>(_viewport.w) / static_cast<float>(cols);
     const float tileH = static_cast<float>(_viewport.h) / static_cast<float>(rows);
     const auto kind = transition->kind();
@@ -108,8 +116,10 @@ void SdlRenderer::drawTiledFadeOut(TransitionScene* transition, const AffineTran
             if (scale <= 0) continue;
             SDL_Rect source{_viewport.x + static_cast<int>(std::lround(col * tileW)),
                             _viewport.y + static_cast<int>(std::lround(row * tileH)),
-                            static_cast<int>(std::lround((col + 1) * tileW)) - static_cast<int>(std::lround(col * tileW)),
-                            static_cast<int>(std::lround((row + 1) * tileH)) - static_cast<int>(std::lround(row * tileH))};
+                            static_cast<int>(std::lround((col + 1) * tileW)) -
+                                static_cast<int>(std::lround(col * tileW)),
+                            static_cast<int>(std::lround((row + 1) * tileH)) -
+                                static_cast<int>(std::lround(row * tileH))};
             float w = static_cast<float>(source.w) * scale, h = static_cast<float>(source.h) * scale;
             SDL_FRect dest{static_cast<float>(source.x) + (static_cast<float>(source.w) - w) / 2,
                            static_cast<float>(source.y) + (static_cast<float>(source.h) - h) / 2, w, h};

@@ -11,7 +11,8 @@ namespace engine {
 class SdlWindow {
   public:
     // Null, with the reason in `error`, when there is no display or no renderer.
-    static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height, std::string& error);
+    static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height,
+                                           std::string& error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

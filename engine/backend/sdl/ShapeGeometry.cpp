@@ -40,13 +40,15 @@ std::vector<Vec2> radialSweep(const Size& box, const Vec2& centre, float degrees
     std::vector<Corner> corners;
     for (Vec2 p : {Vec2(box.width, box.height), Vec2(box.width, 0), Vec2(0, 0), Vec2(0, box.height)})
         if (p != c) corners.push_back({clockwiseFromUp(p - c), p});
-    std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.angle < b.angle; });
+    std::sort(corners.begin(), corners.end(),
+              [](const Corner& a, const Corner& b) { return a.angle < b.angle; });
 
     std::vector<Vec2> outline{c, exitPoint(box, c, Vec2(0, 1))};
     for (const Corner& corner : corners)
         if (corner.angle > 0 && corner.angle < sweep) outline.push_back(corner.point);
     outline.push_back(exitPoint(box, c, Vec2(std::sin(sweep), std::cos(sweep))));
-    for (Vec2& p : outline) p = mirror(p);
+    for (Vec2& p : outline)
+        p = mirror(p);
     return outline;
 }
 

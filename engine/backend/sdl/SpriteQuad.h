@@ -15,8 +15,8 @@ class SpriteQuad {
   public:
     // Empty (valid() false) for a sprite without a picture.
     explicit SpriteQuad(const Sprite& sprite);
-    SpriteQuad(const Rect& frameRect, bool rotated, const Vec2& offset, const Size& originalSize, Size textureSize,
-               bool flippedX, bool flippedY);
+    SpriteQuad(const Rect& frameRect, bool rotated, const Vec2& offset, const Size& originalSize,
+               Size textureSize, bool flippedX, bool flippedY);
 
     bool valid() const { return _valid; }
     // The drawn rectangle in the sprite's space.

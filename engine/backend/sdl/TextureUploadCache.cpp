@@ -7,7 +7,9 @@
 
 namespace engine {
 
-TextureUploadCache::~TextureUploadCache() { clear(); }
+TextureUploadCache::~TextureUploadCache() {
+    clear();
+}
 
 SDL_Texture* TextureUploadCache::get(Texture2D* texture) {
     if (!texture) return nullptr;
@@ -21,8 +23,10 @@ SDL_Texture* TextureUploadCache::get(Texture2D* texture) {
     Entry entry{texture, nullptr};
     if (SDL_Surface* surface = texture->getSurface()) {
         entry.uploaded = SDL_CreateTextureFromSurface(_renderer, surface);
-        if (entry.uploaded) SDL_SetTextureBlendMode(entry.uploaded, SDL_BLENDMODE_BLEND);
-        else logWarn("renderer: cannot upload %s: %s", texture->getPath().c_str(), SDL_GetError());
+        if (entry.uploaded)
+            SDL_SetTextureBlendMode(entry.uploaded, SDL_BLENDMODE_BLEND);
+        else
+            logWarn("renderer: cannot upload %s: %s", texture->getPath().c_str(), SDL_GetError());
     }
     _entries[texture] = entry;
     return entry.uploaded;

@@ -1,0 +1,65 @@
+#include "BridgeCases.h"
+#include "BridgeVmTest.h"
+#include "PageServer.h"
+
+#include "bridge/DeviceBridge.h"
+
+#include <set>
+
+namespace JavaStandIns = bridgetest::JavaStandIns;
+
+namespace {
+const std::string PAGE = "{\"ads\": [\"Pupi \xC3\x91"
+                         "and\xC3\xBA \xF0\x9F\x90\xA3\"]}";
+
+// A megabyte of text in which every UTF-8 length occurs.
+std::string megabytePage() {
+    const std::string piece = "Pupi \xC3\x91"
+                              "and\xC3\xBA \xE2\x82\xAC \xF0\x9F\x90\xA3 ";
+    std::string body;
+    while (body.size() + piece.size() <= 1024 * 1024)
+        body += piece;
+    body.append(1024 * 1024 - body.size(), 'x');
+    return body;
+}
+} // namespace
+
+class BridgeFunctionsTest : public BridgeVmTest {
+  protected:
+    bridgetest::PageServer server{{{"/page", PAGE}, {"/big", megabytePage()}}};
+};
+
+TEST_F(BridgeFunctionsTest, EachFunctionMakesItsOneJavaCallAndConvertsTheResult) {
+    setStandIns(bridgetest::bridgeSettings());
+    auto cases = bridgetest::bridgeCases(server.url("/page"), PAGE);
+    std::set<std::string> names;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.function);
+        names.insert(c.function);
+        engine::JniHelper::clearRecords();
+        EXPECT_EQ(c.call(), c.result);
+        EXPECT_EQ(JavaStandIns::takeCalls(),
+                  (std::vector<JavaStandIns::Call>{{c.className, c.method, c.javaArgs}}));
+        auto records = engine::JniHelper::records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].className, c.className);
+        EXPECT_EQ(records[0].methodName, c.method);
+        EXPECT_EQ(records[0].signature, c.signature);
+        EXPECT_TRUE(records[0].found);
+    }
+    EXPECT_EQ(names.size(), 55u) << "every exported bridge function, once";
+    EXPECT_EQ(log.count("jni", engine::LogPriority::Warn), 0u);
+}
+
+TEST_F(BridgeFunctionsTest, GetStringFromUrlReturnsAWholeMegabyteBody) {
+    const std::string expected = megabytePage();
+    std::string body = getStringFromURL(server.url("/big").c_str());
+    EXPECT_EQ(body.size(), expected.size());
+    EXPECT_TRUE(body == expected) << "the body differs from what the server sent";
+}
+
+TEST_F(BridgeFunctionsTest, GetStringFromUrlGivesEmptyTextWhenTheFetchFails) {
+    EXPECT_EQ(getStringFromURL(server.url("/no-such-page").c_str()), "");
+    EXPECT_EQ(getStringFromURL("not an address"), "");
+    EXPECT_EQ(JavaStandIns::takeCalls().size(), 2u);
+}

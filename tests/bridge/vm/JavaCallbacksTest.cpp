@@ -1,0 +1,132 @@
+#include "BridgeVmTest.h"
+
+#include "common/LumoAudio.h"
+
+namespace JavaStandIns = bridgetest::JavaStandIns;
+using engine::AudioEngine;
+using engine::Director;
+using engine::MainThreadQueue;
+using engine::MessageBox;
+
+namespace {
+const std::string WRAPPER = "com/lumostudio/wrapper/CreativeWrapper.";
+const std::string LIBRARY = "com/lumostudio/library/";
+
+std::vector<std::string> audioOps() {
+    std::vector<std::string> ops;
+    for (const auto& event : AudioEngine::getInstance()->events())
+        if (event.op.find("pause") == 0 || event.op.find("resume") == 0) ops.push_back(event.op);
+    return ops;
+}
+} // namespace
+
+class JavaCallbacksTest : public BridgeVmTest {
+  protected:
+    void SetUp() override {
+        BridgeVmTest::SetUp();
+        runScene();
+    }
+
+    static void startSound(bool music) {
+        AudioEngine::getInstance()->playEffect("sfx/Test/OneSecond.ogg", true);
+        if (music) LumoAudio::playBackgroundMusic("sfx/Test/OneSecond", true);
+        AudioEngine::getInstance()->clearEvents();
+    }
+};
+
+TEST_F(JavaCallbacksTest, EveryCallbackResolvesAndRunsOnTheMainThreadAtTheNextFrame) {
+    // Banners are not wanted, so a banner report makes one hide call; the other reports make none.
+    struct Case {
+        std::string callback;
+        std::vector<JavaStandIns::Call> calls;
+    };
+    const JavaStandIns::Call hide{LIBRARY + "AdMobBannerWrapper", "hideBanner", {}};
+    std::vector<Case> cases;
+    for (const char* name :
+         {"AmazonInterstitialAdsWrapper.onAmazonInterstitialShown",
+          "AdMobInterstitialAdsWrapper.onInterstitialShown", "VmaxInterstitialWrapper.onInterstitialShown",
+          "ChartboostWrapper.onInterstitialShown", "InmobiInterstitialAdsWrapper.onInterstitialShown",
+          "KidozInterstitialAdsWrapper.onInterstitialShown",
+          "AmazonInterstitialAdsWrapper.onAmazonInterstitialDismissed",
+          "AdMobInterstitialAdsWrapper.onInterstitialDismissed",
+          "VmaxInterstitialWrapper.onInterstitialDismissed", "ChartboostWrapper.onInterstitialDismissed",
+          "InmobiInterstitialAdsWrapper.onInterstitialDismissed",
+          "KidozInterstitialAdsWrapper.onInterstitialDismissed"})
+        cases.push_back({LIBRARY + name, {}});
+    for (const char* name :
+         {"AdMobBannerWrapper.onBannerLoaded", "InmobiBannerAdsWrapper.onBannerLoaded",
+          "KidozBannerWrapper.onBannerLoaded", "AdMobBannerWrapper.onBannerNotLoaded",
+          "InmobiBannerAdsWrapper.onBannerNotLoaded", "KidozBannerWrapper.onBannerNotLoaded"})
+        cases.push_back({LIBRARY + name, {hide}});
+
+    LumoAds::hideBanner();
+    JavaStandIns::takeCalls();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.callback);
+        ASSERT_EQ(JavaStandIns::fire(c.callback), "");
+        EXPECT_EQ(MainThreadQueue::instance().pendingCount(), 1u) << "queued, not run on the Java thread";
+        EXPECT_TRUE(JavaStandIns::takeCalls().empty());
+        frame();
+        EXPECT_EQ(MainThreadQueue::instance().pendingCount(), 0u);
+        EXPECT_EQ(JavaStandIns::takeCalls(), c.calls);
+    }
+}
+
+TEST_F(JavaCallbacksTest, EachScreenshotReportShowsItsPathAsReceived) {
+    const std::string first = "/sdcard/Pictures/Pupi 100% s\xC3\xBC\xC3\x9F %s %d.png";
+    const std::string second = "/sdcard/Pictures/two.png";
+    ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onCopyFileToSDSuccess", first), "");
+    ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onCopyFileToSDSuccess", second), "");
+    EXPECT_TRUE(MessageBox::shown().empty()) << "nothing is shown off the main thread";
+    frame();
+    ASSERT_EQ(MessageBox::shown().size(), 2u);
+    EXPECT_EQ(MessageBox::shown()[0].message, first);
+    EXPECT_EQ(MessageBox::shown()[0].title, "Screenshot Captured");
+    EXPECT_EQ(MessageBox::shown()[1].message, second);
+}
+
+TEST_F(JavaCallbacksTest, AResumeReportWaitsWhileTheFrameLoopIsStopped) {
+    startSound(true);
+    ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppPaused"), "");
+    frame();
+    EXPECT_FALSE(Director::getInstance()->isAnimating());
+    EXPECT_EQ(audioOps(), (std::vector<std::string>{"pauseAllEffects", "pauseMusic"}));
+
+    ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppResumed"), "");
+    frame();
+    frame();
+    EXPECT_EQ(MainThreadQueue::instance().pendingCount(), 1u) << "the resume waits behind the stopped loop";
+    EXPECT_FALSE(Director::getInstance()->isAnimating());
+
+    // The platform returns the app to the foreground: the application object restarts the loop.
+    Director::getInstance()->startAnimation();
+    frame();
+    EXPECT_TRUE(Director::getInstance()->isAnimating());
+    EXPECT_EQ(audioOps(),
+              (std::vector<std::string>{"pauseAllEffects", "pauseMusic", "resumeAllEffects", "resumeMusic"}));
+    EXPECT_TRUE(LumoAudio::isBackgroundMusicPlaying());
+}
+
+TEST_F(JavaCallbacksTest, APauseAndAResumeQueuedForTheSameFrameLeaveTheAppRunning) {
+    startSound(true);
+    ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppPaused"), "");
+    ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppResumed"), "");
+    frame();
+    EXPECT_TRUE(Director::getInstance()->isAnimating());
+    EXPECT_EQ(audioOps(),
+              (std::vector<std::string>{"pauseAllEffects", "pauseMusic", "resumeAllEffects", "resumeMusic"}));
+    EXPECT_TRUE(LumoAudio::isBackgroundMusicPlaying());
+    EXPECT_EQ(AudioEngine::getInstance()->playingEffects().size(), 1u);
+}
+
+TEST_F(JavaCallbacksTest, APauseWithoutMusicPausesTheEffectsOnlyAndTheResumeStillAsksForMusic) {
+    startSound(false);
+    ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppPaused"), "");
+    frame();
+    EXPECT_EQ(audioOps(), std::vector<std::string>{"pauseAllEffects"});
+    Director::getInstance()->startAnimation();
+    ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppResumed"), "");
+    frame();
+    EXPECT_EQ(audioOps(), (std::vector<std::string>{"pauseAllEffects", "resumeAllEffects", "resumeMusic"}));
+    EXPECT_FALSE(LumoAudio::isBackgroundMusicPlaying());
+}
