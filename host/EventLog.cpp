@@ -86,12 +86,15 @@ void EventLog::attach() {
         write(Record{line.time, "log", {{"tag", line.tag}, {"text", line.message}}});
     });
     engine::JniHelper::setObserver([this](const engine::JniCallRecord& call) {
-        write(Record{call.time,
-                     "java",
-                     {{"class", call.className},
-                      {"method", call.methodName},
-                      {"sig", call.signature},
-                      {"found", call.found}}});
+        Record record{call.time,
+                      "java",
+                      {{"class", call.className},
+                       {"method", call.methodName},
+                       {"sig", call.signature},
+                       {"found", call.found}}};
+        // A Java exception cleared after a call comes as a second record of the same call.
+        if (!call.exception.empty()) record.fields.push_back({"exception", call.exception});
+        write(record);
     });
     engine::MessageBox::setPresenter([this](const std::string& message, const std::string& title) {
         write(Record{engine::AppClock::now(), "message-box", {{"message", message}, {"title", title}}});

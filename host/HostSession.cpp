@@ -19,7 +19,6 @@
 #include "common/LumoRes.h"
 #include "director/Director.h"
 #include "platform/AudioEngine.h"
-#include "platform/FileUtils.h"
 #include "platform/JniHelper.h"
 #include "platform/SceneRegistry.h"
 #include "platform/SdlMixer.h"
@@ -29,7 +28,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 using engine::Director;
 
@@ -87,12 +88,15 @@ int HostSession::run() {
 // Everything that can be wrong with the input is found before anything runs.
 bool HostSession::prepare() {
     if (!_options.scriptFile.empty()) {
-        std::string text = engine::FileUtils::getInstance()->getStringFromFile(_options.scriptFile);
-        if (text.empty() && !engine::FileUtils::getInstance()->isFileExist(_options.scriptFile)) {
+        // A path from the command line counts from the working folder, not through the asset search paths.
+        std::ifstream file(_options.scriptFile, std::ios::binary);
+        std::stringstream text;
+        if (!file) {
             std::fprintf(stderr, "pupiland: cannot read the script %s\n", _options.scriptFile.c_str());
             return false;
         }
-        _script = parseScript(text, _options.scriptFile);
+        text << file.rdbuf(); // an empty script is a script without events
+        _script = parseScript(text.str(), _options.scriptFile);
         if (!_script.error.empty()) {
             std::fprintf(stderr, "pupiland: %s\n", _script.error.c_str());
             return false;
@@ -325,4 +329,8 @@ void HostSession::finish(const char* reason) {
     _window.reset();
     _log.reset();
     engine::HeadlessBackend::shutdown();
+    if (!_temporaryFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_temporaryFolder, ignored);
+    }
 }

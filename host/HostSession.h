@@ -51,6 +51,7 @@ class HostSession {
     std::unique_ptr<engine::SoftwareCanvas> _canvas;
     std::unique_ptr<engine::SdlRenderer> _renderer;
     std::unique_ptr<engine::SdlInput> _input;
+    std::string _temporaryFolder; // the headless run's own writable folder, removed at its end
     const char* _endReason = "app";
     bool _exitWritten = false;
     bool _started = false;

@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "director/Director.h"
 #include "platform/Application.h"
+#include "platform/JniHelper.h"
 #include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 
@@ -61,6 +62,23 @@ void Harness::open(const std::string& screenClass) {
         return;
     }
     run(scene);
+}
+
+bool Harness::launch() {
+    if (!pupilandStartHook) {
+        ADD_FAILURE() << "the library has no start hook";
+        return false;
+    }
+    pupilandStartHook(JniHelper::getEnv());
+    Application* app = Application::getInstance();
+    if (!app) {
+        ADD_FAILURE() << "the start hook made no application object";
+        return false;
+    }
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+    HeadlessBackend::step();
+    return true;
 }
 
 void Harness::advance(double seconds) { HeadlessBackend::runFor(seconds); }

@@ -27,6 +27,9 @@ public:
     void run(engine::Scene* scene);
     // Opens a screen by its registered class name; fails the test when none is registered.
     void open(const std::string& screenClass);
+    // Starts the app as the host does: the start hook, the GL-context attributes, the launch step, then
+    // one frame so the first screen is on stage. False (with a test failure) when the library has no hook.
+    bool launch();
 
     void advance(double seconds);
     void frames(int count);

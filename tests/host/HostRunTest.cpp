@@ -1,0 +1,307 @@
+#include "HostSession.h"
+
+#include "actions/FadeActions.h"
+#include "director/Director.h"
+#include "director/EventListener.h"
+#include "director/TransitionScene.h"
+#include "platform/Application.h"
+#include "platform/AudioEngine.h"
+#include "platform/SceneRegistry.h"
+#include "platform/UserDefault.h"
+#include "scene/Layer.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+// A screen with a white square button in the middle: a tap on it plays a sound, writes a setting and opens
+// an address; the back key goes on to a blue screen with a half-second fade.
+class HostTestScreen : public Layer {
+  public:
+    static RefPtr<Scene> scene() {
+        auto s = Scene::create();
+        auto layer = makeRef<HostTestScreen>();
+        layer->init();
+        s->addChild(layer, 0, 1);
+        return s;
+    }
+    bool init() override {
+        Layer::init();
+        auto button = LayerColor::create(Color4B(255, 255, 255, 255), 100, 100);
+        button->setPosition(462, 334);
+        button->setName("button");
+        addChild(button);
+        auto touches = EventListenerTouchOneByOne::create();
+        touches->onTouchBegan = [](Touch* t, Event*) {
+            return Rect(462, 334, 100, 100).containsPoint(t->getLocation());
+        };
+        touches->onTouchEnded = [](Touch*, Event*) {
+            AudioEngine::getInstance()->playEffect("sfx/touch.ogg");
+            UserDefault::getInstance()->setBoolForKey("EFFECT", true);
+            if (auto* app = Application::getInstance()) app->openURL("http://127.0.0.1:1/page");
+        };
+        auto keys = EventListenerKeyboard::create();
+        keys->onKeyReleased = [](KeyCode code, Event*) {
+            if (code == KeyCode::KEY_BACK)
+                Director::getInstance()->replaceScene(
+                    TransitionFade::create(0.5f, SceneRegistry::create("HostTestOther")));
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+        return true;
+    }
+};
+
+class HostTestOther : public LayerColor {
+  public:
+    static RefPtr<Scene> scene() {
+        auto s = Scene::create();
+        auto layer = makeRef<HostTestOther>();
+        layer->initWithColor(Color4B(0, 0, 255, 255), 1024, 768);
+        s->addChild(layer, 0, 1);
+        return s;
+    }
+};
+
+const bool registered = SceneRegistry::add("HostTestScreen", HostTestScreen::scene) &&
+                        SceneRegistry::add("HostTestOther", HostTestOther::scene);
+
+struct TestApp : Application {
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { Director::getInstance()->stopAnimation(); }
+    void applicationWillEnterForeground() override { Director::getInstance()->startAnimation(); }
+};
+
+std::vector<rapidjson::Document> readLog(const fs::path& file) {
+    std::vector<rapidjson::Document> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        out.emplace_back();
+        out.back().Parse(line.c_str());
+        EXPECT_TRUE(out.back().IsObject()) << line;
+    }
+    return out;
+}
+
+// The first event of that kind whose text fields hold the values.
+const rapidjson::Document* find(const std::vector<rapidjson::Document>& log, const char* ev,
+                                std::initializer_list<std::pair<const char*, const char*>> fields = {}) {
+    for (const auto& line : log) {
+        if (!line.IsObject() || std::string(line["ev"].GetString()) != ev) continue;
+        bool all = true;
+        for (auto [key, value] : fields)
+            all = all && line.HasMember(key) && line[key].IsString() &&
+                  std::string(line[key].GetString()) == value;
+        if (all) return &line;
+    }
+    return nullptr;
+}
+
+SDL_Color pixelOf(const fs::path& png, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return {0, 0, 0, 0};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    SDL_Color c{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(rgba);
+    return c;
+}
+
+class HostRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(registered);
+        std::string pattern = (fs::temp_directory_path() / "pupiland-host-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+    HostOptions headless() {
+        HostOptions o;
+        o.headless = true;
+        o.assetDir = PUPILAND_TEST_ASSETS;
+        o.writableDir = (dir / "writable").string();
+        o.startJavaVm = false;
+        return o;
+    }
+    // The real program, with its output; leaks of the Java VM are its own, not the program's.
+    int program(const std::string& arguments, std::string& output, const std::string& wrapper = "") {
+        std::string command = wrapper +
+                              "env ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1 " +
+                              std::string(PUPILAND_HOST_PROGRAM) + " " + arguments + " > " +
+                              (dir / "output.txt").string() + " 2>&1";
+        int status = std::system(command.c_str());
+        std::ifstream in(dir / "output.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        output = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path dir;
+};
+} // namespace
+
+TEST_F(HostRunTest, ScriptedHeadlessRunLogsWhatHappenedAndWritesItsFiles) {
+    TestApp app;
+    HostOptions o = headless();
+    o.openScreen = "HostTestScreen";
+    o.seconds = 4;
+    o.seed = 7;
+    o.logFile = (dir / "log.jsonl").string();
+    o.screenshotFile = (dir / "last.png").string();
+    o.scriptFile = write("script.txt", "0.5 tap 512 384\n"
+                                       "1 dump " +
+                                           (dir / "out/tree.json").string() +
+                                           "\n"
+                                           "1 screenshot " +
+                                           (dir / "out/one.png").string() +
+                                           "\n"
+                                           "2 back\n"
+                                           "3 background\n"
+                                           "3.5 foreground\n")
+                       .string();
+    ASSERT_EQ(runHost(o), 0);
+
+    auto log = readLog(o.logFile);
+    const auto* created = find(log, "scene", {{"name", "HostTestScreen"}, {"phase", "created"}});
+    const auto* running = find(log, "scene", {{"name", "HostTestScreen"}, {"phase", "running"}});
+    ASSERT_TRUE(created && running);
+    EXPECT_STREQ((*running)["transition"].GetString(), "none");
+    const auto* effect = find(log, "effect", {{"name", "sfx/touch.ogg"}});
+    ASSERT_TRUE(effect);
+    EXPECT_NEAR((*effect)["t"].GetDouble(), 0.5, 1.0 / 60);
+    EXPECT_FALSE((*effect)["loop"].GetBool());
+    const auto* setting = find(log, "setting", {{"key", "EFFECT"}});
+    ASSERT_TRUE(setting);
+    EXPECT_TRUE((*setting)["value"].GetBool());
+    ASSERT_TRUE(find(log, "open-url", {{"url", "http://127.0.0.1:1/page"}}));
+
+    const auto* asked = find(log, "scene", {{"name", "HostTestOther"}, {"phase", "created"}});
+    const auto* shown = find(log, "scene", {{"name", "HostTestOther"}, {"phase", "running"}});
+    const auto* released = find(log, "scene", {{"name", "HostTestScreen"}, {"phase", "released"}});
+    ASSERT_TRUE(asked && shown && released);
+    EXPECT_STREQ((*asked)["transition"].GetString(), "TransitionFade");
+    EXPECT_DOUBLE_EQ((*asked)["duration"].GetDouble(), 0.5);
+    EXPECT_NEAR((*asked)["t"].GetDouble(), 2, 1.0 / 60);
+    EXPECT_NEAR((*shown)["t"].GetDouble(), 2.5, 1.0 / 30);
+    EXPECT_NEAR((*released)["t"].GetDouble(), 2.5, 1.0 / 30);
+
+    // Half a second in the background: the app's clock stood still while the host's went on to 4 s.
+    const auto* exit = find(log, "exit");
+    ASSERT_TRUE(exit);
+    EXPECT_STREQ((*exit)["reason"].GetString(), "time");
+    EXPECT_NEAR((*exit)["t"].GetDouble(), 3.5, 1e-6);
+    EXPECT_EQ(&log.back(), exit);
+
+    rapidjson::Document tree;
+    std::ifstream treeFile(dir / "out/tree.json");
+    std::stringstream treeText;
+    treeText << treeFile.rdbuf();
+    tree.Parse(treeText.str().c_str());
+    ASSERT_TRUE(tree.IsObject());
+    EXPECT_STREQ(tree["class"].GetString(), "Scene");
+    const auto& screen = tree["children"][0];
+    EXPECT_STREQ(screen["class"].GetString(), "HostTestScreen");
+    EXPECT_EQ(screen["tag"].GetInt(), 1);
+    EXPECT_STREQ(screen["children"][0]["name"].GetString(), "button");
+    EXPECT_EQ(screen["children"][0]["position"][0].GetDouble(), 462);
+
+    EXPECT_EQ(pixelOf(dir / "out/one.png", 512, 384).r, 255);
+    SDL_Color last = pixelOf(dir / "last.png", 512, 384);
+    EXPECT_EQ(last.b, 255);
+    EXPECT_EQ(last.r, 0);
+}
+
+TEST_F(HostRunTest, BadInputStopsTheRunBeforeAnythingRuns) {
+    HostOptions badScript = headless();
+    badScript.scriptFile = write("bad.txt", "0 tap 1 2\n1 wiggle\n").string();
+    badScript.logFile = (dir / "log.jsonl").string();
+    HostOptions missingScript = headless();
+    missingScript.scriptFile = (dir / "none.txt").string();
+    HostOptions badScreen = headless();
+    badScreen.openScreen = "SceneNobodyWrote";
+    HostOptions badSetting = headless();
+    badSetting.settings = {{"noSuchSetting", "x"}};
+    for (const HostOptions& o : {badScript, missingScript, badScreen, badSetting})
+        EXPECT_EQ(runHost(o), 2);
+    EXPECT_FALSE(fs::exists(dir / "log.jsonl"));
+    EXPECT_FALSE(Director::hasInstance() && Director::getInstance()->getRunningScene());
+}
+
+TEST_F(HostRunTest, ProgramNamesTheBadScriptLineAndExitsWithTwo) {
+    write("bad.txt", "# warm up\n0 tap 1 2\n1 wiggle\n");
+    std::string output;
+    EXPECT_EQ(program("--headless --script " + (dir / "bad.txt").string(), output), 2);
+    EXPECT_NE(output.find("bad.txt:3: unknown event \"wiggle\""), std::string::npos) << output;
+    EXPECT_EQ(program("--headless --frobnicate", output), 2);
+    EXPECT_NE(output.find("usage"), std::string::npos) << output;
+}
+
+TEST_F(HostRunTest, ProgramRunsHeadlessWithItsJavaVmAndWritesTheScreenshot) {
+    std::string output;
+    fs::path shot = dir / "shot.png", log = dir / "log.jsonl";
+    ASSERT_EQ(program("--headless --seconds 1 --window 640x480 --writable " + (dir / "w").string() +
+                          " --log " + log.string() + " --screenshot " + shot.string(),
+                      output),
+              0)
+        << output;
+    EXPECT_NE(output.find("screenshot of the last frame written to " + shot.string()), std::string::npos)
+        << output;
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 640);
+    EXPECT_EQ(picture->h, 480);
+    SDL_FreeSurface(picture);
+    auto lines = readLog(log);
+    EXPECT_TRUE(find(lines, "java", {{"class", "com/lumostudio/desktop/DesktopActivity"}}))
+        << "no VM loaded the library";
+    ASSERT_TRUE(find(lines, "exit", {{"reason", "time"}}));
+}
+
+// A real window under a virtual display: the renderer, the pacing and the window's screenshot.
+TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    std::string output;
+    fs::path shot = dir / "window.png", log = dir / "log.jsonl";
+    auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(
+        program("--seconds 1 --window 800x600 --writable " + (dir / "w").string() + " --log " + log.string() +
+                    " --screenshot " + shot.string(),
+                output,
+                "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "),
+        0)
+        << output;
+    // Paced to the clock: a second of frames takes about a second, where headless it takes a blink.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr) << output;
+    EXPECT_EQ(picture->w, 800);
+    EXPECT_EQ(picture->h, 600);
+    SDL_FreeSurface(picture);
+    auto lines = readLog(log);
+    const auto* window = find(lines, "log", {{"tag", "host"}});
+    bool named = false;
+    for (const auto& line : lines)
+        if (std::string(line["ev"].GetString()) == "log" &&
+            std::string(line["text"].GetString()).rfind("window 800 x 600", 0) == 0)
+            named = true;
+    EXPECT_TRUE(window && named) << output;
+    ASSERT_TRUE(find(lines, "exit", {{"reason", "time"}}));
+}
