@@ -8,18 +8,20 @@
 namespace BuildSettings {
 
 enum class Key {
-    CrossPromotionUrl,  // the maker's cross-promotion service
-    NativeAdUrl,        // the native-ad network
-    GeolocationUrl,     // the IP geolocation service
-    MoreAppsUrl,        // the maker's more-apps pages
-    WebStoreUrl,        // the maker's web store
-    AppStoreUrl,        // the app store's page of an app (package name appended)
-    SocialPageUrl,      // the maker's social page
-    StickerShopUrl,     // the sticker shop page
+    CrossPromotionUrl, // the maker's cross-promotion service
+    NativeAdUrl,       // the native-ad network
+    GeolocationUrl,    // the IP geolocation service
+    MoreAppsUrl,       // the maker's more-apps pages
+    WebStoreUrl,       // the maker's web store
+    AppStoreUrl,       // the app store's page of an app (package name appended)
+    SocialPageUrl,     // the maker's social page
+    StickerShopUrl,    // the sticker shop page
     NativeAdPlacementId,
-    SiblingTitle,       // the sibling app of the offline native ad
+    SiblingTitle, // the sibling app of the offline native ad
     SiblingDescription,
-    PackageName,        // what the desktop's Java part reports as the app's package
+    PackageName,      // what the desktop's Java part reports as the app's package
+    ConnectTimeoutMs, // every outside transfer: time to connect, and time for the whole transfer
+    TransferTimeoutMs,
 };
 
 const std::string& get(Key key);
@@ -27,6 +29,10 @@ void set(Key key, const std::string& value);
 // By the name used on the host's command line ("socialPageUrl"); false for an unknown name.
 bool setByName(const std::string& name, const std::string& value);
 const char* nameOf(Key key);
+// The whole number a key holds, or the fallback (with a log line) when it holds none.
+long getNumber(Key key, long fallback);
+// Hands the two time-outs to the engine's HTTP client and downloader; the ad clients call it when they start.
+void applyTransferLimits();
 // Back to the values the library was built with.
 void reset();
 

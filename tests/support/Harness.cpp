@@ -3,10 +3,12 @@
 #include "backend/headless/HeadlessBackend.h"
 #include "base/Clock.h"
 #include "base/Random.h"
+#include "common/LumoRes.h"
 #include "director/Director.h"
 #include "platform/Application.h"
 #include "platform/JniHelper.h"
 #include "platform/SceneRegistry.h"
+#include "platform/WorkerThreads.h"
 #include "scene/Sprite.h"
 
 #include <cxxabi.h>
@@ -30,10 +32,14 @@ std::string className(const Node* node) {
 
 Harness::Harness(Size window) {
     _writable = HeadlessBackend::start({PUPILAND_TEST_ASSETS, "", window});
+    // The services' one-second tickers count app time here, so every run of a test is the same.
+    WorkerThreads::instance().setTickersFollowAppTime(true);
     random::seed(20261226);
     Application::clearOpenedUrls();
     AudioEngine::getInstance()->clearEvents();
-    _sink = log::addSink([this](const LogRecord& r) { _logs.push_back({r.time, r.priority, r.tag, r.message}); });
+    _sink = log::addSink([this](const LogRecord& r) {
+        _logs.push_back({r.time, r.priority, r.tag, r.message});
+    });
     // A blank stage that tests can put nodes on; one frame puts it on, then app time starts at 0.
     Director::getInstance()->runWithScene(Scene::create());
     HeadlessBackend::step();
@@ -42,6 +48,7 @@ Harness::Harness(Size window) {
 
 Harness::~Harness() {
     HeadlessBackend::shutdown();
+    WorkerThreads::instance().setTickersFollowAppTime(false);
     log::removeSink(_sink);
     if (!_allowMissing)
         for (auto& line : _logs)
@@ -81,23 +88,41 @@ bool Harness::launch() {
     return true;
 }
 
-void Harness::advance(double seconds) { HeadlessBackend::runFor(seconds); }
-
-void Harness::frames(int count) {
-    for (int i = 0; i < count; ++i) HeadlessBackend::step();
+void Harness::loadAppPacks() {
+    for (int i = 0; i < 7; ++i)
+        LumoRes::loadTexturePack("Pupiland-" + std::to_string(i));
 }
 
-double Harness::now() const { return AppClock::now(); }
+void Harness::advance(double seconds) {
+    HeadlessBackend::runFor(seconds);
+}
+
+void Harness::frames(int count) {
+    for (int i = 0; i < count; ++i)
+        HeadlessBackend::step();
+}
+
+double Harness::now() const {
+    return AppClock::now();
+}
 
 void Harness::tap(Vec2 point) {
     touchDown(point);
     touchUp(point);
 }
 
-void Harness::touchDown(Vec2 point) { Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(point); }
-void Harness::touchMove(Vec2 point) { Director::getInstance()->getEventDispatcher()->dispatchTouchMoved(point); }
-void Harness::touchUp(Vec2 point) { Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(point); }
-void Harness::pressBack() { pressKey(KeyCode::KEY_BACK); }
+void Harness::touchDown(Vec2 point) {
+    Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(point);
+}
+void Harness::touchMove(Vec2 point) {
+    Director::getInstance()->getEventDispatcher()->dispatchTouchMoved(point);
+}
+void Harness::touchUp(Vec2 point) {
+    Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(point);
+}
+void Harness::pressBack() {
+    pressKey(KeyCode::KEY_BACK);
+}
 
 void Harness::pressKey(KeyCode code) {
     auto* dispatcher = Director::getInstance()->getEventDispatcher();
@@ -105,7 +130,9 @@ void Harness::pressKey(KeyCode code) {
     dispatcher->dispatchKeyReleased(code);
 }
 
-Scene* Harness::runningScene() const { return Director::getInstance()->getRunningScene(); }
+Scene* Harness::runningScene() const {
+    return Director::getInstance()->getRunningScene();
+}
 
 Node* Harness::screen() const {
     Scene* scene = runningScene();
@@ -114,7 +141,9 @@ Node* Harness::screen() const {
     return scene->getChildrenCount() == 1 ? scene->getChildren().front().get() : nullptr;
 }
 
-std::string Harness::screenClass() const { return className(screen()); }
+std::string Harness::screenClass() const {
+    return className(screen());
+}
 
 std::vector<Node*> Harness::nodes() const {
     std::vector<Node*> out;
@@ -149,6 +178,8 @@ std::vector<AudioEngine::Event> Harness::sounds(const std::string& op) const {
     return out;
 }
 
-const std::vector<std::string>& Harness::openedUrls() const { return Application::openedUrls(); }
+const std::vector<std::string>& Harness::openedUrls() const {
+    return Application::openedUrls();
+}
 
 } // namespace test

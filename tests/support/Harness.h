@@ -17,7 +17,7 @@ namespace test {
 // taps land in design coordinates, and what was shown, heard, opened and logged can be read back with
 // its app time. One harness per test; its end fails the test if any asset the code named was missing.
 class Harness {
-public:
+  public:
     explicit Harness(engine::Size window = {1024, 768});
     ~Harness();
     Harness(const Harness&) = delete;
@@ -30,6 +30,8 @@ public:
     // Starts the app as the host does: the start hook, the GL-context attributes, the launch step, then
     // one frame so the first screen is on stage. False (with a test failure) when the library has no hook.
     bool launch();
+    // Loads the seven packs the splash loads at start-up, for tests that open a screen directly.
+    void loadAppPacks();
 
     void advance(double seconds);
     void frames(int count);
@@ -67,7 +69,7 @@ public:
     // For tests of the missing-asset behaviour itself.
     void allowMissingAssets() { _allowMissing = true; }
 
-private:
+  private:
     std::vector<LogLine> _logs;
     int _sink = 0;
     std::string _writable;

@@ -9,6 +9,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/SilentMixer.h"
 #include "platform/UserDefault.h"
+#include "platform/WorkerThreads.h"
 #include "scene/FontCache.h"
 #include "scene/SpriteFrameCache.h"
 #include "scene/TextureCache.h"
@@ -52,6 +53,7 @@ void HeadlessBackend::runFor(double seconds) {
 }
 
 void HeadlessBackend::shutdown() {
+    WorkerThreads::instance().shutdown();
     Director::destroyInstance();
     MainThreadQueue::instance().clear();
     AudioEngine::getInstance()->end();

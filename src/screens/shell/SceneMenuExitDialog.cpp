@@ -1,0 +1,181 @@
+#include "screens/shell/SceneMenu.h"
+
+#include "actions/Actions.h"
+#include "ads/LumoCrossAdsDialog.h"
+#include "ads/LumoCrossAdsSide.h"
+#include "base/Log.h"
+#include "common/GlobalVar.h"
+#include "common/LumoAudio.h"
+#include "common/LumoRes.h"
+#include "common/ScreenFrame.h"
+#include "director/Director.h"
+#include "platform/SceneRegistry.h"
+#include "scene/Menu.h"
+#include "scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+Sprite* addTo(Node* parent, const char* picture, Vec2 at) {
+    auto sprite = LumoRes::createSprite(picture);
+    sprite->setPosition(at);
+    parent->addChild(sprite);
+    return sprite.get();
+}
+} // namespace
+
+RefPtr<Sprite> SceneMenu::buildExitDialog() {
+    auto root = LumoRes::createSprite("BackgroundNotif.jpg");
+    root->setPosition(512, 1152);
+    exitRoot = root.get();
+    addTo(exitRoot, "PanelDialog.png", {512, 370});
+    exitButtonPanel = addTo(exitRoot, "PanelButtonSetting.png", {-255, 715});
+    exitButtonPanel->setScale(0.85f);
+    addTo(exitRoot, "TeksReview.png", {512, 420});
+    exitClose = addTo(exitRoot, "ButtonClose.png", {970, 714});
+    reviewButton = addTo(exitRoot, "ButtonReview.png", {512, 200});
+    GlobalVar::addLabelAds(reviewButton, {1, 1}, true);
+    reviewButton->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(1, 0.95f, 1), ScaleTo::create(1, 1, 1)).get()));
+    exitButton = addTo(exitRoot, "ButtonKeluar.png", {125, 715});
+    exitButton->setScale(0);
+    return root;
+}
+
+void SceneMenu::onKeyPressed(KeyCode code, Event*) {
+    if (!ScreenFrame::isBackKey(code)) return;
+    if (isAnnouncementShown()) {
+        announcementToggle(nullptr);
+        return;
+    }
+    if (inputLocked) return;
+    LumoAudio::stopAllEffects();
+    stopTitleEndStep();
+    bTitleEnd();
+    if (exitDialogState == 0) {
+        switch (activePanel) {
+        case 1:
+            showExitDialog(true);
+            pickerOpened = true;
+            break;
+        case 2:
+            LumoAudio::playEffect("sfx/touch", false);
+            closeGamePicker();
+            pickerOpened = false;
+            break;
+        case 3:
+            LumoAudio::playEffect("sfx/touch", false);
+            closePagePicker(true);
+            pickerOpened = false;
+            break;
+        case 4:
+            ButtonCloseCb(nullptr);
+            pickerOpened = false;
+            break;
+        default:
+            break;
+        }
+    } else if (exitDialogState == 1) {
+        ButtonCloseCb(nullptr);
+        pickerOpened = false;
+    }
+}
+
+void SceneMenu::showExitDialog(bool open) {
+    if (open) {
+        if (exitDialogState != 0) return;
+        menuButtons->setEnabled(false);
+        inputLocked = true;
+        exitDialogState = 99;
+        LumoCrossAdsSide::setVisible(this, false);
+        float wait = 1.5f;
+        if (!LumoCrossAdsDialog::shouldShowExitAds) {
+            LumoCrossAdsDialog::shouldShowExitAds = true;
+            openPlainExitDialog();
+        } else if (LumoCrossAdsDialog::isExitAdsLoaded()) {
+            LumoCrossAdsDialog::showExitAds(
+                this, "PanelDialog.png", "ButtonClose.png", [this](Ref* sender) { ButtonCloseCb(sender); },
+                99);
+            wait = 0.5f;
+        } else {
+            openPlainExitDialog();
+        }
+        runAction(Sequence::create(DelayTime::create(wait), CallFunc::create([this] {
+                                       inputLocked = false;
+                                       exitDialogState = 1;
+                                   })));
+    } else {
+        if (exitDialogState != 1) return;
+        inputLocked = true;
+        exitDialogState = 99;
+        LumoCrossAdsSide::setVisible(this, true);
+        float wait = 1;
+        if (LumoCrossAdsDialog::isShowingExitAds) {
+            LumoCrossAdsDialog::hideExitAds(this);
+            wait = 0.5f;
+        } else {
+            changeBtnAktif(1);
+            exitRoot->runAction(EaseSineIn::create(MoveBy::create(0.5f, {0, 768}).get()));
+        }
+        runAction(Sequence::create(DelayTime::create(wait), CallFunc::create([this] {
+                                       inputLocked = false;
+                                       exitDialogState = 0;
+                                       menuButtons->setEnabled(true);
+                                   })));
+    }
+    LumoAudio::playEffect("sfx/touch", false);
+}
+
+void SceneMenu::openPlainExitDialog() {
+    changeBtnAktif(4);
+    exitRoot->runAction(EaseSineOut::create(MoveBy::create(0.5f, {0, -768}).get()));
+    exitButtonPanel->setPosition(-255, 715);
+    exitButtonPanel->runAction(Sequence::create(DelayTime::create(0.5f),
+                                                EaseBackOut::create(MoveTo::create(0.25f, {-5, 715}).get())));
+    exitButton->setScale(0);
+    exitButton->runAction(Sequence::create(DelayTime::create(0.75f), ScaleTo::create(0.25f, 1)));
+}
+
+void SceneMenu::ButtonCloseCb(Ref*) {
+    if (inputLocked || exitDialogState != 1) return;
+    showExitDialog(false);
+    pickerOpened = false;
+}
+
+void SceneMenu::showRate() {
+    GlobalVar::jniShowRate();
+}
+
+void SceneMenu::showExit() {
+    LumoAudio::stopBackgroundMusic();
+    LumoAudio::stopAllEffects();
+    if (RefPtr<Scene> bye = SceneRegistry::create("SceneBye")) Director::getInstance()->replaceScene(bye);
+}
+
+bool SceneMenu::touchBeganExitDialog(const Vec2& at) {
+    if (hits(exitClose, at)) {
+        exitClose->runAction(ScreenFrame::bounce(nullptr, false));
+        buttonPressed = true;
+    } else if (hits(reviewButton, at)) {
+        ScreenFrame::pressFeedback(reviewButton, nullptr);
+        buttonPressed = true;
+    } else if (hits(exitButton, at)) {
+        ScreenFrame::pressFeedback(exitButton, nullptr);
+        buttonPressed = true;
+    }
+    return true;
+}
+
+void SceneMenu::touchEndedExitDialog(const Vec2& at) {
+    if (hits(exitClose, at)) {
+        ButtonCloseCb(nullptr);
+        pickerOpened = false;
+        buttonPressed = false; // else a later touch released on a menu button would act as a press
+    } else if (hits(reviewButton, at)) {
+        showRate();
+        buttonPressed = false;
+    } else if (hits(exitButton, at)) {
+        showExit();
+        buttonPressed = false;
+    }
+}

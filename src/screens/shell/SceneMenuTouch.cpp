@@ -1,0 +1,129 @@
+#include "screens/shell/SceneMenu.h"
+
+#include "actions/Actions.h"
+#include "base/Log.h"
+#include "common/CustomVar.h"
+#include "common/LumoAudio.h"
+#include "common/ScreenFrame.h"
+#include "director/Director.h"
+#include "director/TransitionScene.h"
+#include "platform/SceneRegistry.h"
+#include "scene/Menu.h"
+#include "scene/MenuItem.h"
+#include "scene/Sprite.h"
+
+using namespace engine;
+
+bool SceneMenu::onTouchBegan(Touch* touch, Event*) {
+    Vec2 at = touch->getLocation();
+    lastTouch = at;
+    if (inputLocked) return false;
+    if (exitDialogState != 0 && activePanel != 4) return false;
+    if (isAnnouncementShown()) return false;
+    switch (activePanel) {
+    case 1:
+        return touchBeganMain(at);
+    case 2:
+        return touchBeganGamePicker(at);
+    case 3:
+        return touchBeganPagePicker(at);
+    case 4:
+        return touchBeganExitDialog(at);
+    default:
+        return true;
+    }
+}
+
+void SceneMenu::onTouchMoved(Touch*, Event*) {}
+
+void SceneMenu::onTouchEnded(Touch* touch, Event*) {
+    if (!buttonPressed) return;
+    Vec2 at = touch->getLocation();
+    LumoAudio::playMainTheme();
+    switch (activePanel) {
+    case 1:
+        touchEndedMain(at);
+        break;
+    case 2:
+        if (hits(gameClose, at)) {
+            closeGamePicker();
+            buttonPressed = false;
+            pickerOpened = false;
+        }
+        break;
+    case 3:
+        touchEndedPagePicker(at);
+        break;
+    case 4:
+        touchEndedExitDialog(at);
+        break;
+    default:
+        break;
+    }
+}
+
+bool SceneMenu::touchBeganMain(const Vec2& at) {
+    if (hits(buttonGames, at)) {
+        LumoAudio::stopAllEffects();
+        stopTitleEndStep();
+        ScreenFrame::pressFeedback(buttonGames, nullptr);
+        buttonPressed = true;
+    } else if (hits(buttonStory, at)) {
+        changeStory(0);
+        stopTitleEndStep();
+        LumoAudio::stopAllEffects();
+        ScreenFrame::pressFeedback(buttonStory, nullptr);
+        buttonPressed = true;
+    } else if (hits(buttonParents, at)) {
+        if (!ScreenFrame::takeLeaveLatch()) return false;
+        inputLocked = true;
+        stopTitleEndStep();
+        LumoAudio::stopAllEffects();
+        ScreenFrame::pressFeedback(buttonParents, [this] { showForParents(); });
+    } else if (hits(title, at)) {
+        if (titleIdle) {
+            aniTitle();
+            buttonPressed = true;
+        }
+    } else if (hits(charaA, at)) {
+        playAnimCharaA();
+    } else if (hits(charaB, at)) {
+        playAnimCharaB();
+    }
+    return true;
+}
+
+void SceneMenu::touchEndedMain(const Vec2& at) {
+    if (hits(buttonGames, at))
+        openGamePicker();
+    else if (hits(buttonStory, at))
+        openPagePicker();
+    else
+        return;
+    buttonPressed = false;
+    pickerOpened = true;
+}
+
+void SceneMenu::ButtonMusikCallback(Ref*) {
+    if (activePanel != 1) return;
+    LumoAudio::playEffect("sfx/touch", false);
+    if (musicToggle->getSelectedIndex() == 1) {
+        LumoAudio::setMusicEnabled(false);
+        if (LumoAudio::isBackgroundMusicPlaying()) LumoAudio::stopBackgroundMusic();
+    } else {
+        LumoAudio::setMusicEnabled(true);
+        if (!LumoAudio::isBackgroundMusicPlaying()) LumoAudio::playBackgroundMusic("sfx/theme", true);
+    }
+}
+
+void SceneMenu::storeButtonCallback(Ref*) {
+    if (inputLocked || activePanel != 1 || isAnnouncementShown()) return;
+    inputLocked = true;
+    stopAllActions();
+    LumoAudio::stopAllEffects();
+    if (RefPtr<Scene> store = SceneRegistry::create("SceneTokoLumo"))
+        Director::getInstance()->replaceScene(TransitionFade::create(0.25f, store));
+    else
+        log::write(LogPriority::Warn, "SceneMenu", "screen not built yet: SceneTokoLumo");
+    LumoAudio::playEffect("sfx/touch", false);
+}

@@ -1,0 +1,229 @@
+#include "screens/story/SceneRead02.h"
+
+#include "common/CustomVar.h"
+#include "common/LumoAudio.h"
+#include "common/ScreenFrame.h"
+#include "platform/SceneRegistry.h"
+#include "scene/Sprite.h"
+#include "screens/story/StoryActions.h"
+
+using namespace engine;
+using namespace StoryActions;
+
+namespace {
+const bool registered = SceneRegistry::add("SceneRead02", &SceneRead02::scene);
+
+const StoryPage::Values PAGE{
+    "SceneRead02",
+    2,
+    {"Berbeda dengan keluarga semut yang bekerja keras mengumpulkan makanan,",
+     "Belalang menghabiskan waktunya dengan bermain musik.",
+     "Cita-cita belalang memang menjadi seorang pemain musik yang terkenal.",
+     "Ia tidak mau menyia-nyiakan waktunya untuk mengumpulkan makanan."},
+    {1, 4.2f, 3.8f, 4.2f, 4.5f},
+    nullptr,
+    {"SceneRead01", true},
+    {"SceneRead03", true},
+};
+} // namespace
+
+RefPtr<Scene> SceneRead02::scene() {
+    return ScreenFrame::createScene<SceneRead02>();
+}
+
+const StoryPage::Values& SceneRead02::values() const {
+    return PAGE;
+}
+
+void SceneRead02::setUpObjects() {
+    for (bool& flag : idle)
+        flag = true;
+    hitRect[BELALANG] = Rect(309, 225, 400, 450);
+    hitRect[SEMUT] = Rect(867, 288, 150, 300);
+    hitRect[KATAK] = Rect(31, 440, 150, 150);
+    hitRect[LALAT] = Rect(182, 489, 100, 100);
+}
+
+void SceneRead02::buildPictures() {
+    auto make = [](RefPtr<Sprite> sprite, float x, float y) {
+        sprite->setPosition(x, y);
+        return sprite;
+    };
+    auto bg = make(picture("SceneRead02/Background.jpg"), 512, 384);
+    auto staff = make(picture("SceneRead02/TanggaNada.png"), 494, 540);
+    auto clef = make(picture("SceneRead02/KunciG.png"), 391, 558);
+    auto note1 = make(picture("SceneRead02/Nada01.png"), 317, 576);
+    auto note2 = make(picture("SceneRead02/Nada02.png"), 483, 666);
+    auto note3 = make(picture("SceneRead02/Nada03.png"), 621, 565);
+    auto flower = make(picture("SceneRead02/DaunBelalangPutik.png"), 549, 537);
+    setAnchor(flower, Vec2(0.5f, 0));
+    auto leaves = make(picture("SceneRead02/DaunBelalangDaun.png"), 526, 208);
+    auto body = make(picture("SceneRead02/BelalangBadan.png"), 479, 392);
+    auto leg = make(picture("SceneRead02/BelalangKaki.png"), 387, 277);
+    auto head = make(picture("SceneRead02/BelalangKepala.png"), 477, 563);
+    auto arm = make(picture("SceneRead02/BelalangTangan.png"), 389, 484);
+    auto frog = make(frameSprite("SceneRead02/Kodok_01.png"), 119, 516);
+    auto fly = make(frameSprite("SceneRead02/LalatCalonKorbanKodok_02.png"), 216, 560);
+    auto ant = make(frameSprite("SceneRead02/Semut_02.png"), 930, 456);
+    auto front = make(picture("SceneRead02/Foreground.png"), 512, 203);
+    setAnchor(note1, Vec2(0.2f, 0.1f));
+    setAnchor(note2, Vec2(0.8f, 1));
+    setAnchor(note3, Vec2(0.6f, 0.4f));
+    leg->setAnchorPoint(Vec2(1, 0));
+    arm->setAnchorPoint(Vec2(0, 1));
+
+    background = bg.get();
+    tanggaNada = staff.get();
+    kunciG = clef.get();
+    nada01 = note1.get();
+    nada02 = note2.get();
+    nada03 = note3.get();
+    daunPutik = flower.get();
+    daunDaun = leaves.get();
+    belalangBadan = body.get();
+    belalangKaki = leg.get();
+    belalangKepala = head.get();
+    belalangTangan = arm.get();
+    kodok = frog.get();
+    lalat = fly.get();
+    semut = ant.get();
+    foreground = front.get();
+    for (Sprite* sprite :
+         {background, tanggaNada, kunciG, nada01, nada02, nada03, foreground, daunPutik, daunDaun,
+          belalangBadan, belalangKaki, belalangKepala, belalangTangan, kodok, lalat, semut})
+        addChild(sprite, 0);
+}
+
+void SceneRead02::addedOpeningSteps() {
+    for (Sprite* sprite : {tanggaNada, kunciG, nada01, nada02, nada03})
+        sprite->setOpacity(0);
+}
+
+void SceneRead02::startObject(int index) {
+    switch (index) {
+    case BELALANG:
+        playAnimBelalang();
+        break;
+    case SEMUT:
+        playAnimSemut();
+        break;
+    case KATAK:
+        playAnimKatak();
+        break;
+    case LALAT:
+        playAnimLalat();
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneRead02::ringNext(void (SceneRead02::*next)()) {
+    if (CustomVar::autoPlay) (this->*next)();
+}
+
+void SceneRead02::playAnimBelalang() {
+    idle[BELALANG] = false;
+    auto bob = [] { return seq(moveBy(0.5f, 0, -10), moveBy(0.5f, 0, 10)); };
+    auto sway = [](float degrees) {
+        return seq(together(rotateBy(0.5f, -degrees), moveBy(0.5f, 0, -10)),
+                   together(rotateBy(0.5f, degrees), moveBy(0.5f, 0, 10)), rotateBy(0.5f, -degrees),
+                   rotateBy(0.5f, degrees), together(rotateBy(0.5f, -degrees), moveBy(0.5f, 0, -10)),
+                   together(rotateBy(0.5f, degrees), moveBy(0.5f, 0, 10)));
+    };
+    auto dance = [](float r1, float r2, float r3, float r4, float r5, Vec2 m1, Vec2 m2, Vec2 m3, Vec2 m4,
+                    Vec2 m5) {
+        return seq(fadeIn(0.5f), together(rotateBy(0.5f, r1), moveBy(0.5f, m1.x, m1.y)),
+                   together(rotateBy(0.5f, r2), moveBy(0.5f, m2.x, m2.y)),
+                   together(rotateBy(0.5f, r3), moveBy(0.5f, m3.x, m3.y)),
+                   together(rotateBy(0.5f, r4), moveBy(0.5f, m4.x, m4.y)),
+                   together(rotateBy(0.5f, r5), moveBy(0.5f, m5.x, m5.y)));
+    };
+    auto flowerSway = [] { return seq(rotateBy(0.3f, 3), rotateBy(0.4f, -6), rotateBy(0.3f, 3)); };
+    daunPutik->runAction(seq(flowerSway(), flowerSway(), flowerSway()));
+    daunDaun->runAction(seq(bob(), delay(1), bob()));
+    belalangBadan->runAction(seq(call(this, &SceneRead02::sBelalang1), bob(), delay(1), bob()));
+    belalangKaki->runAction(sway(5));
+    belalangKepala->runAction(sway(3));
+    belalangTangan->runAction(seq(together(moveBy(0.5f, 10, 0), moveBy(0.5f, 0, -10)),
+                                  together(moveBy(0.5f, -10, 0), moveBy(0.5f, 0, 10)), moveBy(0.5f, 10, 0),
+                                  moveBy(0.5f, -10, 0), together(moveBy(0.5f, 10, 0), moveBy(0.5f, 0, -10)),
+                                  together(moveBy(0.5f, -10, 0), moveBy(0.5f, 0, 10))));
+    nada01->runAction(seq(call(this, &SceneRead02::sLompat),
+                          dance(-10, 10, -10, 5, 5, {0, 10}, {0, -10}, {0, 10}, {0, -5}, {0, -5}),
+                          call(this, &SceneRead02::bBelalangFinish)));
+    nada02->runAction(dance(10, -10, 10, -5, -5, {0, -10}, {0, 10}, {0, -10}, {0, 5}, {0, 5}));
+    nada03->runAction(dance(-10, 10, -10, 5, 5, {10, 10}, {-10, -10}, {10, -10}, {-5, 5}, {-5, 5}));
+    kunciG->runAction(seq(fadeIn(0.5f), rotateBy(0.5f, -5), rotateBy(0.5f, 5), rotateBy(0.5f, -8),
+                          rotateBy(0.5f, 4), rotateBy(0.5f, 4)));
+    tanggaNada->runAction(seq(fadeIn(0.5f), moveBy(0.5f, 15, 0), moveBy(0.5f, -15, 0), moveBy(0.5f, 15, 0),
+                              moveBy(0.5f, -10, 0), moveBy(0.5f, -5, 0)));
+}
+
+void SceneRead02::playAnimSemut() {
+    idle[SEMUT] = false;
+    semut->runAction(seq(call(this, &SceneRead02::sSemut), moveBy(3.8f, 0, 420), delay(0.5f), flipX(true),
+                         rotateBy(0, 180), call(this, &SceneRead02::sSemut), moveBy(3.8f, 0, -420),
+                         delay(0.5f), flipX(false), rotateBy(0, 180),
+                         call(this, &SceneRead02::bSemutFinish)));
+    semut->runAction(repeat(20, frames({"SceneRead02/Semut_01.png", "SceneRead02/Semut_02.png"}, 0.2f)));
+}
+
+void SceneRead02::playAnimKatak() {
+    // The frog and its fly share one busy state.
+    idle[KATAK] = idle[LALAT] = false;
+    kodok->runAction(seq(call(this, &SceneRead02::sKatak), delay(0.5f), call(this, &SceneRead02::sTurun),
+                         delay(0.5f), call(this, &SceneRead02::bKatakFinish)));
+    kodok->runAction(frames({"SceneRead02/Kodok_02.png", "SceneRead02/Kodok_01.png"}, 0.2f));
+    lalat->runAction(
+        seq(fadeOut(0.3f),
+            frames({"SceneRead02/LalatCalonKorbanKodok_01.png", "SceneRead02/LalatCalonKorbanKodok_02.png"},
+                   0.2f),
+            delay(0.3f), fadeIn(0.2f)));
+}
+
+void SceneRead02::playAnimLalat() {
+    idle[KATAK] = idle[LALAT] = false;
+    lalat->runAction(seq(call(this, &SceneRead02::sLalat), moveBy(0.5f, 0, 15), moveBy(0.5f, -10, 5),
+                         delay(0.4f), moveBy(0.5f, 10, -5), moveBy(0.5f, 0, -15),
+                         call(this, &SceneRead02::bLalatFinish)));
+    lalat->runAction(repeat(
+        6, frames({"SceneRead02/LalatCalonKorbanKodok_01.png", "SceneRead02/LalatCalonKorbanKodok_02.png"},
+                  0.2f)));
+}
+
+void SceneRead02::bBelalangFinish() {
+    idle[BELALANG] = true;
+    ringNext(&SceneRead02::playAnimSemut);
+}
+void SceneRead02::bSemutFinish() {
+    idle[SEMUT] = true;
+    ringNext(&SceneRead02::playAnimKatak);
+}
+void SceneRead02::bKatakFinish() {
+    idle[KATAK] = idle[LALAT] = true;
+    ringNext(&SceneRead02::playAnimLalat);
+}
+void SceneRead02::bLalatFinish() {
+    idle[KATAK] = idle[LALAT] = true;
+    ringNext(&SceneRead02::playAnimBelalang);
+}
+
+void SceneRead02::sBelalang1() {
+    LumoAudio::playEffect("sfx/Shared/02Biola1", false);
+}
+void SceneRead02::sLompat() {
+    LumoAudio::playEffect("sfx/Shared/08Nada", false);
+}
+void SceneRead02::sSemut() {
+    LumoAudio::playEffect("sfx/Shared/02Semut2", false);
+}
+void SceneRead02::sKatak() {
+    LumoAudio::playEffect("sfx/Shared/02Katak", false);
+}
+void SceneRead02::sTurun() {
+    LumoAudio::playEffect("sfx/Shared/02Katak2", false);
+}
+void SceneRead02::sLalat() {
+    LumoAudio::playEffect("sfx/Shared/02Lalat", false);
+}

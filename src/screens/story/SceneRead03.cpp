@@ -1,0 +1,286 @@
+#include "screens/story/SceneRead03.h"
+
+#include "common/CustomVar.h"
+#include "common/LumoAudio.h"
+#include "common/ScreenFrame.h"
+#include "platform/SceneRegistry.h"
+#include "scene/Sprite.h"
+#include "screens/story/StoryActions.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace engine;
+using namespace StoryActions;
+
+namespace {
+const bool registered = SceneRegistry::add("SceneRead03", &SceneRead03::scene);
+
+const StoryPage::Values PAGE{
+    "SceneRead03",
+    3,
+    {"Musim gugur telah tiba. Waktunya bagi para semut untuk menjemur makanan mereka.",
+     "Semut-semut itu terlihat sangat lelah dan kegerahan karena udara yang panas.",
+     "Namun mereka tidak menyerah. Semua kerja keras ini adalah",
+     "persiapan untuk menghadapi musim dingin yang akan datang."},
+    {1, 5.5f, 5, 4.9f, 4},
+    "sfx/Shared/BS3",
+    {"SceneRead02", true},
+    {"SceneRead04", true},
+};
+
+const Vec2 BERAS_PLACE[5] = {{212, 231}, {191, 235}, {241, 226}, {159, 239}, {263, 235}};
+const Vec2 JAGUNG_PLACE[5] = {{381, 244}, {395, 210}, {433, 228}, {334, 227}, {323, 255}};
+const Vec2 KERINGAT_PLACE[3] = {{457, 324}, {394, 369}, {402, 329}};
+} // namespace
+
+RefPtr<Scene> SceneRead03::scene() {
+    return ScreenFrame::createScene<SceneRead03>();
+}
+
+const StoryPage::Values& SceneRead03::values() const {
+    return PAGE;
+}
+
+void SceneRead03::setUpObjects() {
+    for (bool& flag : idle)
+        flag = true;
+    hitRect[SEMUT_JAGUNG] = Rect(301, 114, 300, 350);
+    hitRect[SEMUT_BERAS] = Rect(97, 229, 200, 250);
+    hitRect[SEMUT_KOPI] = Rect(604, 137, 280, 250);
+    hitRect[MATAHARI] = Rect(728, 601, 100, 100);
+    hitRect[KALENG_IKAN] = Rect(190, 648, 100, 100);
+    hitRect[BUNGA] = Rect(17, 71, 120, 200);
+}
+
+void SceneRead03::buildPictures() {
+    // Placed in declaration order, added in drawing order.
+    std::vector<std::pair<int, RefPtr<Sprite>>> drawn;
+    auto make = [&drawn](RefPtr<Sprite> sprite, float x, float y, int drawOrder) {
+        sprite->setPosition(x, y);
+        drawn.emplace_back(drawOrder, sprite);
+        return sprite.get();
+    };
+    background = make(picture("SceneRead03/Background.jpg"), 512, 384, 1);
+    akarPohon = make(picture("SceneRead03/Background03AkarPohon.png"), 243, 432, 2);
+    rumput = make(picture("SceneRead03/Background02Rumput.png"), 512, 294, 3);
+    gerechKaleng = make(picture("SceneRead03/GerechKaleng.png"), 192, 577, 4);
+    gerech = make(picture("SceneRead03/Gerech.png"), 249, 563, 5);
+    setAnchor(gerech, Vec2(0.5f, 0));
+    ilalang = make(picture("SceneRead03/Background04Ilalang.png"), 512, 363, 7);
+    tanah = make(picture("SceneRead03/Background05Tanah.png"), 508, 133, 8);
+    matahariGlow = make(picture("SceneRead03/MatahariGlow.png"), 771, 657, 6);
+    matahariWajah = make(frameSprite("SceneRead03/MatahariWajah_01.png"), 774, 644, 9);
+    semut01Badan = make(picture("SceneRead03/Semut01Badan.png"), 223, 311, 10);
+    semut01BahuKanan = make(picture("SceneRead03/Semut01BahuKanan.png"), 192, 326, 11);
+    semut01BahuKiri = make(picture("SceneRead03/Semut01BahuKiri.png"), 245, 324, 12);
+    semut01Kepala = make(picture("SceneRead03/Semut01Kepala.png"), 203, 414, 13);
+    semut01TanganKanan = make(picture("SceneRead03/Semut01TanganKanan.png"), 194, 309, 14);
+    semut01TanganKiri = make(picture("SceneRead03/Semut01TanganKiri.png"), 247, 306, 15);
+    berasCompiled = make(picture("SceneRead03/BerasCompiled.png"), 206, 229, 16);
+    const char* berasNames[5] = {"SceneRead03/Beras01.png", "SceneRead03/Beras02.png",
+                                 "SceneRead03/Beras03.png", "SceneRead03/Beras04.png",
+                                 "SceneRead03/Beras05.png"};
+    for (int i = 0; i < 5; ++i)
+        beras[i] = make(picture(berasNames[i]), BERAS_PLACE[i].x, BERAS_PLACE[i].y, 17 + i);
+    semut02Badan = make(picture("SceneRead03/Semut02Badan.png"), 482, 228, 22);
+    semut02Kepala = make(picture("SceneRead03/Semut02Kepala.png"), 409, 395, 24);
+    keringat01 = make(picture("SceneRead03/Semut02Keringat01.png"), 457, 324, 25);
+    keringat02[0] = make(picture("SceneRead03/Semut02Keringat02.png"), 394, 369, 26);
+    keringat02[1] = make(picture("SceneRead03/Semut02Keringat02.png"), 402, 329, 27);
+    semut02TanganKiri = make(picture("SceneRead03/Semut02TanganKiri.png"), 476, 276, 23);
+    const char* jagungNames[5] = {"SceneRead03/JagungBiji01.png", "SceneRead03/JagungBiji02.png",
+                                  "SceneRead03/JagungBiji03.png", "SceneRead03/JagungBiji04.png",
+                                  "SceneRead03/JagungBiji05.png"};
+    const int jagungDrawn[5] = {29, 28, 30, 31, 32};
+    for (int i = 0; i < 5; ++i)
+        jagungBiji[i] = make(picture(jagungNames[i]), JAGUNG_PLACE[i].x, JAGUNG_PLACE[i].y, jagungDrawn[i]);
+    antenaKanan = make(picture("SceneRead03/Semut03AntenaKanan.png"), 664, 360, 33);
+    antenaKiri = make(picture("SceneRead03/Semut03AntenaKiri.png"), 696, 367, 34);
+    semut03BahuKanan = make(picture("SceneRead03/Semut03BahuKanan.png"), 639, 300, 35);
+    semut03Badan = make(picture("SceneRead03/Semut03Badan.png"), 746, 278, 36);
+    semut03Bibir = make(picture("SceneRead03/Semut03Bibir.png"), 662, 278, 37);
+    semut03TanganKanan = make(picture("SceneRead03/Semut03TanganKanan.png"), 597, 313, 38);
+    bijiKopi2 = make(picture("SceneRead03/BijiKopi2.png"), 746, 178, 39);
+    bijiKopi1 = make(picture("SceneRead03/BijiKopi1.png"), 829, 172, 40);
+    foreground = make(picture("SceneRead03/Foreground.png"), 159, 115, 41);
+    kelopakBunga = make(picture("SceneRead03/KelopakBunga.png"), 82, 225, 42);
+
+    semut01TanganKanan->setAnchorPoint(Vec2(1, 1));
+    semut01TanganKiri->setAnchorPoint(Vec2(0, 1));
+    semut02TanganKiri->setAnchorPoint(Vec2(0.5f, 0));
+    antenaKanan->setAnchorPoint(Vec2(1, 0));
+    antenaKiri->setAnchorPoint(Vec2(1, 0));
+    semut03TanganKanan->setAnchorPoint(Vec2(0, 0));
+
+    std::stable_sort(drawn.begin(), drawn.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& entry : drawn)
+        addChild(entry.second, 0);
+}
+
+void SceneRead03::startObject(int index) {
+    switch (index) {
+    case SEMUT_JAGUNG:
+        playAnimSemutJagung();
+        break;
+    case SEMUT_BERAS:
+        playAnimSemutBeras();
+        break;
+    case SEMUT_KOPI:
+        playAnimSemutKopi();
+        break;
+    case MATAHARI:
+        playAnimMatahari();
+        break;
+    case KALENG_IKAN:
+        playAnimKalengIkan();
+        break;
+    case BUNGA:
+        playAnimBunga();
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneRead03::finish(Object object, void (SceneRead03::*next)()) {
+    idle[object] = true;
+    if (CustomVar::autoPlay) (this->*next)();
+}
+
+void SceneRead03::playAnimSemutJagung() {
+    idle[SEMUT_JAGUNG] = false;
+    semut02Kepala->runAction(
+        seq(call(this, &SceneRead03::sSemut2), moveBy(0.7f, 0, -5), delay(0.4f), moveBy(0.7f, 0, 5)));
+    Sprite* drops[3] = {keringat01, keringat02[0], keringat02[1]};
+    for (int i = 0; i < 3; ++i)
+        drops[i]->runAction(seq(moveBy(0.7f, 0, -20), together(fadeOut(0.8f), moveBy(0.8f, 0, -15)),
+                                delay(0.2f), place(KERINGAT_PLACE[i].x, KERINGAT_PLACE[i].y), fadeIn(0.4f)));
+    semut02TanganKiri->runAction(
+        seq(rotateBy(0.4f, -5), rotateBy(0.4f, 5), rotateBy(0.4f, -5), rotateBy(0.4f, 5)));
+    // Grains drop one after another; only the first two landings sound.
+    const float start[5] = {0.4f, 1, 0.6f, 0.8f, 0.2f};
+    const float fall[5] = {-85, -65, -85, -65, -85};
+    for (int i = 0; i < 5; ++i) {
+        ActionRef landing = i < 2 ? call(this, &SceneRead03::sJagung) : nullptr;
+        ActionRef end = i == 1 ? call(this, &SceneRead03::bSemutJagungFinish) : nullptr;
+        jagungBiji[i]->runAction(seq(delay(start[i]), moveBy(0.8f, 0, fall[i]), landing, delay(0.3f),
+                                     fadeOut(0.4f), place(JAGUNG_PLACE[i].x, JAGUNG_PLACE[i].y), fadeIn(0.4f),
+                                     end));
+    }
+}
+
+void SceneRead03::playAnimSemutBeras() {
+    idle[SEMUT_BERAS] = false;
+    semut01TanganKanan->runAction(
+        seq(call(this, &SceneRead03::sSemut1), rotateBy(0.3f, -10), delay(0.5f), rotateBy(0.3f, 10)));
+    semut01Kepala->runAction(seq(moveBy(0.4f, 0, -5), delay(0.5f), moveBy(0.4f, 0, 5)));
+    semut01TanganKiri->runAction(seq(rotateBy(0.3f, 10), delay(0.5f), rotateBy(0.3f, -10)));
+    const float dx[5] = {-3, -8, 10, -10, 15};
+    for (int i = 0; i < 5; ++i) {
+        ActionRef sound = i == 0 ? call(this, &SceneRead03::sBeras) : nullptr;
+        ActionRef end = i == 0 ? call(this, &SceneRead03::bSemutBerasFinish) : nullptr;
+        beras[i]->runAction(seq(sound, moveBy(0.5f, dx[i], -20), delay(0.3f), fadeOut(0.3f),
+                                place(BERAS_PLACE[i].x, BERAS_PLACE[i].y), fadeIn(0.4f), end));
+    }
+}
+
+void SceneRead03::playAnimSemutKopi() {
+    idle[SEMUT_KOPI] = false;
+    auto wag = [](float d) {
+        return seq(rotateBy(0.4f, d), rotateBy(0.4f, -d), rotateBy(0.4f, d), rotateBy(0.4f, -d));
+    };
+    antenaKiri->runAction(seq(call(this, &SceneRead03::sSemut3), wag(8)));
+    antenaKanan->runAction(wag(-8));
+    semut03Bibir->runAction(
+        seq(scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1), scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1)));
+    semut03TanganKanan->runAction(seq(rotateBy(0.5f, 10), delay(0.5f), rotateBy(0.5f, -10)));
+    bijiKopi2->runAction(seq(delay(1), call(this, &SceneRead03::sDuku), rotateBy(0.4f, -8), rotateBy(0.4f, 8),
+                             call(this, &SceneRead03::sDuku), rotateBy(0.4f, -8), rotateBy(0.4f, 8)));
+    bijiKopi1->runAction(seq(delay(1), wag(8), call(this, &SceneRead03::bSemutKopiFinish)));
+}
+
+void SceneRead03::playAnimMatahari() {
+    idle[MATAHARI] = false;
+    matahariGlow->runAction(
+        seq(call(this, &SceneRead03::sMatahari1), together(rotateBy(1.5f, 180), moveBy(1.5f, -20, 0)),
+            call(this, &SceneRead03::sMatahari2), together(rotateBy(1.5f, 180), moveBy(1.5f, 20, 0)),
+            call(this, &SceneRead03::bMatahariFinish)));
+    matahariWajah->runAction(seq(moveBy(1.5f, -20, 0), moveBy(1.5f, 20, 0)));
+    matahariWajah->runAction(seq(
+        delay(1.5f), frames({"SceneRead03/MatahariWajah_02.png", "SceneRead03/MatahariWajah_01.png"}, 1.5f)));
+}
+
+void SceneRead03::playAnimKalengIkan() {
+    idle[KALENG_IKAN] = false;
+    gerechKaleng->runAction(seq(call(this, &SceneRead03::sKotak), rotateBy(0.2f, -5), rotateBy(0.2f, 5),
+                                rotateBy(0.2f, -5), call(this, &SceneRead03::sKotak), rotateBy(0.2f, 5)));
+    gerech->runAction(seq(delay(0.8f), rotateBy(1.3f, 90), call(this, &SceneRead03::sGereh), delay(0.5f),
+                          fadeOut(0.4f), rotateBy(0, -90), place(254, 363), fadeIn(0.4f),
+                          call(this, &SceneRead03::bKalengIkanFinish)));
+}
+
+void SceneRead03::playAnimBunga() {
+    idle[BUNGA] = false;
+    kelopakBunga->runAction(seq(call(this, &SceneRead03::sBunga),
+                                together(rotateBy(1.3f, 360), moveBy(1.3f, 60, -270)), fadeOut(0.5f),
+                                place(82, 225), call(this, &SceneRead03::sTurun), fadeIn(0.5f),
+                                call(this, &SceneRead03::bBungaFinish)));
+}
+
+void SceneRead03::bSemutJagungFinish() {
+    finish(SEMUT_JAGUNG, &SceneRead03::playAnimSemutBeras);
+}
+void SceneRead03::bSemutBerasFinish() {
+    finish(SEMUT_BERAS, &SceneRead03::playAnimSemutKopi);
+}
+void SceneRead03::bSemutKopiFinish() {
+    finish(SEMUT_KOPI, &SceneRead03::playAnimMatahari);
+}
+void SceneRead03::bMatahariFinish() {
+    finish(MATAHARI, &SceneRead03::playAnimKalengIkan);
+}
+void SceneRead03::bKalengIkanFinish() {
+    finish(KALENG_IKAN, &SceneRead03::playAnimBunga);
+}
+void SceneRead03::bBungaFinish() {
+    finish(BUNGA, &SceneRead03::playAnimSemutJagung);
+}
+
+void SceneRead03::sSemut1() {
+    LumoAudio::playEffect("sfx/Shared/03Semut1", false);
+}
+void SceneRead03::sSemut2() {
+    LumoAudio::playEffect("sfx/Shared/03Semut2", false);
+}
+void SceneRead03::sSemut3() {
+    LumoAudio::playEffect("sfx/Shared/03Semut3", false);
+}
+void SceneRead03::sJagung() {
+    LumoAudio::playEffect("sfx/Shared/03Jagung", false);
+}
+void SceneRead03::sBeras() {
+    LumoAudio::playEffect("sfx/Shared/03Beras", false);
+}
+void SceneRead03::sDuku() {
+    LumoAudio::playEffect("sfx/Shared/03Duku", false);
+}
+void SceneRead03::sMatahari1() {
+    LumoAudio::playEffect("sfx/Shared/03Matahari", false);
+}
+void SceneRead03::sMatahari2() {
+    LumoAudio::playEffect("sfx/Shared/03Matahari2", false);
+}
+void SceneRead03::sKotak() {
+    LumoAudio::playEffect("sfx/Shared/03Kotak", false);
+}
+void SceneRead03::sGereh() {
+    LumoAudio::playEffect("sfx/Shared/03Gereh", false);
+}
+void SceneRead03::sBunga() {
+    LumoAudio::playEffect("sfx/Shared/03Bunga", false);
+}
+void SceneRead03::sTurun() {
+    LumoAudio::playEffect("sfx/Shared/03Bunga2", false);
+}

@@ -1,0 +1,291 @@
+#include "screens/story/StoryPage.h"
+
+#include "actions/Actions.h"
+#include "ads/NativeAds.h"
+#include "base/Log.h"
+#include "common/CustomVar.h"
+#include "common/LumoAudio.h"
+#include "common/LumoRes.h"
+#include "common/ScreenFrame.h"
+#include "director/Director.h"
+#include "director/TransitionScene.h"
+#include "platform/SceneRegistry.h"
+#include "scene/Label.h"
+#include "scene/Menu.h"
+#include "scene/MenuItem.h"
+#include "scene/Sprite.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+constexpr Color4B BLACK_TEXT{0, 0, 0, 255};
+constexpr Color4B RED_TEXT{255, 0, 0, 255};
+constexpr const char* FONT = "fonts/Arial.ttf";
+constexpr float LINE_FONT_SIZE = 20;
+constexpr float SLIDE_SECONDS = 1;
+constexpr float TURN_SECONDS = 1;
+
+// Normal and selected images are two sprites of the same picture; no disabled image.
+RefPtr<MenuItemSprite> spriteButton(const char* picture, MenuItem::Callback callback) {
+    return MenuItemSprite::create(LumoRes::createSprite(picture), LumoRes::createSprite(picture), nullptr,
+                                  std::move(callback));
+}
+} // namespace
+
+RefPtr<Sprite> StoryPage::picture(const char* name) {
+    return LumoRes::createSprite(name);
+}
+
+RefPtr<Sprite> StoryPage::frameSprite(const char* name) {
+    RefPtr<Sprite> source = LumoRes::createSprite(name);
+    if (!source->getSpriteFrame()) return source; // already logged; the empty sprite keeps the page safe
+    return Sprite::createWithSpriteFrame(source->getSpriteFrame());
+}
+
+bool StoryPage::init() {
+    const Values& page = values();
+    if (!ScreenFrame::setUpHead(this, {page.className, true})) return false;
+    setUpObjects();
+    buildPictures();
+    buildTextPanel();
+    buildButtons();
+    navigationTarget = 0;
+    playOpening();
+    return true;
+}
+
+void StoryPage::buildTextPanel() {
+    const Values& page = values();
+    RefPtr<Sprite> panel = picture("PanelStory.png");
+    textPanel = panel.get();
+    addChild(panel, 0);
+    for (int i = 0; i < 4; ++i) {
+        auto label = Label::createWithTTF(page.lines[i], FONT, LINE_FONT_SIZE, Size::ZERO,
+                                          TextHAlignment::LEFT, TextVAlignment::TOP);
+        label->setTextColor(BLACK_TEXT);
+        lines[i] = label.get();
+        addChild(label, 0);
+    }
+    placeTextPanel(CustomVar::showNaration, false);
+}
+
+void StoryPage::buildButtons() {
+    auto callback = [this](Ref* sender) { defaultButtonCallback(sender); };
+    auto home = spriteButton("ButtonHome.png", callback);
+    auto previous = spriteButton("ButtonPrev.png", callback);
+    auto next = spriteButton("ButtonNext.png", callback);
+    auto voice =
+        MenuItemToggle::createWithCallback(callback, {spriteButton("ButtonVoice1.png", nullptr).get(),
+                                                      spriteButton("ButtonVoice2.png", nullptr).get()});
+    auto text =
+        MenuItemToggle::createWithCallback(callback, {spriteButton("ButtonNaration1.png", nullptr).get(),
+                                                      spriteButton("ButtonNaration2.png", nullptr).get()});
+    homeButton = home.get();
+    prevButton = previous.get();
+    nextButton = next.get();
+    voiceToggle = voice.get();
+    textToggle = text.get();
+    home->setPosition(47, 710);
+    previous->setPosition(50, 45);
+    next->setPosition(974, 45);
+    bool shown = CustomVar::showNaration;
+    float toggleY = shown ? TOGGLE_SHOWN_Y : TOGGLE_HIDDEN_Y;
+    voice->setPosition(VOICE_X, toggleY);
+    text->setPosition(TEXT_X, toggleY);
+    text->setSelectedIndex(shown ? 1 : 0);
+
+    auto menu = Menu::create(home.get(), previous.get(), next.get(), voice.get(), text.get());
+    menu->setPosition(0, 0);
+    buttonMenu = menu.get();
+    addChild(menu, 1);
+}
+
+void StoryPage::placeTextPanel(bool shown, bool slide) {
+    float shift = shown ? 0 : HIDDEN_SHIFT;
+    float toggleY = shown ? TOGGLE_SHOWN_Y : TOGGLE_HIDDEN_Y;
+    auto put = [slide](Node* node, float x, float y) {
+        if (!node) return;
+        if (slide)
+            node->runAction(MoveTo::create(SLIDE_SECONDS, Vec2(x, y)));
+        else
+            node->setPosition(x, y);
+    };
+    put(textPanel, PANEL_X, PANEL_SHOWN_Y + shift);
+    for (int i = 0; i < 4; ++i)
+        put(lines[i], PANEL_X, LINE_SHOWN_Y[i] + shift);
+    if (slide) {
+        put(voiceToggle, VOICE_X, toggleY);
+        put(textToggle, TEXT_X, toggleY);
+    }
+}
+
+void StoryPage::playOpening() {
+    const Values& page = values();
+    NativeAds::createTextAds(this, Vec2(512, 50), FONT, 35, Color3B{0, 0, 0}, Color3B{100, 100, 255}, 10);
+    if (page.music && LumoAudio::isMusicEnabled()) LumoAudio::playBackgroundMusic(page.music, true);
+    addedOpeningSteps();
+    if (CustomVar::playVoice)
+        sVoice();
+    else
+        voiceToggle->setSelectedIndex(1);
+    if (CustomVar::autoPlay) {
+        voiceToggle->setVisible(false);
+        if (objectCount() > 0) startObject(0);
+    }
+}
+
+void StoryPage::sVoice() {
+    const float* d = values().delays;
+    auto call = [this](void (StoryPage::*member)()) {
+        return CallFunc::create([this, member] { (this->*member)(); });
+    };
+    runAction(Sequence::create(DelayTime::create(d[0]), call(&StoryPage::sVoice1), DelayTime::create(d[1]),
+                               call(&StoryPage::sVoice2), DelayTime::create(d[2]), call(&StoryPage::sVoice3),
+                               DelayTime::create(d[3]), call(&StoryPage::sVoice4), DelayTime::create(d[4]),
+                               call(&StoryPage::cekOtomatis)));
+}
+
+void StoryPage::speakLine(int index) {
+    if (!CustomVar::playVoice) return;
+    for (int i = 0; i < 4; ++i)
+        lines[i]->setTextColor(i == index ? RED_TEXT : BLACK_TEXT);
+    char voice[16];
+    std::snprintf(voice, sizeof voice, "sfx/vid%02d%c", values().number, 'a' + index);
+    voiceIds[index] = static_cast<int32_t>(LumoAudio::playEffect(voice, false));
+}
+
+void StoryPage::cekOtomatis() {
+    // A leaving press that is already bouncing keeps its target: the child chose it.
+    if (CustomVar::autoPlay && !leavePending) {
+        navigationTarget = 2;
+        afterClosing();
+    }
+    voiceToggle->setSelectedIndex(1);
+    lines[3]->setTextColor(BLACK_TEXT);
+}
+
+void StoryPage::defaultButtonCallback(Ref* sender) {
+    LumoAudio::playEffect("sfx/touch", false);
+    if (sender == homeButton)
+        leaveBy(homeButton, 0);
+    else if (sender == prevButton)
+        leaveBy(prevButton, 1);
+    else if (sender == nextButton)
+        leaveBy(nextButton, 2);
+    else if (sender == textToggle)
+        toggleText();
+    else if (sender == voiceToggle)
+        toggleVoice();
+}
+
+void StoryPage::leaveBy(MenuItemSprite* button, int target) {
+    if (closed || !ScreenFrame::takeLeaveLatch()) return;
+    navigationTarget = target;
+    leavePending = true;
+    button->runAction(ScreenFrame::bounce([this] { afterClosing(); }, false));
+}
+
+void StoryPage::toggleText() {
+    Node* sliding[] = {textPanel, lines[0], lines[1], lines[2], lines[3], voiceToggle, textToggle};
+    for (Node* node : sliding)
+        node->stopAllActions();
+    unsigned index = textToggle->getSelectedIndex();
+    if (index == 1 && !CustomVar::showNaration) {
+        placeTextPanel(true, true);
+        CustomVar::showNaration = true;
+    } else if (index == 0 && CustomVar::showNaration) {
+        placeTextPanel(false, true);
+        CustomVar::showNaration = false;
+    }
+}
+
+void StoryPage::toggleVoice() {
+    if (voiceToggle->getSelectedIndex() == 0) {
+        stopAllActions();
+        CustomVar::playVoice = true;
+        sVoice();
+        return;
+    }
+    CustomVar::playVoice = false;
+    for (int32_t id : voiceIds)
+        LumoAudio::stop(static_cast<unsigned>(id));
+}
+
+void StoryPage::onKeyPressed(KeyCode code, Event*) {
+    if (ScreenFrame::isBackKey(code)) defaultButtonCallback(homeButton);
+}
+
+bool StoryPage::onTouchBegan(Touch* touch, Event*) {
+    if (CustomVar::autoPlay) return false;
+    Vec2 at = touch->getLocation();
+    for (int i = 0; i < objectCount(); ++i) {
+        if (isObjectIdle(i) && objectRect(i).containsPoint(at)) {
+            startObject(i);
+            break;
+        }
+    }
+    return true;
+}
+
+void StoryPage::onTouchMoved(Touch* touch, Event*) {
+    (void)touch->getLocation();
+}
+void StoryPage::onTouchEnded(Touch* touch, Event*) {
+    (void)touch->getLocation();
+}
+
+void StoryPage::afterClosing() {
+    if (closed) return;
+    closed = true;
+    NativeAds::removeAds();
+    LumoAudio::stopAllEffects();
+    LumoAudio::stopBackgroundMusic();
+    stopAllActions();
+    if (CustomVar::autoPlay) CustomVar::playVoice = true;
+    const Values& page = values();
+    switch (navigationTarget) {
+    case 1:
+        replaceBy(page.previous, true);
+        break;
+    case 2:
+        replaceBy(page.next, false);
+        break;
+    default:
+        replaceBy({"SceneMenu", false}, false);
+        break;
+    }
+}
+
+void StoryPage::replaceBy(const Neighbour& neighbour, bool backwards) {
+    RefPtr<Scene> scene = SceneRegistry::create(neighbour.screen);
+    bool pageTurn = neighbour.pageTurn;
+    if (!scene) {
+        // A page whose neighbour is not built in would leave the child stuck with the latch taken.
+        log::printf(LogPriority::Error, "StoryPage", "%s: no screen %s to open; going to the menu",
+                    values().className, neighbour.screen);
+        scene = SceneRegistry::create("SceneMenu");
+        pageTurn = false;
+        if (!scene) {
+            log::printf(LogPriority::Error, "StoryPage", "%s: no menu either; staying", values().className);
+            return;
+        }
+    }
+    auto* director = Director::getInstance();
+    director->setDepthTest(pageTurn);
+    if (pageTurn)
+        director->replaceScene(TransitionPageTurn::create(TURN_SECONDS, scene, backwards));
+    else
+        director->replaceScene(TransitionFade::create(TURN_SECONDS, scene));
+}
+
+void StoryPage::setAnchor(Node* sprite, const Vec2& anchor) {
+    if (!sprite) return;
+    Vec2 old = sprite->getAnchorPoint();
+    const Size& size = sprite->getContentSize();
+    Vec2 position = sprite->getPosition();
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(position.x + (anchor.x - old.x) * size.width,
+                        position.y + (anchor.y - old.y) * size.height);
+}

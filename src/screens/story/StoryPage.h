@@ -1,0 +1,106 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Ref.h"
+#include "scene/Layer.h"
+
+#include <cstdint>
+
+namespace engine {
+class Label;
+class Menu;
+class MenuItemSprite;
+class MenuItemToggle;
+class Sprite;
+} // namespace engine
+
+// The frame all story pages share: the text panel with its four lines, the narration, the voice and text
+// toggles, home, previous and next with the Back key, leaving, the tap dispatch over the page's objects
+// and the automatic ring. A page gives its values and builds its own pictures and objects.
+class StoryPage : public engine::Layer {
+  public:
+    // Where a neighbour button leads: a registered screen, by page turn or by a fade of 1 s.
+    struct Neighbour {
+        const char* screen;
+        bool pageTurn;
+    };
+    struct Values {
+        const char* className; // also the name reported to analytics
+        int number;            // 1 to 8: names the voices "sfx/vidNNa" ... "sfx/vidNNd"
+        const char* lines[4];
+        float delays[5];   // d0 to d4 of the narration
+        const char* music; // looped page music, or null
+        Neighbour previous;
+        Neighbour next;
+    };
+
+    // Layout of the panel, the lines and the toggles: shown, and hidden above the design area.
+    static constexpr float PANEL_X = 558, PANEL_SHOWN_Y = 704, PANEL_HIDDEN_Y = 833;
+    static constexpr float LINE_SHOWN_Y[4] = {747, 721, 695, 669};
+    static constexpr float HIDDEN_SHIFT = 129;
+    static constexpr float VOICE_X = 870, TEXT_X = 970, TOGGLE_SHOWN_Y = 590, TOGGLE_HIDDEN_Y = 710;
+
+    bool init() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onKeyPressed(engine::KeyCode code, engine::Event* event) override;
+
+    void playOpening();
+    void sVoice();
+    void sVoice1() { speakLine(0); }
+    void sVoice2() { speakLine(1); }
+    void sVoice3() { speakLine(2); }
+    void sVoice4() { speakLine(3); }
+    void cekOtomatis();
+    void defaultButtonCallback(engine::Ref* sender);
+    void afterClosing();
+    // Changes the anchor and moves the sprite so that its picture stays where it was.
+    void setAnchor(engine::Node* sprite, const engine::Vec2& anchor);
+
+    virtual const Values& values() const = 0;
+    // The page's objects in dispatch order.
+    virtual int objectCount() const = 0;
+    virtual bool isObjectIdle(int index) const = 0;
+    virtual engine::Rect objectRect(int index) const = 0;
+    virtual void startObject(int index) = 0;
+
+    // Frame members, in the frame's order; all point into the page's own tree.
+    engine::Menu* buttonMenu = nullptr;
+    engine::Sprite* background = nullptr;
+    engine::Sprite* textPanel = nullptr;
+    engine::Label* lines[4] = {};
+    engine::MenuItemSprite* homeButton = nullptr;
+    engine::MenuItemSprite* nextButton = nullptr;
+    engine::MenuItemSprite* prevButton = nullptr;
+    engine::MenuItemToggle* voiceToggle = nullptr;
+    engine::MenuItemToggle* textToggle = nullptr;
+    int32_t voiceIds[4] = {};
+    int navigationTarget = 0; // 0 menu, 1 previous page, 2 next page
+    // A leaving button's press feedback is running: the end of the narration leaves the leave to it.
+    bool leavePending = false;
+    // afterClosing has replaced the scene; nothing leaves twice.
+    bool closed = false;
+
+  protected:
+    // Idle flags and hit rectangles (creation step 4).
+    virtual void setUpObjects() = 0;
+    // The background and the page sprites, placed and added at z-order 0 in drawing order.
+    virtual void buildPictures() = 0;
+    // Steps a page adds to the opening, before the narration.
+    virtual void addedOpeningSteps() {}
+
+    // A sprite of the pack's picture, or one made from its sprite frame itself for frame animations.
+    static engine::RefPtr<engine::Sprite> picture(const char* name);
+    static engine::RefPtr<engine::Sprite> frameSprite(const char* name);
+
+  private:
+    void buildTextPanel();
+    void buildButtons();
+    void placeTextPanel(bool shown, bool slide);
+    void speakLine(int index);
+    void toggleText();
+    void toggleVoice();
+    void leaveBy(engine::MenuItemSprite* button, int target);
+    void replaceBy(const Neighbour& neighbour, bool backwards);
+};

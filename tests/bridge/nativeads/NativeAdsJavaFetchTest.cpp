@@ -1,0 +1,91 @@
+#include "../vm/BridgeVmTest.h"
+#include "PageServer.h"
+
+#include "ads/NativeAds.h"
+#include "common/BuildSettings.h"
+#include "platform/WorkerThreads.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// The native-ad load with its text fetched by the Java stand-in, through the real JNI path on a worker
+// thread, as on a phone.
+class NativeAdsJavaFetchTest : public BridgeVmTest {
+  protected:
+    void SetUp() override {
+        BridgeVmTest::SetUp();
+        NativeAds::resetState();
+        engine::FileUtils::getInstance()->setWritablePath(writable);
+        BuildSettings::set(BuildSettings::Key::NativeAdUrl, server.url(""));
+        BuildSettings::set(BuildSettings::Key::GeolocationUrl, server.url(""));
+        runScene();
+    }
+    void TearDown() override {
+        NativeAds::resetState();
+        engine::WorkerThreads::instance().shutdown();
+        BuildSettings::reset();
+        BridgeVmTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(writable, ignored);
+    }
+    bool settle(const std::function<bool()>& done) {
+        for (int i = 0; i < 2500 && !done(); ++i) {
+            engine::Director::getInstance()->mainLoop(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    int fetches(const std::vector<bridgetest::JavaStandIns::Call>& calls) const {
+        int n = 0;
+        for (const auto& call : calls)
+            n += call.method == "getStringFromURL" && call.args == std::vector{NativeAds::_nativeURL};
+        return n;
+    }
+
+    static std::string record(const std::string& base) {
+        return R"({"items": [{"creative_url": ")" + base + R"(/icon.png", "imp_url": ")" + base +
+               R"(/imp", "click_url": "http://127.0.0.1:9/c", "title": "Dari Java", "displayed_advertiser": "Kiko"}]})";
+    }
+
+    std::string writable =
+        (std::filesystem::temp_directory_path() / ("pupiland-nativeads-" + std::to_string(::getpid())))
+            .string() +
+        "/";
+    bridgetest::PageServer server{{{"/icon.png", "icon"}, {"/json/", R"({"country": "Indonesia"})"}}};
+};
+
+TEST_F(NativeAdsJavaFetchTest, TheJavaPartFetchesTheTextOnAWorkerThreadAndTheAdGoesOnline) {
+    bridgetest::PageServer ads{{{"/ad", record(server.url(""))}}};
+    BuildSettings::set(BuildSettings::Key::NativeAdUrl, ads.url(""));
+    NativeAds::setOfflineData("Pupi Quest", "Petualangan", "com.lumostudio.pupiquest",
+                              "native_data/icon.png");
+    NativeAds::initWithAdspotID("PUPI0000001");
+    NativeAds::downloadAds();
+    ASSERT_TRUE(settle([] { return !NativeAds::_onProgress; }));
+    EXPECT_FALSE(NativeAds::_offlineMode);
+    EXPECT_EQ(NativeAds::_parsedTitle, "Dari Java");
+    // One fetch for the load and one more after the record parsed; each handed back on the main thread.
+    std::vector<bridgetest::JavaStandIns::Call> calls;
+    ASSERT_TRUE(settle([&] {
+        auto more = bridgetest::JavaStandIns::takeCalls();
+        calls.insert(calls.end(), more.begin(), more.end());
+        return fetches(calls) == 2;
+    }));
+    std::string page = record(server.url(""));
+    ASSERT_TRUE(settle([&] { return NativeAds::_jsonData == page; }));
+}
+
+TEST_F(NativeAdsJavaFetchTest, WithoutInternetTheJavaFetchIsSkipped) {
+    setStandIns({{"internet", "false"}});
+    NativeAds::initWithAdspotID("PUPI0000001");
+    NativeAds::downloadAds();
+    ASSERT_TRUE(settle([] { return !NativeAds::_onProgress; }));
+    EXPECT_TRUE(NativeAds::_offlineMode);
+    EXPECT_EQ(fetches(bridgetest::JavaStandIns::takeCalls()), 0);
+}
+
+} // namespace

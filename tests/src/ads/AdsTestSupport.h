@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/BuildSettings.h"
+#include "director/Director.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/WorkerThreads.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace adstest {
+
+// Runs main-thread work without moving app time until the condition holds or the wall-clock limit passes:
+// transfers finish in real time while the clients' timelines follow app time.
+inline bool settle(const std::function<bool()>& done, double limitSeconds = 20) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        engine::Director::getInstance()->mainLoop(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    engine::Director::getInstance()->mainLoop(0);
+    return true;
+}
+
+// Files in the folder whose names hold ".part": left-over temporaries of a transfer.
+inline std::vector<std::string> temporaries(const std::string& folder) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        if (it->path().filename().string().find(".part") != std::string::npos)
+            found.push_back(it->path().string());
+    return found;
+}
+
+// Short time-outs so that a silent service ends a test quickly; set before a client starts.
+inline void useShortTimeouts() {
+    BuildSettings::set(BuildSettings::Key::ConnectTimeoutMs, "400");
+    BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "800");
+    BuildSettings::applyTransferLimits();
+}
+
+} // namespace adstest

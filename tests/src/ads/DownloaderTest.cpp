@@ -1,0 +1,166 @@
+#include "platform/Downloader.h"
+#include "platform/FileUtils.h"
+#include "platform/HttpClient.h"
+#include "support/Harness.h"
+#include "support/TestHttpServer.h"
+
+#include "AdsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace engine;
+using Fault = test::TestHttpServer::Fault;
+
+namespace {
+
+class DownloaderTest : public ::testing::Test {
+  protected:
+    void SetUp() override { adstest::useShortTimeouts(); }
+    void TearDown() override {
+        BuildSettings::reset();
+        BuildSettings::applyTransferLimits();
+    }
+
+    std::string target(const std::string& name) const { return h.writablePath() + name; }
+
+    test::Harness h;
+    test::TestHttpServer server;
+    int successes = 0;
+    std::vector<std::string> errors;
+
+    void start(Downloader& downloader, const std::string& path, const std::string& file) {
+        downloader.createDownloadFileTask(
+            server.base() + path, target(file), file, [this](const DownloadTask&) { ++successes; },
+            [this](const DownloadTask&, const std::string& message) { errors.push_back(message); });
+    }
+};
+
+TEST_F(DownloaderTest, WritesTheBodyAndRunsOnlyItsOwnSuccessHandler) {
+    server.serve("/a.json", "{\"a\": 1}");
+    Downloader downloader;
+    std::string seenBy;
+    downloader.createDownloadFileTask(
+        server.base() + "/a.json", target("a.json"), "a.json",
+        [&](const DownloadTask& task) { seenBy = task.identifier; },
+        [&](const DownloadTask&, const std::string&) { ADD_FAILURE() << "error handler ran"; });
+    start(downloader, "/missing", "b.json");
+    ASSERT_TRUE(adstest::settle([&] { return !seenBy.empty() && errors.size() == 1; }));
+    EXPECT_EQ(seenBy, "a.json");
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(target("a.json")), "{\"a\": 1}");
+    EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
+}
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+};
+
+class DownloaderFaultTest : public DownloaderTest, public ::testing::WithParamInterface<FaultCase> {};
+
+// Every fault ends in the error handler, and the file that was there before stays as it was.
+TEST_P(DownloaderFaultTest, EndsInTheErrorHandlerAndKeepsTheOldFile) {
+    server.fail("/file", GetParam().fault);
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile("old", target("file.json")));
+    Downloader downloader;
+    start(downloader, "/file", "file.json");
+    ASSERT_TRUE(adstest::settle([&] { return errors.size() == 1; }, 5)) << GetParam().name;
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(target("file.json")), "old");
+    EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DownloaderFaultTest,
+                         ::testing::Values(FaultCase{"NotFound", Fault::NotFound},
+                                           FaultCase{"ServerError", Fault::ServerError},
+                                           FaultCase{"TruncatedBody", Fault::TruncatedBody},
+                                           FaultCase{"EndlessBody", Fault::EndlessBody},
+                                           FaultCase{"NeverAnswers", Fault::NeverAnswers},
+                                           FaultCase{"HugeBody", Fault::HugeBody}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloaderTest, AnEmptyBodyIsAnEmptyFile) {
+    server.fail("/empty", Fault::EmptyBody);
+    Downloader downloader;
+    start(downloader, "/empty", "empty.json");
+    ASSERT_TRUE(adstest::settle([&] { return successes == 1; }));
+    EXPECT_EQ(FileUtils::getInstance()->getFileSize(target("empty.json")), 0);
+}
+
+TEST_F(DownloaderTest, NothingListensEndsInTheErrorHandler) {
+    Downloader downloader;
+    downloader.createDownloadFileTask(
+        "http://127.0.0.1:1/x", target("x"), "x", nullptr,
+        [this](const DownloadTask&, const std::string& m) { errors.push_back(m); });
+    ASSERT_TRUE(adstest::settle([&] { return errors.size() == 1; }));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("x")));
+}
+
+TEST_F(DownloaderTest, OnlyWebAddressesAreFetched) {
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile("secret", target("secret.txt")));
+    Downloader downloader;
+    downloader.createDownloadFileTask(
+        "file://" + target("secret.txt"), target("copy.txt"), "copy", nullptr,
+        [this](const DownloadTask&, const std::string& m) { errors.push_back(m); });
+    ASSERT_TRUE(adstest::settle([&] { return errors.size() == 1; }));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("copy.txt")));
+}
+
+TEST_F(DownloaderTest, DestroyingAbandonsTransfersInFlightAndFinished) {
+    server.fail("/slow", Fault::EndlessBody);
+    server.serve("/quick", "done");
+    auto downloader = std::make_unique<Downloader>();
+    start(*downloader, "/slow", "slow.json");
+    start(*downloader, "/quick", "quick.json");
+    // The quick one finishes on its thread; its completion waits for the main thread, which does not run.
+    for (int i = 0; i < 500 && MainThreadQueue::instance().pendingCount() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(MainThreadQueue::instance().pendingCount(), 1u);
+    downloader.reset();
+    adstest::settle([] { return false; }, 1.2);
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("slow.json")));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("quick.json")));
+    EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
+}
+
+TEST_F(DownloaderTest, TheEngineEndStopsTransfersThatNeverEnd) {
+    server.fail("/never", Fault::NeverAnswers);
+    BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "60000");
+    BuildSettings::applyTransferLimits();
+    Downloader downloader;
+    start(downloader, "/never", "never.json");
+    ASSERT_TRUE(adstest::settle([&] { return server.count("/never") == 1; }));
+    auto before = std::chrono::steady_clock::now();
+    WorkerThreads::instance().shutdown();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("never.json")));
+}
+
+TEST_F(DownloaderTest, HttpGetHandsTheAnswerToTheMainThread) {
+    server.serve("/page", "hello");
+    std::vector<HttpResponse> answers;
+    auto mainThread = std::this_thread::get_id();
+    bool onMain = true;
+    HttpClient::getInstance()->get(server.base() + "/page", [&](const HttpResponse& r) {
+        onMain = onMain && std::this_thread::get_id() == mainThread;
+        answers.push_back(r);
+    });
+    HttpClient::getInstance()->get(server.base() + "/nothing",
+                                   [&](const HttpResponse& r) { answers.push_back(r); });
+    HttpClient::getInstance()->get(server.base() + "/page");
+    ASSERT_TRUE(adstest::settle([&] { return answers.size() == 2 && server.count("/page") == 2; }));
+    EXPECT_TRUE(onMain);
+    for (const HttpResponse& r : answers) {
+        if (r.ok) {
+            EXPECT_EQ(r.body, "hello");
+        } else {
+            EXPECT_EQ(r.status, 404);
+        }
+    }
+}
+
+} // namespace

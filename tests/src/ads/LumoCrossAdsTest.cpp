@@ -1,0 +1,221 @@
+#include "ads/LumoCrossAds.h"
+#include "platform/Application.h"
+#include "platform/FileUtils.h"
+#include "scene/Sprite.h"
+#include "support/Harness.h"
+#include "support/TestHttpServer.h"
+
+#include "AdsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using Fault = test::TestHttpServer::Fault;
+
+namespace {
+
+constexpr const char* LIST_PATH = "/cross/v2/ads_request/com.lumostudio.pupiland/android";
+
+class TestApp : public Application {
+  public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+class LumoCrossAdsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        LumoCrossAds::resetState();
+        WorkerThreads::instance().setTickersFollowAppTime(true);
+        adstest::useShortTimeouts();
+        BuildSettings::set(BuildSettings::Key::CrossPromotionUrl, server.base());
+        server.serve("/pic/1.png", test::tinyPng(), "image/png");
+        server.serve("/pic/2.png", test::tinyPng() + "second", "image/png");
+    }
+    void TearDown() override {
+        LumoCrossAds::resetState();
+        WorkerThreads::instance().setTickersFollowAppTime(false);
+        BuildSettings::reset();
+        BuildSettings::applyTransferLimits();
+    }
+
+    std::string unit(int id, const std::string& name, const std::string& picture) const {
+        return R"({"id_unit": )" + std::to_string(id) + R"(, "name_unit": ")" + name +
+               R"(", "url_image": ")" + server.base() + picture + R"("})";
+    }
+    void serveList(const std::string& units) { server.serve(LIST_PATH, R"({"ads": [)" + units + "]}"); }
+    bool idle() const {
+        for (bool busy : LumoCrossAds::_isDownloading)
+            if (busy) return false;
+        return true;
+    }
+    void startAndSettle() {
+        LumoCrossAds::initWithPackageName("com.lumostudio.pupiland");
+        ASSERT_TRUE(adstest::settle([&] { return idle(); }));
+    }
+    std::string cached(const std::string& name) const { return h.writablePath() + "internal/" + name; }
+
+    test::Harness h;
+    test::TestHttpServer server;
+};
+
+TEST_F(LumoCrossAdsTest, TheListAndItsPicturesLandInTheCacheFolder) {
+    serveList(unit(3, "icon_ads1", "/pic/1.png") + "," + unit(4, "exit_ads_id", "/pic/2.png"));
+    startAndSettle();
+    EXPECT_EQ(LumoCrossAds::_requestURL, server.base() + LIST_PATH);
+    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(cached("LUMAds.json")));
+    ASSERT_EQ(LumoCrossAds::adsVector.size(), 2u);
+    EXPECT_EQ(LumoCrossAds::adsVector[1].id, 4);
+    EXPECT_EQ(LumoCrossAds::adsVector[1].name, "exit_ads_id");
+    EXPECT_TRUE(LumoCrossAds::isLoaded("icon_ads1"));
+    EXPECT_TRUE(LumoCrossAds::isLoaded("exit_ads_id"));
+    EXPECT_FALSE(LumoCrossAds::isLoaded("icon_ads2"));
+    EXPECT_EQ(FileUtils::getInstance()->getFileSize(cached("unit_exit_ads_id_ads.png")),
+              int64_t(test::tinyPng().size() + 6));
+    EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
+}
+
+TEST_F(LumoCrossAdsTest, TheLastUnitOfANameWinsAndOthersCountAsZero) {
+    serveList(unit(7, "icon_ads1", "/pic/1.png") + "," + unit(9, "icon_ads1", "/pic/2.png"));
+    startAndSettle();
+    EXPECT_EQ(LumoCrossAds::getAdIdByName("icon_ads1"), 9);
+    EXPECT_EQ(LumoCrossAds::getAdIdByName("icon_ads4"), 0);
+    EXPECT_TRUE(LumoCrossAds::isLoaded("icon_ads1"));
+}
+
+TEST_F(LumoCrossAdsTest, ViewsAndClicksGoToTheServicePaths) {
+    TestApp app;
+    serveList(unit(12, "icon_ads1", "/pic/1.png"));
+    startAndSettle();
+    auto sprite = LumoCrossAds::getSprite("icon_ads1");
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 4));
+    auto empty = LumoCrossAds::getSprite("icon_ads3");
+    EXPECT_EQ(empty->getContentSize(), Size(0, 0));
+    ASSERT_TRUE(adstest::settle([&] {
+        return server.count("/cross/v2/ads_view/12/com.lumostudio.pupiland/android") == 1 &&
+               server.count("/cross/v2/ads_view/0/com.lumostudio.pupiland/android") == 1;
+    }));
+    LumoCrossAds::open("icon_ads1");
+    ASSERT_EQ(h.openedUrls().size(), 1u);
+    EXPECT_EQ(h.openedUrls()[0], server.base() + "/cross/v2/ads_click/12/com.lumostudio.pupiland/android");
+}
+
+TEST_F(LumoCrossAdsTest, AnEmptyCachedPictureIsNotLoadedAndAnEarlierOneIs) {
+    FileUtils::getInstance()->createDirectory(h.writablePath() + "internal");
+    FileUtils::getInstance()->writeStringToFile("", cached("unit_icon_ads2_ads.png"));
+    std::string png = test::tinyPng();
+    FileUtils::getInstance()->writeDataToFile(std::vector<uint8_t>(png.begin(), png.end()),
+                                              cached("unit_icon_ads3_ads.png"));
+    server.fail(LIST_PATH, Fault::NotFound);
+    startAndSettle();
+    EXPECT_FALSE(LumoCrossAds::isLoaded("icon_ads2"));
+    EXPECT_TRUE(LumoCrossAds::isLoaded("icon_ads3"));
+}
+
+TEST_F(LumoCrossAdsTest, AFailedListIsAskedForAgainEveryTwentyFiveSecondsUntilItComes) {
+    server.fail(LIST_PATH, Fault::ServerError);
+    startAndSettle();
+    EXPECT_EQ(server.count(LIST_PATH), 1);
+    EXPECT_TRUE(LumoCrossAds::_isFailedDownload);
+    auto advanceTo = [&](double t) {
+        while (h.now() + 1e-9 < t) {
+            h.frames(1);
+            ASSERT_TRUE(adstest::settle([&] { return idle(); }));
+        }
+    };
+    advanceTo(24.95);
+    EXPECT_EQ(server.count(LIST_PATH), 1);
+    advanceTo(25.02);
+    EXPECT_EQ(server.count(LIST_PATH), 2);
+    serveList(unit(1, "icon_ads1", "/pic/1.png"));
+    advanceTo(50.02);
+    EXPECT_EQ(server.count(LIST_PATH), 3);
+    EXPECT_EQ(LumoCrossAds::adsVector.size(), 1u);
+    advanceTo(100.02);
+    EXPECT_EQ(server.count(LIST_PATH), 3) << "no list after one has come";
+}
+
+TEST_F(LumoCrossAdsTest, ATwentySixthTransferTakesSlotZeroAndAbandonsItsTransfer) {
+    server.fail("/slow.png", Fault::EndlessBody);
+    std::string units;
+    for (int i = 0; i < 25; ++i)
+        units += (i ? "," : "") + unit(i + 1, "slow" + std::to_string(i), "/slow.png");
+    units += "," + unit(26, "quick", "/pic/1.png");
+    serveList(units);
+    LumoCrossAds::initWithPackageName("com.lumostudio.pupiland");
+    ASSERT_TRUE(adstest::settle([] { return LumoCrossAds::adsVector.size() == 26; }));
+    ASSERT_TRUE(adstest::settle([&] { return idle(); }));
+    EXPECT_TRUE(LumoCrossAds::isLoaded("quick"));
+    // Slot 0's first transfer (slow0) was abandoned: it never ended, so no handler ran for it.
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(cached("unit_slow0_ads.png")));
+    EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
+}
+
+TEST(LumoCrossAdsNames, OnlyPlainUnitNamesNameAFile) {
+    struct Case {
+        const char* name;
+        bool safe;
+    } cases[] = {{"icon_ads1", true}, {"exit.ads", true}, {"../evil", false}, {"a/b", false},
+                 {"a\\b", false},     {"a..b", false},    {"..", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LumoCrossAds::isSafeUnitName(c.name), c.safe) << c.name;
+}
+
+TEST_F(LumoCrossAdsTest, AnUnsafeUnitNameIsNotDownloadedButStillListed) {
+    serveList(unit(5, "../../escape", "/pic/1.png"));
+    startAndSettle();
+    ASSERT_EQ(LumoCrossAds::adsVector.size(), 1u);
+    EXPECT_EQ(server.countPrefix("/pic"), 0);
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(h.writablePath() + "escape_ads.png"));
+    EXPECT_TRUE(h.logged("cannot name a file"));
+}
+
+struct ListCase {
+    const char* name;
+    Fault fault;
+    const char* body;
+    size_t units;
+};
+
+class LumoCrossAdsListTest : public LumoCrossAdsTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(LumoCrossAdsListTest, BadListsGiveNoUnitsAndNoPictures) {
+    const ListCase& c = GetParam();
+    if (c.fault == Fault::None)
+        server.serve(LIST_PATH, c.body);
+    else
+        server.fail(LIST_PATH, c.fault);
+    startAndSettle();
+    EXPECT_EQ(LumoCrossAds::adsVector.size(), c.units);
+    EXPECT_EQ(server.countPrefix("/pic"), 0);
+    EXPECT_FALSE(LumoCrossAds::isLoaded("icon_ads1"));
+    EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
+    // A transfer that failed waits for the retry; a list that came but was bad does not.
+    EXPECT_EQ(LumoCrossAds::_isFailedDownload, c.fault != Fault::None && c.fault != Fault::EmptyBody);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, LumoCrossAdsListTest,
+    ::testing::Values(
+        ListCase{"NotFound", Fault::NotFound, "", 0}, ListCase{"ServerError", Fault::ServerError, "", 0},
+        ListCase{"EmptyBody", Fault::EmptyBody, "", 0},
+        ListCase{"TruncatedBody", Fault::TruncatedBody, "", 0},
+        ListCase{"EndlessBody", Fault::EndlessBody, "", 0},
+        ListCase{"NeverAnswers", Fault::NeverAnswers, "", 0}, ListCase{"HugeBody", Fault::HugeBody, "", 0},
+        ListCase{"InvalidJson", Fault::None, "{\"ads\": [", 0},
+        ListCase{"NoAds", Fault::None, "{\"units\": []}", 0},
+        ListCase{"AdsNotAList", Fault::None, "{\"ads\": {\"id_unit\": 1}}", 0},
+        ListCase{"WrongMemberTypes", Fault::None,
+                 "{\"ads\": [{\"id_unit\": \"7\", \"name_unit\": 5, \"url_image\": 9}, 3, \"x\"]}", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LumoCrossAdsTest, AUnitWithoutAnIdIsKeptWithIdZero) {
+    server.serve(LIST_PATH, R"({"ads": [{"name_unit": "icon_ads2"}]})");
+    startAndSettle();
+    ASSERT_EQ(LumoCrossAds::adsVector.size(), 1u);
+    EXPECT_EQ(LumoCrossAds::adsVector[0].id, 0);
+    EXPECT_EQ(LumoCrossAds::adsVector[0].name, "icon_ads2");
+}
+
+} // namespace

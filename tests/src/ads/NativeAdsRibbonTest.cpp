@@ -1,0 +1,244 @@
+#include "NativeAdsTestFixture.h"
+
+#include "platform/Application.h"
+#include "platform/JniHelper.h"
+#include "scene/Label.h"
+#include "scene/Layer.h"
+#include "scene/Menu.h"
+#include "scene/MenuItem.h"
+#include "scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+class TestApp : public Application {
+  public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+class NativeAdsRibbonTest : public NativeAdsFixture {
+  protected:
+    void SetUp() override {
+        NativeAdsFixture::SetUp();
+        layer = Layer::create();
+        h.runningScene()->addChild(layer);
+    }
+    void show(Layer* on, float y = 50) {
+        NativeAds::createTextAds(on, Vec2(512, y), "fonts/Arial.ttf", 35, Color3B(0, 0, 0),
+                                 Color3B(100, 100, 255), 10);
+    }
+    MenuItemSprite* ribbon(Layer* on) const {
+        auto* menu = on->getChildByName("nativeadsribbon");
+        return menu ? dynamic_cast<MenuItemSprite*>(menu->getChildByName("ribbon")) : nullptr;
+    }
+    // The button's own children (not its two images) in the order added: advertiser, icon, title, ad mark.
+    Node* child(Layer* on, size_t index) const {
+        MenuItemSprite* button = ribbon(on);
+        std::vector<Node*> own;
+        for (Node* node : button->getChildren())
+            if (node != button->getNormalImage() && node != button->getSelectedImage()) own.push_back(node);
+        return index < own.size() ? own[index] : nullptr;
+    }
+    // Puts an online ad in place as a finished load leaves it.
+    void goOnline() {
+        NativeAds::_offlineMode = false;
+        NativeAds::_adsReady = true;
+        NativeAds::_hasRegistered = false;
+        NativeAds::_parsedAdvertiserName = "Kiko";
+        NativeAds::_parsedTitle = "Belajar huruf bersama Kiko";
+        NativeAds::_parsedUrl = "http://127.0.0.1:9/click";
+        NativeAds::_parsedImpUrl = server.base() + "/imp";
+        std::string icon = test::tinyPng();
+        FileUtils::getInstance()->writeDataToFile(std::vector<uint8_t>(icon.begin(), icon.end()),
+                                                  h.writablePath() + "adicon2.png");
+    }
+
+    RefPtr<Layer> layer;
+};
+
+TEST_F(NativeAdsRibbonTest, OfflineRibbonComesUpFromBelowAndItsIconSettlesAtThreeQuarters) {
+    start();
+    show(layer);
+    MenuItemSprite* button = ribbon(layer);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->getTag(), 2);
+    EXPECT_EQ(button->getPosition(), Vec2(512, -70));
+    EXPECT_NEAR(button->getScale(), 1024.0 / 1366 * 100 * 0.0085, 1e-4);
+    EXPECT_EQ(NativeAds::ribbonPointer.get(), button);
+    EXPECT_EQ(layer->getChildByName("nativeadsribbon")->getLocalZOrder(), 10);
+    auto* advertiser = dynamic_cast<Label*>(child(layer, 0));
+    auto* title = dynamic_cast<Label*>(child(layer, 2));
+    ASSERT_TRUE(advertiser && title);
+    EXPECT_EQ(advertiser->getString(), "Pupi Quest");
+    EXPECT_EQ(advertiser->getTTFConfig().fontSize, 40);
+    EXPECT_EQ(title->getString(), "Petualangan seru bersama Pupi!");
+    EXPECT_EQ(title->getTTFConfig().fontSize, 25);
+    EXPECT_EQ(child(layer, 1)->getScale(), 0);
+
+    h.advance(0.75);
+    EXPECT_NEAR(button->getPositionY(), 50, 0.5);
+    h.advance(0.76);
+    EXPECT_NEAR(child(layer, 1)->getScale(), 0.75, 1e-3);
+    h.advance(1.3);
+    EXPECT_NEAR(title->getScale(), 1, 0.045);
+}
+
+TEST_F(NativeAdsRibbonTest, OnlineRibbonSettlesAtTheSmallScaleAndSendsOneImpression) {
+    start();
+    goOnline();
+    show(layer);
+    h.advance(1.51);
+    EXPECT_NEAR(child(layer, 1)->getScale(), 0.275, 1e-3);
+    EXPECT_EQ(dynamic_cast<Label*>(child(layer, 0))->getString(), "Kiko");
+    auto second = Layer::create();
+    h.runningScene()->addChild(second);
+    show(second);
+    ASSERT_TRUE(adstest::settle([&] { return server.count("/imp") >= 1; }));
+    adstest::settle([] { return false; }, 0.2);
+    EXPECT_EQ(server.count("/imp"), 1);
+}
+
+TEST_F(NativeAdsRibbonTest, ASecondRibbonOnTheSameLayerIsNotBuilt) {
+    start();
+    show(layer);
+    show(layer, 150);
+    int menus = 0;
+    for (Node* node : layer->getChildren())
+        menus += node->getName() == "nativeadsribbon";
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(ribbon(layer)->getTag(), 2);
+}
+
+TEST_F(NativeAdsRibbonTest, ItEntersAndLeavesByItsSide) {
+    struct Case {
+        float y;
+        int tag;
+        float from;
+        float leftAt;
+    } cases[] = {{150, 1, 270, 270}, {50, 2, -70, -1070}};
+    start();
+    for (const Case& c : cases) {
+        auto on = Layer::create();
+        h.runningScene()->addChild(on);
+        show(on, c.y);
+        MenuItemSprite* button = ribbon(on);
+        EXPECT_EQ(button->getTag(), c.tag);
+        EXPECT_EQ(button->getPositionY(), c.from);
+        h.advance(1);
+        EXPECT_NEAR(button->getPositionY(), c.y, 0.5);
+        NativeAds::removeAds();
+        EXPECT_FALSE(NativeAds::ribbonPointer);
+        h.advance(0.66);
+        EXPECT_NEAR(button->getPositionY(), c.leftAt, 0.5) << c.y;
+        EXPECT_EQ(button->getParent()->getParent(), on.get()) << "the ribbon stays until its screen goes";
+    }
+}
+
+TEST(NativeAdsPressedColour, FollowsTheChannelRule) {
+    struct Case {
+        Color3B in, out;
+    } cases[] = {{{100, 100, 255}, {60, 60, 215}}, {{20, 200, 100}, {60, 240, 140}},
+                 {{250, 30, 100}, {255, 70, 140}}, {{100, 150, 200}, {140, 190, 240}},
+                 {{216, 100, 100}, {176, 60, 60}}, {{40, 215, 40}, {80, 255, 80}}};
+    for (const Case& c : cases) {
+        Color3B got = NativeAds::pressedColour(c.in);
+        EXPECT_EQ(got, c.out) << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b);
+    }
+}
+
+TEST_F(NativeAdsRibbonTest, TitleSizeDropsAtSixtySixBytes) {
+    start();
+    struct Case {
+        size_t bytes;
+        float size;
+    } cases[] = {{65, 25}, {66, 20}};
+    for (const Case& c : cases) {
+        NativeAds::_offlineText = std::string(c.bytes, 'a');
+        auto on = Layer::create();
+        h.runningScene()->addChild(on);
+        show(on);
+        EXPECT_EQ(dynamic_cast<Label*>(child(on, 2))->getTTFConfig().fontSize, c.size) << c.bytes;
+    }
+}
+
+TEST_F(NativeAdsRibbonTest, WhileNoAdMayBeShownTheLayerRetriesEachSecond) {
+    start();
+    NativeAds::_timer = 61;
+    NativeAds::_adsReady = false;
+    NativeAds::_onProgress = true; // a load is under way and does not end
+    show(layer);
+    EXPECT_FALSE(ribbon(layer));
+    h.advance(2.5);
+    EXPECT_FALSE(ribbon(layer));
+    NativeAds::_adsReady = true;
+    h.advance(0.49);
+    EXPECT_FALSE(ribbon(layer));
+    h.advance(0.03);
+    EXPECT_TRUE(ribbon(layer));
+
+    // A screen that goes ends its retries.
+    NativeAds::_adsReady = false;
+    auto leaving = Layer::create();
+    h.runningScene()->addChild(leaving);
+    show(leaving);
+    leaving->removeFromParent();
+    leaving.reset();
+    h.advance(2);
+}
+
+TEST_F(NativeAdsRibbonTest, TheReferenceClearsWhenTheScreenGoesWithoutRemovingIt) {
+    start();
+    show(layer);
+    ASSERT_TRUE(NativeAds::ribbonPointer);
+    layer->removeFromParent();
+    layer.reset();
+    EXPECT_FALSE(NativeAds::ribbonPointer);
+    NativeAds::removeAds();
+    auto next = Layer::create();
+    h.runningScene()->addChild(next);
+    show(next);
+    EXPECT_EQ(NativeAds::ribbonPointer.get(), ribbon(next));
+}
+
+TEST_F(NativeAdsRibbonTest, ANewRibbonStopsTheOldOnesActions) {
+    start();
+    show(layer);
+    MenuItemSprite* old = ribbon(layer);
+    h.advance(0.3);
+    auto next = Layer::create();
+    h.runningScene()->addChild(next);
+    show(next);
+    float y = old->getPositionY();
+    h.advance(0.5);
+    EXPECT_EQ(old->getPositionY(), y);
+}
+
+TEST_F(NativeAdsRibbonTest, ATapOpensTheAdOrTheSiblingApp) {
+    TestApp app;
+    start();
+    goOnline();
+    show(layer);
+    h.advance(1.6);
+    h.tap({512, 50});
+    ASSERT_EQ(h.openedUrls().size(), 1u);
+    EXPECT_EQ(h.openedUrls()[0], "http://127.0.0.1:9/click");
+
+    NativeAds::_offlineMode = true;
+    auto next = Layer::create();
+    h.runningScene()->addChild(next);
+    JniHelper::clearRecords();
+    layer->removeFromParent();
+    show(next);
+    h.advance(1.6);
+    h.tap({512, 50});
+    EXPECT_EQ(h.openedUrls().size(), 1u);
+    bool askedJava = false;
+    for (const JniCallRecord& r : JniHelper::records())
+        askedJava = askedJava || r.methodName == "openOtherApp";
+    EXPECT_TRUE(askedJava);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "src/screens/shell/MenuFixture.h"
+
+#include "ads/LumoCrossAdsSide.h"
+#include "common/LumoAudio.h"
+#include "director/Director.h"
+#include "platform/AudioEngine.h"
+#include "scene/Menu.h"
+#include "scene/MenuItem.h"
+#include "scene/Sprite.h"
+
+using namespace engine;
+using namespace menutest;
+
+namespace {
+class SceneMenuPanelsTest : public MenuTest {};
+
+class SceneMenuEntranceTest : public MenuTest {
+    bool waitForEntrance() const override { return false; }
+};
+} // namespace
+
+TEST_F(SceneMenuEntranceTest, InputIsLockedForTheFirstHalfSecondThenTheTitleAnimates) {
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_TRUE(menu()->inputLocked);
+    h.tap(GAMES);
+    h.pressBack();
+    h.advance(0.45);
+    EXPECT_TRUE(menu()->inputLocked);
+    EXPECT_EQ(menu()->activePanel, 1) << "a tap while locked opens nothing";
+    EXPECT_EQ(menu()->exitDialogState, 0) << "nor does the Back key";
+    h.advance(0.1);
+    EXPECT_FALSE(menu()->inputLocked);
+    EXPECT_FALSE(menu()->titleIdle) << "the entrance ends in the title animation";
+    EXPECT_EQ(heard("sfx/title"), 1);
+    h.advance(1.0);
+    EXPECT_NEAR(menu()->buttonParents->getPositionX(), 975, 0.5) << "slid in by 1 s";
+}
+
+TEST_F(SceneMenuPanelsTest, EachPickerOpensFromItsButtonAndClosesFromItsCloseButton) {
+    struct Case {
+        Vec2 button;
+        int panel;
+        Sprite* SceneMenu::*root;
+    };
+    for (const Case& c : {Case{GAMES, 2, &SceneMenu::gameRoot}, Case{STORY, 3, &SceneMenu::pageRoot}}) {
+        SCOPED_TRACE(c.panel);
+        Sprite* root = menu()->*c.root;
+        h.tap(c.button);
+        EXPECT_EQ(menu()->activePanel, c.panel);
+        EXPECT_TRUE(menu()->pickerOpened);
+        EXPECT_FALSE(menu()->menuButtons->isEnabled());
+        EXPECT_FALSE(LumoCrossAdsSide::isVisible(menu()));
+        h.advance(1.05);
+        EXPECT_NEAR(root->getPositionY(), 384, 0.5);
+        h.tap(PICKER_CLOSE);
+        EXPECT_EQ(menu()->activePanel, 1);
+        EXPECT_FALSE(menu()->pickerOpened);
+        EXPECT_TRUE(menu()->menuButtons->isEnabled());
+        EXPECT_TRUE(LumoCrossAdsSide::isVisible(menu()));
+        h.advance(0.85);
+        EXPECT_NEAR(root->getPositionY(), 1152, 0.5);
+    }
+}
+
+TEST_F(SceneMenuPanelsTest, TheEndOfTheTouchAloneDecidesWhichPickerOpens) {
+    h.touchDown(STORY);
+    h.touchUp(GAMES);
+    EXPECT_EQ(menu()->activePanel, 2);
+    EXPECT_EQ(menu()->chosenPage, 0);
+
+    SetUp(); // a fresh menu
+    h.touchDown(GAMES);
+    h.touchUp(EMPTY);
+    EXPECT_EQ(menu()->activePanel, 1) << "released outside both buttons";
+    EXPECT_TRUE(menu()->buttonPressed);
+}
+
+TEST_F(SceneMenuPanelsTest, ChoosingAGameWritesTheResultsStateAndLeavesAfterHalfASecond) {
+    const int types[4] = {0, 0, 0, 1};
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        if (n > 0) SetUp();
+        h.tap(GAMES);
+        h.advance(1.05);
+        h.tap(gameButton(n));
+        EXPECT_EQ(menu()->chosenGame, n);
+        EXPECT_FALSE(CustomVar::isReplacable);
+        h.advance(0.15);
+        EXPECT_NEAR(menu()->gameButtons[n]->getScale(), 1.45, 0.02) << "the larger press feedback";
+        EXPECT_EQ(GlobalVar::resultsGame, -1);
+        h.advance(0.4);
+        EXPECT_EQ(GlobalVar::resultsType, types[n]);
+        EXPECT_EQ(GlobalVar::resultsGame, n + 1);
+        EXPECT_FALSE(LumoAudio::isBackgroundMusicPlaying());
+        const char* screens[4] = {"SceneGameHitungBenda", "SceneGameTepatCepat", "SceneGamePecahan",
+                                  "SceneGameLabirin"};
+        EXPECT_TRUE(tookRoad(screens[n]));
+    }
+}
+
+TEST_F(SceneMenuPanelsTest, AGameButtonPressedWithTheLatchClearedStartsNothing) {
+    h.tap(GAMES);
+    h.advance(1.05);
+    CustomVar::isReplacable = false;
+    h.tap(gameButton(2));
+    h.advance(1);
+    EXPECT_EQ(GlobalVar::resultsGame, -1);
+    EXPECT_EQ(menu()->activePanel, 2);
+}
+
+TEST_F(SceneMenuPanelsTest, TheReadingModesWriteAllThreeSwitchesBeforeTheLeave) {
+    struct Case {
+        Vec2 button;
+        bool autoPlay, playVoice, showNaration;
+    };
+    for (const Case& c : {Case{AUTOMATIC, true, true, false}, Case{READ_ALONE, false, true, true}}) {
+        SCOPED_TRACE(c.autoPlay);
+        SetUp();
+        h.tap(STORY);
+        h.advance(1.05);
+        h.tap({792, 385}); // the sixth page
+        EXPECT_EQ(menu()->chosenPage, 5);
+        h.tap(c.button);
+        EXPECT_EQ(CustomVar::autoPlay, c.autoPlay);
+        EXPECT_EQ(CustomVar::playVoice, c.playVoice);
+        EXPECT_EQ(CustomVar::showNaration, c.showNaration);
+        EXPECT_FALSE(CustomVar::isReplacable);
+        EXPECT_EQ(menu()->leaveTarget, 1);
+        h.advance(0.55);
+        EXPECT_TRUE(tookRoad("SceneRead06"));
+    }
+}
+
+TEST_F(SceneMenuPanelsTest, ThumbnailsMoveTheSelectionAndTheGlows) {
+    h.tap(STORY);
+    h.advance(1.05);
+    h.tap({692, 225});
+    EXPECT_EQ(menu()->chosenPage, 7);
+    EXPECT_EQ(menu()->glow1->getPosition(), Vec2(692, 225));
+    EXPECT_EQ(menu()->glow2->getPosition(), Vec2(692, 225));
+    EXPECT_FLOAT_EQ(menu()->thumbnails[0]->getScale(), 0.9f);
+    h.advance(0.5);
+    EXPECT_NEAR(menu()->thumbnails[7]->getScale(), 0.75, 0.01);
+}
+
+TEST_F(SceneMenuPanelsTest, TheMusicSwitchPersistsAndStartsOrStopsTheTheme) {
+    h.tap(MUSIC);
+    EXPECT_EQ(menu()->musicToggle->getSelectedIndex(), 1u);
+    EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("MUSIC", true));
+    EXPECT_FALSE(LumoAudio::isBackgroundMusicPlaying());
+    h.tap(MUSIC);
+    EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("MUSIC", false));
+    EXPECT_TRUE(LumoAudio::isBackgroundMusicPlaying()) << "switching on starts the theme at once";
+    h.tap(MUSIC);
+    EXPECT_FALSE(LumoAudio::isBackgroundMusicPlaying()) << "switching off stops the theme";
+
+    SetUp(); // a new menu shows the switch off
+    EXPECT_FALSE(LumoAudio::isBackgroundMusicPlaying());
+    EXPECT_EQ(menu()->musicToggle->getSelectedIndex(), 1u);
+}
+
+TEST_F(SceneMenuPanelsTest, TheMenuOfButtonsIsDeadWhileAPickerIsOpen) {
+    h.tap(STORY);
+    h.advance(1.05);
+    const bool music = UserDefault::getInstance()->getBoolForKey("MUSIC", true);
+    h.tap(MUSIC);
+    h.tap(ANNOUNCE);
+    menu()->storeButtonCallback(nullptr); // its place lies under the picker's close button
+    EXPECT_EQ(UserDefault::getInstance()->getBoolForKey("MUSIC", true), music);
+    EXPECT_FALSE(tookRoad("SceneTokoLumo"));
+    EXPECT_FALSE(menu()->isAnnouncementShown());
+}
+
+TEST_F(SceneMenuPanelsTest, ParentsAndStoreRoadsLockInput) {
+    h.tap(STORE);
+    EXPECT_TRUE(menu()->inputLocked);
+    EXPECT_TRUE(tookRoad("SceneTokoLumo"));
+
+    SetUp();
+    h.tap(PARENTS);
+    EXPECT_TRUE(menu()->inputLocked);
+    EXPECT_FALSE(CustomVar::isReplacable);
+    h.advance(0.55);
+    EXPECT_TRUE(tookRoad("ScenePersetujuan"));
+
+    SetUp();
+    CustomVar::isReplacable = false;
+    h.tap(PARENTS);
+    EXPECT_FALSE(menu()->inputLocked) << "not claimed without the latch";
+}
+
+TEST_F(SceneMenuPanelsTest, BackKeyClosesAnOpenPicker) {
+    for (Vec2 button : {GAMES, STORY}) {
+        h.tap(button);
+        h.advance(1.05);
+        menu()->buttonOtomatis->setOpacity(255);
+        h.pressBack();
+        EXPECT_EQ(menu()->activePanel, 1);
+        EXPECT_FALSE(menu()->pickerOpened);
+        EXPECT_TRUE(menu()->titleIdle);
+        h.advance(0.85);
+        EXPECT_EQ(menu()->buttonOtomatis->getOpacity(), 255) << "Back leaves the reading modes as they are";
+    }
+}

@@ -1,0 +1,237 @@
+#include "platform/AudioEngine.h"
+#include "scene/Menu.h"
+#include "screens/story/SceneRead01.h"
+#include "src/screens/story/StoryPageFixture.h"
+
+using namespace engine;
+using namespace storytest;
+
+namespace {
+const Vec2 HOME{47, 710}, PREVIOUS{50, 45}, NEXT{974, 45};
+const Vec2 VOICE_SHOWN{870, 590}, TEXT_SHOWN{970, 590}, TEXT_HIDDEN{970, 710};
+
+class StoryFrameTest : public StoryPageTest {
+  protected:
+    int touchSounds() const {
+        int n = 0;
+        for (auto& s : played())
+            n += s == "sfx/touch.ogg";
+        return n;
+    }
+    int voicesPlayed() const {
+        int n = 0;
+        for (auto& s : played())
+            n += s.rfind("sfx/vid", 0) == 0;
+        return n;
+    }
+    // The seven nodes that slide with the text toggle, at the shown (0) or hidden (1) place.
+    void expectPanelAt(StoryPage* page, float fraction) {
+        float shift = StoryPage::HIDDEN_SHIFT * fraction;
+        EXPECT_NEAR(page->textPanel->getPositionY(), StoryPage::PANEL_SHOWN_Y + shift, 0.5);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(page->lines[i]->getPositionY(), StoryPage::LINE_SHOWN_Y[i] + shift, 0.5);
+        float toggleY = StoryPage::TOGGLE_SHOWN_Y + 120 * fraction;
+        EXPECT_NEAR(page->voiceToggle->getPositionY(), toggleY, 0.5);
+        EXPECT_NEAR(page->textToggle->getPositionY(), toggleY, 0.5);
+        EXPECT_FLOAT_EQ(page->textPanel->getPositionX(), StoryPage::PANEL_X);
+    }
+};
+} // namespace
+
+TEST_F(StoryFrameTest, LayoutFollowsTheTextPanelStateItOpensIn) {
+    readAlone();
+    StoryPage* page = open("SceneRead01");
+    expectPanelAt(page, 0);
+    EXPECT_EQ(page->textToggle->getSelectedIndex(), 1u);
+    EXPECT_EQ(page->homeButton->getPosition(), Vec2(47, 710));
+    EXPECT_EQ(page->prevButton->getPosition(), Vec2(50, 45));
+    EXPECT_EQ(page->nextButton->getPosition(), Vec2(974, 45));
+    EXPECT_EQ(page->buttonMenu->getLocalZOrder(), 1);
+    EXPECT_EQ(page->lines[0]->getString(), "Saat musim panas tiba, keluarga semut begitu bersemangat.");
+    EXPECT_EQ(page->lines[0]->getTTFConfig().fontSize, 20);
+
+    CustomVar::showNaration = false;
+    page = open("SceneRead01");
+    expectPanelAt(page, 1);
+    EXPECT_EQ(page->textToggle->getSelectedIndex(), 0u);
+}
+
+TEST_F(StoryFrameTest, TextToggleSlidesInOneSecondAndASecondTapReversesFromWhereItIs) {
+    readAlone();
+    StoryPage* page = open("SceneRead01");
+    harness.tap(TEXT_SHOWN);
+    EXPECT_FALSE(CustomVar::showNaration) << "set at once";
+    EXPECT_EQ(page->textToggle->getSelectedIndex(), 0u);
+    harness.advance(0.5);
+    expectPanelAt(page, 0.5f);
+    // The toggle is halfway up too; tap it where it is now.
+    harness.tap({970, page->textToggle->getPositionY()});
+    EXPECT_TRUE(CustomVar::showNaration);
+    harness.advance(0.5);
+    expectPanelAt(page, 0.25f);
+    harness.advance(0.5);
+    expectPanelAt(page, 0);
+
+    harness.tap(TEXT_SHOWN);
+    harness.advance(1.05);
+    expectPanelAt(page, 1);
+    harness.tap(TEXT_HIDDEN);
+    harness.advance(1.05);
+    expectPanelAt(page, 0);
+    EXPECT_EQ(touchSounds(), 4);
+}
+
+TEST_F(StoryFrameTest, VoiceOffSilencesAtOnceAndKeepsTheRedLine) {
+    readAlone();
+    StoryPage* page = open("SceneRead01");
+    advanceTo(2);
+    unsigned line1 = static_cast<unsigned>(page->voiceIds[0]);
+    ASSERT_TRUE(AudioEngine::getInstance()->isEffectPlaying(line1));
+    harness.tap(VOICE_SHOWN);
+    EXPECT_FALSE(CustomVar::playVoice);
+    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+    EXPECT_FALSE(AudioEngine::getInstance()->isEffectPlaying(line1)) << "silent at once";
+    advanceTo(14);
+    EXPECT_EQ(voicesPlayed(), 1) << "the rest of the narration runs silently";
+    EXPECT_TRUE(isRed(page->lines[0]));
+    advanceTo(14.7 + FRAME);
+    EXPECT_TRUE(isBlack(page->lines[3]));
+    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+}
+
+TEST_F(StoryFrameTest, VoiceOnRestartsTheWholeNarrationAndItsEnd) {
+    readAutomatic();
+    CustomVar::playVoice = false; // automatic reading with the voice off: nothing spoken until switched on
+    StoryPage* page = open("SceneRead01");
+    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+    advanceTo(5);
+    EXPECT_EQ(voicesPlayed(), 0);
+    // The toggle is hidden in automatic mode; switch it through its callback as a tap would.
+    page->voiceToggle->activate();
+    EXPECT_TRUE(CustomVar::playVoice);
+    advanceTo(14.7 + 2 * FRAME);
+    EXPECT_EQ(transition(), nullptr) << "the first narration's end was dropped";
+    auto first = playedAt("sfx/vid01a");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NEAR(first[0], 6, 1.5 * FRAME);
+    advanceTo(5 + 14.7 + 2 * FRAME);
+    EXPECT_NE(transition(), nullptr) << "a full narration after the restart";
+}
+
+TEST_F(StoryFrameTest, TappingTheIdleVoiceAfterTheNarrationReplaysIt) {
+    readAlone();
+    StoryPage* page = open("SceneRead01");
+    advanceTo(16);
+    ASSERT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+    harness.tap(VOICE_SHOWN);
+    harness.advance(1 + FRAME);
+    EXPECT_EQ(playedAt("sfx/vid01a").size(), 2u);
+    EXPECT_TRUE(isRed(page->lines[0]));
+}
+
+TEST_F(StoryFrameTest, PageOpenedWithTheVoiceOffSpeaksNothing) {
+    readAlone();
+    CustomVar::playVoice = false;
+    StoryPage* page = open("SceneRead01");
+    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+    advanceTo(20);
+    EXPECT_EQ(voicesPlayed(), 0);
+    EXPECT_EQ(transition(), nullptr);
+}
+
+TEST_F(StoryFrameTest, DoubleTapsAndBackKeyLeaveOnceAfterThePressFeedback) {
+    readAlone();
+    open("SceneRead01");
+    harness.tap(HOME);
+    harness.advance(0.1);
+    harness.tap(HOME);
+    harness.pressBack();
+    harness.tap(NEXT);
+    EXPECT_FALSE(CustomVar::isReplacable);
+    EXPECT_EQ(touchSounds(), 4) << "every tap sounds";
+    advanceTo(0.5 - FRAME);
+    EXPECT_EQ(transition(), nullptr);
+    harness.advance(2 * FRAME);
+    ASSERT_NE(dynamic_cast<TransitionFade*>(transition()), nullptr);
+    EXPECT_EQ(incomingClass(), "SceneMenu");
+    EXPECT_FALSE(Director::getInstance()->isDepthTest());
+    TransitionScene* first = transition();
+    harness.advance(0.5);
+    EXPECT_EQ(transition(), first) << "no second scene change";
+}
+
+TEST_F(StoryFrameTest, NeighboursOfPageOneAndTwo) {
+    struct Case {
+        const char* page;
+        Vec2 button;
+        const char* incoming;
+        bool pageTurn;
+        bool backwards;
+    } cases[] = {
+        {"SceneRead01", PREVIOUS, "SceneMenu", false, false},
+        {"SceneRead01", NEXT, "SceneRead02", true, false},
+        {"SceneRead02", PREVIOUS, "SceneRead01", true, true},
+        {"SceneRead02", HOME, "SceneMenu", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " to " + c.incoming);
+        readAlone();
+        open(c.page);
+        harness.tap(c.button);
+        harness.advance(0.5 + FRAME);
+        ASSERT_NE(transition(), nullptr);
+        EXPECT_EQ(incomingClass(), c.incoming);
+        EXPECT_EQ(dynamic_cast<TransitionPageTurn*>(transition()) != nullptr, c.pageTurn);
+        if (c.pageTurn) {
+            EXPECT_EQ(transition()->isBackwards(), c.backwards);
+        }
+        EXPECT_EQ(Director::getInstance()->isDepthTest(), c.pageTurn);
+        harness.advance(1.1);
+    }
+}
+
+TEST_F(StoryFrameTest, AutomaticModeIgnoresTouchesButNotTheButtonsOrTheBackKey) {
+    readAutomatic();
+    auto* page = open<SceneRead01>("SceneRead01");
+    harness.tap({400, 300}); // the second ant
+    EXPECT_TRUE(page->idle[SceneRead01::SEMUT2]);
+    harness.pressBack();
+    harness.advance(0.5 + FRAME);
+    EXPECT_EQ(incomingClass(), "SceneMenu");
+    EXPECT_TRUE(CustomVar::playVoice);
+}
+
+// The narration ends while the Back key's press feedback bounces: the child's choice wins, once.
+TEST_F(StoryFrameTest, NarrationEndingDuringALeavingPressLeavesOnceForThePressedTarget) {
+    readAutomatic();
+    open("SceneRead01");
+    advanceTo(14.4);
+    harness.pressBack();
+    advanceTo(14.7 + 2 * FRAME);
+    EXPECT_EQ(transition(), nullptr) << "the end of the narration does not turn the page";
+    advanceTo(14.9 + 2 * FRAME);
+    ASSERT_NE(transition(), nullptr);
+    EXPECT_EQ(incomingClass(), "SceneMenu");
+    TransitionScene* first = transition();
+    harness.advance(0.8);
+    EXPECT_EQ(transition(), first);
+}
+
+TEST_F(StoryFrameTest, VoiceAndTextStatesCarryOverToTheNextPage) {
+    readAlone();
+    open("SceneRead01");
+    harness.tap(VOICE_SHOWN);
+    harness.tap(TEXT_SHOWN);
+    harness.advance(1.05);
+    harness.tap(NEXT);
+    harness.advance(0.5 + 1 + 3 * FRAME);
+    ASSERT_EQ(harness.screenClass(), "SceneRead02");
+    opened = harness.now();
+    StoryPage* two = page();
+    EXPECT_EQ(two->voiceToggle->getSelectedIndex(), 1u);
+    EXPECT_EQ(two->textToggle->getSelectedIndex(), 0u);
+    expectPanelAt(two, 1);
+    advanceTo(20);
+    EXPECT_TRUE(playedAt("sfx/vid02a").empty());
+    EXPECT_EQ(transition(), nullptr);
+}
