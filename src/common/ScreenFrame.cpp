@@ -4,8 +4,10 @@
 #include "bridge/LumoAnalytics.h"
 #include "common/CustomVar.h"
 #include "common/LumoAudio.h"
+#include "common/LumoRes.h"
 #include "director/Director.h"
 #include "director/EventListener.h"
+#include "scene/Sprite.h"
 
 using namespace engine;
 
@@ -53,6 +55,13 @@ void feedback(Node* button, std::function<void()> action, bool large) {
     if (button) button->runAction(bounce(std::move(action), large));
 }
 } // namespace
+
+Sprite* addSprite(Node* parent, const std::string& picture, Vec2 at, int z) {
+    auto sprite = LumoRes::createSprite(picture);
+    sprite->setPosition(at);
+    parent->addChild(sprite, z);
+    return sprite.get();
+}
 
 void pressFeedback(Node* button, std::function<void()> action) { feedback(button, std::move(action), false); }
 void pressFeedbackLarge(Node* button, std::function<void()> action) { feedback(button, std::move(action), true); }

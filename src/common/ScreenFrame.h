@@ -8,9 +8,12 @@
 
 #include <functional>
 
+#include <string>
+
 namespace engine {
 class Action;
 class Node;
+class Sprite;
 } // namespace engine
 
 // What every screen is built on: the factory, the common head of the set-up, the leave latch and the
@@ -53,5 +56,8 @@ void pressFeedbackLarge(engine::Node* button, std::function<void()> action);
 engine::RefPtr<engine::Action> bounce(std::function<void()> action, bool large);
 
 inline bool isBackKey(engine::KeyCode code) { return code == engine::KeyCode::KEY_BACK; }
+
+// A sprite of the picture at a position, added to the parent; the pointer stays valid while it is there.
+engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Vec2 at, int z = 0);
 
 } // namespace ScreenFrame

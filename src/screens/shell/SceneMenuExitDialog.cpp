@@ -15,29 +15,20 @@
 
 using namespace engine;
 
-namespace {
-Sprite* addTo(Node* parent, const char* picture, Vec2 at) {
-    auto sprite = LumoRes::createSprite(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite);
-    return sprite.get();
-}
-} // namespace
-
 RefPtr<Sprite> SceneMenu::buildExitDialog() {
     auto root = LumoRes::createSprite("BackgroundNotif.jpg");
     root->setPosition(512, 1152);
     exitRoot = root.get();
-    addTo(exitRoot, "PanelDialog.png", {512, 370});
-    exitButtonPanel = addTo(exitRoot, "PanelButtonSetting.png", {-255, 715});
+    ScreenFrame::addSprite(exitRoot, "PanelDialog.png", {512, 370});
+    exitButtonPanel = ScreenFrame::addSprite(exitRoot, "PanelButtonSetting.png", {-255, 715});
     exitButtonPanel->setScale(0.85f);
-    addTo(exitRoot, "TeksReview.png", {512, 420});
-    exitClose = addTo(exitRoot, "ButtonClose.png", {970, 714});
-    reviewButton = addTo(exitRoot, "ButtonReview.png", {512, 200});
+    ScreenFrame::addSprite(exitRoot, "TeksReview.png", {512, 420});
+    exitClose = ScreenFrame::addSprite(exitRoot, "ButtonClose.png", {970, 714});
+    reviewButton = ScreenFrame::addSprite(exitRoot, "ButtonReview.png", {512, 200});
     GlobalVar::addLabelAds(reviewButton, {1, 1}, true);
     reviewButton->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(1, 0.95f, 1), ScaleTo::create(1, 1, 1)).get()));
-    exitButton = addTo(exitRoot, "ButtonKeluar.png", {125, 715});
+    exitButton = ScreenFrame::addSprite(exitRoot, "ButtonKeluar.png", {125, 715});
     exitButton->setScale(0);
     return root;
 }

@@ -19,13 +19,6 @@
 using namespace engine;
 
 namespace {
-Sprite* addTo(Node* parent, const std::string& picture, Vec2 at, int z = 0) {
-    auto sprite = LumoRes::createSprite(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite.get();
-}
-
 RefPtr<Sprite> pickerRoot() {
     auto root = LumoRes::createSprite("BackgroundNotif.jpg");
     root->setPosition(512, 1.5f * Director::getInstance()->getVisibleSize().height);
@@ -49,15 +42,15 @@ const Vec2 THUMBNAIL_PLACES[8] = {{232, 545}, {512, 545}, {792, 545}, {232, 385}
 RefPtr<Sprite> SceneMenu::buildPagePicker() {
     auto root = pickerRoot();
     pageRoot = root.get();
-    addTo(pageRoot, "PanelPilihHalaman.png", {512, 384});
-    pageHeading = addTo(pageRoot, "TitlePilihHalaman.png", {512, 705});
+    ScreenFrame::addSprite(pageRoot, "PanelPilihHalaman.png", {512, 384});
+    pageHeading = ScreenFrame::addSprite(pageRoot, "TitlePilihHalaman.png", {512, 705});
     pageHeading->setScaleX(0);
-    pageClose = addTo(pageRoot, "ButtonClose.png", {970, 714});
-    glow1 = addTo(pageRoot, "GlowPreviewScene.png", {0, 0});
-    glow2 = addTo(pageRoot, "GlowPreviewScene.png", {0, 0});
-    buttonOtomatis = addTo(pageRoot, "ButtonOtomatis.png", {292, 60});
+    pageClose = ScreenFrame::addSprite(pageRoot, "ButtonClose.png", {970, 714});
+    glow1 = ScreenFrame::addSprite(pageRoot, "GlowPreviewScene.png", {0, 0});
+    glow2 = ScreenFrame::addSprite(pageRoot, "GlowPreviewScene.png", {0, 0});
+    buttonOtomatis = ScreenFrame::addSprite(pageRoot, "ButtonOtomatis.png", {292, 60});
     buttonOtomatis->setOpacity(0);
-    buttonBacaSendiri = addTo(pageRoot, "ButtonBacaSendiri.png", {732, 60});
+    buttonBacaSendiri = ScreenFrame::addSprite(pageRoot, "ButtonBacaSendiri.png", {732, 60});
     buttonBacaSendiri->setOpacity(0);
     int count = CustomVar::numScene < 0 ? 0 : (CustomVar::numScene > 8 ? 8 : CustomVar::numScene);
     if (count != CustomVar::numScene)
@@ -66,7 +59,7 @@ RefPtr<Sprite> SceneMenu::buildPagePicker() {
     for (int i = 0; i < count; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "PreviewScene%d.png", i + 1);
-        thumbnails[i] = addTo(pageRoot, name, THUMBNAIL_PLACES[i]);
+        thumbnails[i] = ScreenFrame::addSprite(pageRoot, name, THUMBNAIL_PLACES[i]);
         thumbnails[i]->setScale(0.9f);
     }
     return root;
@@ -75,17 +68,17 @@ RefPtr<Sprite> SceneMenu::buildPagePicker() {
 RefPtr<Sprite> SceneMenu::buildGamePicker() {
     auto root = pickerRoot();
     gameRoot = root.get();
-    addTo(gameRoot, "PanelPilihHalaman.png", {512, 384});
-    gameHeading = addTo(gameRoot, "TitlePilihPermainan.png", {512, 705});
+    ScreenFrame::addSprite(gameRoot, "PanelPilihHalaman.png", {512, 384});
+    gameHeading = ScreenFrame::addSprite(gameRoot, "TitlePilihPermainan.png", {512, 705});
     GlobalVar::setAnchor(gameHeading, {0.1f, 0.1f});
     gameHeading->setOpacity(0);
     gameHeading->setRotation(-50);
     for (int i = 0; i < 4; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "ButtonPermainan%d.png", i + 1);
-        gameButtons[i] = addTo(gameRoot, name, {128.f + 256.f * i, 384}, 6);
+        gameButtons[i] = ScreenFrame::addSprite(gameRoot, name, {128.f + 256.f * i, 384}, 6);
     }
-    gameClose = addTo(gameRoot, "ButtonClose.png", {970, 714});
+    gameClose = ScreenFrame::addSprite(gameRoot, "ButtonClose.png", {970, 714});
     return root;
 }
 

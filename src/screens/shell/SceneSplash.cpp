@@ -23,12 +23,6 @@ namespace {
 const bool registered = SceneRegistry::add("SceneSplash", &SceneSplash::scene);
 const char* const BAR_NAME = "SplashLoadingBar";
 
-Sprite* place(Node* parent, const char* picture, Vec2 at) {
-    auto sprite = LumoRes::createSprite(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite);
-    return sprite.get();
-}
 
 RefPtr<Action> bob(float dy) {
     return Spawn::create(Sequence::create(MoveBy::create(0.3f, {0, dy}), MoveBy::create(0.3f, {0, -dy})),
@@ -48,27 +42,27 @@ bool SceneSplash::init() {
     LumoAudio::preloadEffect("sfx/lumostudio");
 
     const float rx = GlobalVar::relativeSize.width, ry = GlobalVar::relativeSize.height;
-    place(this, "SceneSplash/Splash.jpg", {rx + 512, ry + 384});
+    ScreenFrame::addSprite(this, "SceneSplash/Splash.jpg", {rx + 512, ry + 384});
 
     // Seven lines fly across, each a little later than the one before.
     float t = 1.5f;
     for (int i = 0; i < 7; ++i) {
         float height = ry + 100 + 550 * random::zeroToOne();
-        Sprite* line = place(this, "SceneSplash/Line.png", {-160, height});
+        Sprite* line = ScreenFrame::addSprite(this, "SceneSplash/Line.png", {-160, height});
         line->runAction(Sequence::create(DelayTime::create(t), MoveTo::create(0.5f, {1500, height})));
         t += 0.2f + 0.2f * random::zeroToOne();
     }
 
-    Sprite* stroke = place(this, "SceneSplash/Stroke.png", {rx + 512, ry + 386});
+    Sprite* stroke = ScreenFrame::addSprite(this, "SceneSplash/Stroke.png", {rx + 512, ry + 386});
     stroke->setOpacity(0);
-    Sprite* maker = place(this, "SceneSplash/TextLumoStudio.png", {rx + 517, ry + 318});
+    Sprite* maker = ScreenFrame::addSprite(this, "SceneSplash/TextLumoStudio.png", {rx + 517, ry + 318});
     maker->setScale(0.9f);
     maker->setOpacity(0);
-    Sprite* link = place(this, "SceneSplash/TextLink.png", {rx + 512, ry + 310});
+    Sprite* link = ScreenFrame::addSprite(this, "SceneSplash/TextLink.png", {rx + 512, ry + 310});
     link->setVisible(false);
-    Sprite* lower = place(this, "SceneSplash/LogoS.png", {rx + 512, ry + 394});
+    Sprite* lower = ScreenFrame::addSprite(this, "SceneSplash/LogoS.png", {rx + 512, ry + 394});
     lower->setOpacity(0);
-    Sprite* upper = place(this, "SceneSplash/LogoL.png", {rx + 512, ry + 428});
+    Sprite* upper = ScreenFrame::addSprite(this, "SceneSplash/LogoL.png", {rx + 512, ry + 428});
     upper->setOpacity(0);
 
     upper->runAction(bob(50).get());
@@ -85,7 +79,7 @@ bool SceneSplash::init() {
 
 void SceneSplash::loadingAsset() {
     const float rx = GlobalVar::relativeSize.width, ry = GlobalVar::relativeSize.height;
-    place(this, "SceneSplash/LoadingBarPanel.png", {rx + 512, ry + 180});
+    ScreenFrame::addSprite(this, "SceneSplash/LoadingBarPanel.png", {rx + 512, ry + 180});
     auto bar = ProgressTimer::create(LumoRes::createSprite("SceneSplash/LoadingBar.png").get());
     bar->setType(ProgressTimer::Type::BAR);
     bar->setMidpoint({0, 0});

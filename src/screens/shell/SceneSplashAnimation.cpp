@@ -19,12 +19,6 @@ using namespace engine;
 namespace {
 const bool registered = SceneRegistry::add("SceneSplashAnimation", &SceneSplashAnimation::scene);
 
-Sprite* place(Node* parent, const char* picture, Vec2 at) {
-    auto sprite = LumoRes::createSprite(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite);
-    return sprite.get();
-}
 } // namespace
 
 RefPtr<Scene> SceneSplashAnimation::scene() {
@@ -34,12 +28,12 @@ RefPtr<Scene> SceneSplashAnimation::scene() {
 bool SceneSplashAnimation::init() {
     if (!ScreenFrame::setUpHead(this, {nullptr, false})) return false;
     animationStarted = false;
-    background = place(this, "SplashBackground.jpg", {512, 384});
-    logo = place(this, "LogoLumo.png", {968, 722});
-    title = place(this, "SplashTitle.png", {624, 471});
-    mascot = place(this, "SplashPupi.png", {334, 477});
+    background = ScreenFrame::addSprite(this, "SplashBackground.jpg", {512, 384});
+    logo = ScreenFrame::addSprite(this, "LogoLumo.png", {968, 722});
+    title = ScreenFrame::addSprite(this, "SplashTitle.png", {624, 471});
+    mascot = ScreenFrame::addSprite(this, "SplashPupi.png", {334, 477});
     GlobalVar::setAnchor(mascot, {0.5f, 0.1f});
-    barFrame = place(this, "SplashBar.png", {512, 159});
+    barFrame = ScreenFrame::addSprite(this, "SplashBar.png", {512, 159});
     auto progress = ProgressTimer::create(LumoRes::createSprite("SplashBarFull.png").get());
     progress->setType(ProgressTimer::Type::BAR);
     progress->setMidpoint({0, 0});
@@ -48,7 +42,7 @@ bool SceneSplashAnimation::init() {
     progress->setPosition(512, 224);
     bar = progress.get();
     addChild(progress);
-    star = place(this, "SplashStar.png", {721, 230});
+    star = ScreenFrame::addSprite(this, "SplashStar.png", {721, 230});
     auto emptyMenu = Menu::create();
     emptyMenu->setPosition(0, 0);
     menu = emptyMenu.get();
