@@ -22,7 +22,8 @@ RefPtr<Scene> pageLikeScene() {
     scene->addChild(layer);
     for (int i = 0; i < 60; ++i) {
         auto sprite = Sprite::createWithSpriteFrameName(i % 2 ? "Test/Red.png" : "Test/Blue.png");
-        sprite->setPosition(static_cast<float>(100 + (i * 37) % 800), static_cast<float>(100 + (i * 53) % 500));
+        sprite->setPosition(static_cast<float>(100 + (i * 37) % 800),
+                            static_cast<float>(100 + (i * 53) % 500));
         layer->addChild(sprite);
         sprite->runAction(RepeatForever::create(
             Sequence::create(EaseSineInOut::create(MoveBy::create(1.f, Vec2(40, 0))), DelayTime::create(0.5f),
@@ -42,7 +43,8 @@ void HeadlessRate(benchmark::State& state) {
     HeadlessBackend::start({PUPILAND_BENCH_ASSETS, "", {1024, 768}});
     Director::getInstance()->runWithScene(pageLikeScene());
     const double appSeconds = 10;
-    for (auto _ : state) HeadlessBackend::runFor(appSeconds);
+    for (auto _ : state)
+        HeadlessBackend::runFor(appSeconds);
     state.counters["app_s_per_wall_s"] =
         benchmark::Counter(appSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     HeadlessBackend::shutdown();

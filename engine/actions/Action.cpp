@@ -9,7 +9,9 @@ void Action::startWithTarget(Node* target) {
     _done = false;
 }
 
-void Action::stop() { _target = nullptr; }
+void Action::stop() {
+    _target = nullptr;
+}
 
 void Action::update(float) {}
 

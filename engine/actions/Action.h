@@ -10,7 +10,7 @@ class Node;
 // the part of dt it did not need, so that a sequence hands the overshoot to its next step and a chain
 // of many steps ends exactly when the sum of their durations says.
 class Action : public Ref {
-public:
+  public:
     // Tolerance for "has this action reached its end": well below one frame, and above the rounding of
     // durations given as float (0.15f is 0.15 + 6e-9), so that a chain of float steps ends on its frame.
     static constexpr double TIME_EPSILON = 1e-5;
@@ -28,39 +28,39 @@ public:
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
 
-protected:
+  protected:
     Node* _target = nullptr;
     bool _done = false;
     int _tag = -1;
 };
 
 class FiniteTimeAction : public Action {
-public:
+  public:
     double getDuration() const { return _duration; }
 
-protected:
+  protected:
     explicit FiniteTimeAction(double duration) : _duration(duration) {}
     double _duration;
 };
 
 // Runs over a duration; subclasses implement update(t).
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     double step(double dt) override;
     double getElapsed() const { return _elapsed; }
 
-protected:
+  protected:
     explicit ActionInterval(double duration) : FiniteTimeAction(duration) {}
     double _elapsed = 0;
 };
 
 // Happens at once: update(1) on its first step, then done, handing back the whole step.
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     double step(double dt) override;
 
-protected:
+  protected:
     ActionInstant() : FiniteTimeAction(0) {}
 };
 

@@ -8,8 +8,14 @@ namespace {
 std::atomic<double> current{0.0};
 } // namespace
 
-double now() { return current.load(std::memory_order_relaxed); }
-void advance(double seconds) { current.store(current.load(std::memory_order_relaxed) + seconds); }
-void reset(double seconds) { current.store(seconds); }
+double now() {
+    return current.load(std::memory_order_relaxed);
+}
+void advance(double seconds) {
+    current.store(current.load(std::memory_order_relaxed) + seconds);
+}
+void reset(double seconds) {
+    current.store(seconds);
+}
 
 } // namespace engine::AppClock

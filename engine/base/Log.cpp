@@ -16,11 +16,16 @@ LogPriority stderrLevel = LogPriority::Info;
 
 const char* priorityLetter(LogPriority p) {
     switch (p) {
-    case LogPriority::Verbose: return "V";
-    case LogPriority::Debug: return "D";
-    case LogPriority::Info: return "I";
-    case LogPriority::Warn: return "W";
-    case LogPriority::Error: return "E";
+    case LogPriority::Verbose:
+        return "V";
+    case LogPriority::Debug:
+        return "D";
+    case LogPriority::Info:
+        return "I";
+    case LogPriority::Warn:
+        return "W";
+    case LogPriority::Error:
+        return "E";
     }
     return "?";
 }
@@ -43,7 +48,8 @@ void log::write(LogPriority priority, const std::string& tag, const std::string&
     if (priority >= stderrLevel)
         std::fprintf(stderr, "%9.3f %s/%s: %s\n", record.time, priorityLetter(priority), tag.c_str(),
                      message.c_str());
-    for (auto& [id, sink] : sinks) sink(record);
+    for (auto& [id, sink] : sinks)
+        sink(record);
 }
 
 void log::printf(LogPriority priority, const char* tag, const char* format, ...) {

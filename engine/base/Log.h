@@ -8,7 +8,7 @@ namespace engine {
 enum class LogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };
 
 struct LogRecord {
-    double time;       // app time in seconds
+    double time; // app time in seconds
     LogPriority priority;
     std::string tag;
     std::string message;
@@ -19,12 +19,14 @@ namespace log {
 using Sink = std::function<void(const LogRecord&)>;
 
 void write(LogPriority priority, const std::string& tag, const std::string& message);
-void printf(LogPriority priority, const char* tag, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void printf(LogPriority priority, const char* tag, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 
 // Returns an id for removeSink. Sinks are called on the thread that logs.
 int addSink(Sink sink);
 void removeSink(int id);
-// Standard error output of lines at or above this priority (default Info); tests raise it to keep output quiet.
+// Standard error output of lines at or above this priority (default Info); tests raise it to keep output
+// quiet.
 void setStderrLevel(LogPriority level);
 } // namespace log
 

@@ -7,12 +7,20 @@ std::mt19937& engine() {
     return shared;
 }
 
-void seed(uint32_t value) { engine().seed(value); }
+void seed(uint32_t value) {
+    engine().seed(value);
+}
 
-int intBetween(int a, int b) { return std::uniform_int_distribution<int>(a, b)(engine()); }
+int intBetween(int a, int b) {
+    return std::uniform_int_distribution<int>(a, b)(engine());
+}
 
-float zeroToOne() { return std::uniform_real_distribution<float>(0.f, 1.f)(engine()); }
+float zeroToOne() {
+    return std::uniform_real_distribution<float>(0.f, 1.f)(engine());
+}
 
-float minusOneToOne() { return std::uniform_real_distribution<float>(-1.f, 1.f)(engine()); }
+float minusOneToOne() {
+    return std::uniform_real_distribution<float>(-1.f, 1.f)(engine());
+}
 
 } // namespace engine::random

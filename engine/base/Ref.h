@@ -8,7 +8,7 @@ namespace engine {
 
 // Intrusive reference count. Objects start at zero; the first RefPtr (or a parent node) takes ownership.
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -23,13 +23,13 @@ public:
     // Shared flag that a WeakPtr watches; created on first use.
     const std::shared_ptr<bool>& aliveFlag() const;
 
-private:
+  private:
     mutable int _refCount = 0;
     mutable std::shared_ptr<bool> _alive;
 };
 
 template <class T> class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* p) : _p(p) {
@@ -55,7 +55,7 @@ public:
     operator T*() const { return _p; }
     void reset() { *this = RefPtr(); }
 
-private:
+  private:
     T* _p = nullptr;
 };
 
@@ -65,7 +65,7 @@ template <class T, class... Args> RefPtr<T> makeRef(Args&&... args) {
 
 // Observes a Ref without owning it; reads as null once the object is gone.
 template <class T> class WeakPtr {
-public:
+  public:
     WeakPtr() = default;
     WeakPtr(T* p) { *this = p; }
     WeakPtr& operator=(T* p) {
@@ -78,7 +78,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     void reset() { *this = nullptr; }
 
-private:
+  private:
     T* _p = nullptr;
     std::weak_ptr<bool> _alive;
 };

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto it = _byTarget.find(target);
@@ -74,13 +76,15 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
-    for (size_t i = entry->slots.size(); i-- > 0;) removeSlot(*entry, i);
+    for (size_t i = entry->slots.size(); i-- > 0;)
+        removeSlot(*entry, i);
     compactUnlessUpdating();
 }
 
 void ActionManager::removeAllActions() {
     for (size_t e = 0; e < _entries.size(); ++e)
-        for (size_t i = _entries[e]->slots.size(); i-- > 0;) removeSlot(*_entries[e], i);
+        for (size_t i = _entries[e]->slots.size(); i-- > 0;)
+            removeSlot(*_entries[e], i);
     compactUnlessUpdating();
 }
 
@@ -101,7 +105,8 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t n = 0;
-    for (auto& entry : _entries) n += getNumberOfRunningActionsInTarget(entry->target);
+    for (auto& entry : _entries)
+        n += getNumberOfRunningActionsInTarget(entry->target);
     return n;
 }
 

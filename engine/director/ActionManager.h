@@ -16,7 +16,7 @@ class Node;
 // stepped), so one added between frames gets the whole next step and one added while actions run starts
 // ticking in the next frame. Actions of a node that is not running keep still.
 class ActionManager {
-public:
+  public:
     ActionManager() = default;
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
@@ -35,7 +35,7 @@ public:
 
     void update(double now);
 
-private:
+  private:
     struct Slot {
         RefPtr<Action> action;
         double lastTime;

@@ -19,7 +19,7 @@ class TransitionScene;
 // Runs the frame loop: the host calls mainLoop(dt) once a frame. Order within a frame: main-thread queue,
 // schedules, actions, transitions, a pending scene change, then drawing.
 class Director {
-public:
+  public:
     static Director* getInstance();
     static bool hasInstance();
     // Drops every scene, timer, action and listener and starts afresh (tests, and the end of a host run).
@@ -72,7 +72,7 @@ public:
     Director();
     ~Director();
 
-private:
+  private:
     void applyPendingScene();
     void setNextScene();
     void finishTransition(TransitionScene* transition);

@@ -38,7 +38,8 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node) {
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (auto& l : _listeners) l->_registered = false;
+    for (auto& l : _listeners)
+        l->_registered = false;
     _claimed.clear();
     _listeners.clear();
 }
@@ -64,15 +65,18 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInTouchOrder(Scene*
         if (!node->isRunning()) return;
         auto [first, last] = byNode.equal_range(node);
         std::vector<EventListener*> mine;
-        for (auto it = first; it != last; ++it) mine.push_back(it->second);
+        for (auto it = first; it != last; ++it)
+            mine.push_back(it->second);
         // Of one node's listeners, the one added first is tried first.
         std::sort(mine.begin(), mine.end(), [&](EventListener* a, EventListener* b) {
             auto pos = [&](EventListener* x) {
-                return std::find_if(_listeners.begin(), _listeners.end(), [&](auto& l) { return l.get() == x; });
+                return std::find_if(_listeners.begin(), _listeners.end(),
+                                    [&](auto& l) { return l.get() == x; });
             };
             return pos(a) > pos(b);
         });
-        for (auto* l : mine) ordered.emplace_back(l);
+        for (auto* l : mine)
+            ordered.emplace_back(l);
     });
     std::reverse(ordered.begin(), ordered.end());
     return ordered;
@@ -114,9 +118,15 @@ void EventDispatcher::dispatchTouchToClaimed(Vec2 location, bool ended, bool can
     }
 }
 
-void EventDispatcher::dispatchTouchMoved(Vec2 location) { dispatchTouchToClaimed(location, false, false); }
-void EventDispatcher::dispatchTouchEnded(Vec2 location) { dispatchTouchToClaimed(location, true, false); }
-void EventDispatcher::dispatchTouchCancelled() { dispatchTouchToClaimed(_touch->getLocation(), true, true); }
+void EventDispatcher::dispatchTouchMoved(Vec2 location) {
+    dispatchTouchToClaimed(location, false, false);
+}
+void EventDispatcher::dispatchTouchEnded(Vec2 location) {
+    dispatchTouchToClaimed(location, true, false);
+}
+void EventDispatcher::dispatchTouchCancelled() {
+    dispatchTouchToClaimed(_touch->getLocation(), true, true);
+}
 
 void EventDispatcher::dispatchKeyPressed(KeyCode code) {
     Scene* scene = acceptingScene();

@@ -15,7 +15,7 @@ class Scene;
 // Delivers the single touch and key presses to the listeners of the running scene. Touch listeners are
 // tried in drawing order from the top; a listener belongs to its node and goes with it.
 class EventDispatcher {
-public:
+  public:
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(const Node* node);
@@ -34,7 +34,7 @@ public:
     // Whether a touch is down and claimed (the harness reads it).
     bool isTouchClaimed() const { return !_claimed.empty(); }
 
-private:
+  private:
     // Listeners of running nodes of the scene, topmost first.
     std::vector<RefPtr<EventListener>> listenersInTouchOrder(Scene* scene, EventListener::Type type) const;
     Scene* acceptingScene() const;

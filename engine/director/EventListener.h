@@ -10,17 +10,17 @@ namespace engine {
 class Node;
 
 class EventListener : public Ref {
-public:
+  public:
     enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD };
     Type getType() const { return _type; }
     Node* getNode() const { return _node; }
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
 
-protected:
+  protected:
     explicit EventListener(Type type) : _type(type) {}
 
-private:
+  private:
     friend class EventDispatcher;
     Type _type;
     Node* _node = nullptr;
@@ -30,7 +30,7 @@ private:
 
 // Single touch: the listener whose began returns true gets the moves and the end of that touch.
 class EventListenerTouchOneByOne : public EventListener {
-public:
+  public:
     static RefPtr<EventListenerTouchOneByOne> create() { return makeRef<EventListenerTouchOneByOne>(); }
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
 
@@ -43,12 +43,12 @@ public:
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
-private:
+  private:
     bool _swallow = false;
 };
 
 class EventListenerKeyboard : public EventListener {
-public:
+  public:
     static RefPtr<EventListenerKeyboard> create() { return makeRef<EventListenerKeyboard>(); }
     EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}
 

@@ -9,7 +9,9 @@ GLContextAttrs contextAttrs;
 bool contextAttrsSet = false;
 } // namespace
 
-RefPtr<GLView> GLView::create(const std::string& title) { return createWithRect(title, Rect(0, 0, 1024, 768)); }
+RefPtr<GLView> GLView::create(const std::string& title) {
+    return createWithRect(title, Rect(0, 0, 1024, 768));
+}
 
 RefPtr<GLView> GLView::createWithRect(const std::string& title, const Rect& rect) {
     auto view = makeRef<GLView>();
@@ -22,8 +24,12 @@ void GLView::setGLContextAttrs(const GLContextAttrs& attrs) {
     contextAttrs = attrs;
     contextAttrsSet = true;
 }
-GLContextAttrs GLView::getGLContextAttrs() { return contextAttrs; }
-bool GLView::glContextAttrsWereSet() { return contextAttrsSet; }
+GLContextAttrs GLView::getGLContextAttrs() {
+    return contextAttrs;
+}
+bool GLView::glContextAttrsWereSet() {
+    return contextAttrsSet;
+}
 
 void GLView::setFrameSize(float width, float height) {
     _frameSize = Size(width, height);
@@ -43,8 +49,12 @@ void GLView::applyPolicy() {
     _scaleX = frame.width / design.width;
     _scaleY = frame.height / design.height;
     switch (_policy) {
-    case ResolutionPolicy::SHOW_ALL: _scaleX = _scaleY = std::min(_scaleX, _scaleY); break;
-    case ResolutionPolicy::NO_BORDER: _scaleX = _scaleY = std::max(_scaleX, _scaleY); break;
+    case ResolutionPolicy::SHOW_ALL:
+        _scaleX = _scaleY = std::min(_scaleX, _scaleY);
+        break;
+    case ResolutionPolicy::NO_BORDER:
+        _scaleX = _scaleY = std::max(_scaleX, _scaleY);
+        break;
     case ResolutionPolicy::FIXED_HEIGHT:
         _scaleX = _scaleY;
         _designSize.width = std::ceil(frame.width / _scaleX);
@@ -54,7 +64,8 @@ void GLView::applyPolicy() {
         _designSize.height = std::ceil(frame.height / _scaleY);
         break;
     case ResolutionPolicy::EXACT_FIT:
-    case ResolutionPolicy::UNKNOWN: break;
+    case ResolutionPolicy::UNKNOWN:
+        break;
     }
     float w = _designSize.width * _scaleX, h = _designSize.height * _scaleY;
     _viewport = Rect((frame.width - w) / 2, (frame.height - h) / 2, w, h);

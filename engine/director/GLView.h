@@ -15,7 +15,7 @@ struct GLContextAttrs {
 
 // The window as the engine sees it: its size in pixels and how the design space maps onto it.
 class GLView : public Ref {
-public:
+  public:
     static RefPtr<GLView> create(const std::string& title);
     static RefPtr<GLView> createWithRect(const std::string& title, const Rect& rect);
 
@@ -40,7 +40,7 @@ public:
     // Window pixel (origin top left) to design point (origin bottom left).
     Vec2 windowToDesign(float px, float py) const;
 
-private:
+  private:
     void applyPolicy();
 
     std::string _title;

@@ -30,7 +30,8 @@ void Scheduler::unscheduleAllForTarget(const Node* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : _timers) t->removed = true;
+    for (auto& t : _timers)
+        t->removed = true;
     if (!_updating) _timers.clear();
 }
 
@@ -40,7 +41,8 @@ bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
 }
 
 size_t Scheduler::timerCount() const {
-    return static_cast<size_t>(std::count_if(_timers.begin(), _timers.end(), [](auto& t) { return !t->removed; }));
+    return static_cast<size_t>(
+        std::count_if(_timers.begin(), _timers.end(), [](auto& t) { return !t->removed; }));
 }
 
 void Scheduler::fire(Timer& timer, double dt) {

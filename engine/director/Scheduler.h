@@ -13,7 +13,7 @@ class Node;
 // Like actions, a timer counts the app time since it was scheduled, so a one-second timer fires every
 // 60 frames of 1/60 s for ever.
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float dt)>;
     static constexpr unsigned REPEAT_FOREVER = 0xfffffffe;
 
@@ -29,7 +29,7 @@ public:
 
     void update(double now);
 
-private:
+  private:
     struct Timer {
         const Node* target;
         std::string key;

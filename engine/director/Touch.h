@@ -7,7 +7,7 @@ namespace engine {
 
 // One finger (the mouse on the desktop), in design coordinates.
 class Touch : public Ref {
-public:
+  public:
     int getID() const { return _id; }
     Vec2 getLocation() const { return _location; }
     Vec2 getPreviousLocation() const { return _previous; }
@@ -21,18 +21,18 @@ public:
         _location = location;
     }
 
-private:
+  private:
     int _id = 0;
     Vec2 _location, _previous, _start;
 };
 
 // What a listener callback gets besides the touch or key; stopPropagation ends the dispatch.
 class Event {
-public:
+  public:
     void stopPropagation() { _stopped = true; }
     bool isStopped() const { return _stopped; }
 
-private:
+  private:
     bool _stopped = false;
 };
 

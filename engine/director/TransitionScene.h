@@ -9,7 +9,7 @@ namespace engine {
 // run (and tick) while it lasts; at its end the incoming scene takes its place and the outgoing one is
 // released. The renderer draws the look from kind() and progress().
 class TransitionScene : public Scene {
-public:
+  public:
     enum class Kind { FADE, PAGE_TURN, FADE_DOWN, FADE_UP, FADE_BOTTOM_LEFT, MOVE_IN_TOP };
 
     const char* typeName() const override { return "TransitionScene"; }
@@ -35,7 +35,7 @@ public:
     RefPtr<Scene> takeInScene();
     RefPtr<Scene> takeOutScene();
 
-protected:
+  protected:
     TransitionScene(Kind kind, double duration, Scene* scene);
     Kind _kind;
     double _duration;
@@ -47,14 +47,14 @@ protected:
 };
 
 class TransitionFade : public TransitionScene {
-public:
+  public:
     static RefPtr<TransitionFade> create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
     const char* typeName() const override { return "TransitionFade"; }
     TransitionFade(float duration, Scene* scene, const Color3B& color);
 };
 
 class TransitionPageTurn : public TransitionScene {
-public:
+  public:
     static RefPtr<TransitionPageTurn> create(float duration, Scene* scene, bool backwards);
     const char* typeName() const override { return "TransitionPageTurn"; }
     TransitionPageTurn(float duration, Scene* scene, bool backwards);
@@ -62,29 +62,30 @@ public:
 
 // Tiled fade-outs of the outgoing scene: the tiles vanish moving down, up, or towards the bottom left.
 class TransitionFadeDown : public TransitionScene {
-public:
+  public:
     static RefPtr<TransitionFadeDown> create(float duration, Scene* scene);
     const char* typeName() const override { return "TransitionFadeDown"; }
     TransitionFadeDown(float duration, Scene* scene) : TransitionScene(Kind::FADE_DOWN, duration, scene) {}
 };
 
 class TransitionFadeUp : public TransitionScene {
-public:
+  public:
     static RefPtr<TransitionFadeUp> create(float duration, Scene* scene);
     const char* typeName() const override { return "TransitionFadeUp"; }
     TransitionFadeUp(float duration, Scene* scene) : TransitionScene(Kind::FADE_UP, duration, scene) {}
 };
 
 class TransitionFadeBL : public TransitionScene {
-public:
+  public:
     static RefPtr<TransitionFadeBL> create(float duration, Scene* scene);
     const char* typeName() const override { return "TransitionFadeBL"; }
-    TransitionFadeBL(float duration, Scene* scene) : TransitionScene(Kind::FADE_BOTTOM_LEFT, duration, scene) {}
+    TransitionFadeBL(float duration, Scene* scene)
+        : TransitionScene(Kind::FADE_BOTTOM_LEFT, duration, scene) {}
 };
 
 // The incoming scene slides in from the top over the outgoing one.
 class TransitionMoveInT : public TransitionScene {
-public:
+  public:
     static RefPtr<TransitionMoveInT> create(float duration, Scene* scene);
     const char* typeName() const override { return "TransitionMoveInT"; }
     TransitionMoveInT(float duration, Scene* scene) : TransitionScene(Kind::MOVE_IN_TOP, duration, scene) {}

@@ -8,7 +8,7 @@ namespace engine {
 // The app's application object derives from this; the engine (here: the host) calls its steps. Creating
 // one makes it the instance.
 class Application {
-public:
+  public:
     static Application* getInstance();
     virtual ~Application();
 
@@ -28,7 +28,7 @@ public:
     static const std::vector<std::string>& openedUrls();
     static void clearOpenedUrls();
 
-protected:
+  protected:
     Application();
 };
 

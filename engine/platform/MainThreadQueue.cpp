@@ -18,7 +18,8 @@ void MainThreadQueue::runPending() {
         std::lock_guard lock(_mutex);
         work.swap(_queue);
     }
-    for (auto& w : work) w();
+    for (auto& w : work)
+        w();
 }
 
 size_t MainThreadQueue::pendingCount() const {

@@ -9,7 +9,7 @@ namespace engine {
 // Work handed to the main thread from any thread; the director runs it at the start of each frame, in the
 // order queued. While the frame loop is stopped it waits.
 class MainThreadQueue {
-public:
+  public:
     static MainThreadQueue& instance();
     void post(std::function<void()> work);
     // Runs what was queued before this call; work queued meanwhile waits for the next frame.
@@ -17,7 +17,7 @@ public:
     size_t pendingCount() const;
     void clear();
 
-private:
+  private:
     mutable std::mutex _mutex;
     std::vector<std::function<void()>> _queue;
 };

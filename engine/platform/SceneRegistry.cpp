@@ -22,11 +22,14 @@ RefPtr<Scene> create(const std::string& name) {
     return it == factories().end() ? nullptr : it->second();
 }
 
-bool has(const std::string& name) { return factories().count(name) > 0; }
+bool has(const std::string& name) {
+    return factories().count(name) > 0;
+}
 
 std::vector<std::string> names() {
     std::vector<std::string> out;
-    for (auto& [name, factory] : factories()) out.push_back(name);
+    for (auto& [name, factory] : factories())
+        out.push_back(name);
     return out;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 
 // A full-window node that screens derive from; it places its bottom-left corner at its position.
 class Layer : public Node {
-public:
+  public:
     static RefPtr<Layer> create();
     Layer();
     const char* typeName() const override { return "Layer"; }
@@ -25,7 +25,7 @@ public:
 
 // A layer filled with one colour.
 class LayerColor : public Layer {
-public:
+  public:
     static RefPtr<LayerColor> create(const Color4B& color);
     static RefPtr<LayerColor> create(const Color4B& color, float width, float height);
     const char* typeName() const override { return "LayerColor"; }
@@ -34,7 +34,7 @@ public:
 
 // A layer filled with a gradient from start colour to end colour along a vector (default top to bottom).
 class LayerGradient : public Layer {
-public:
+  public:
     static RefPtr<LayerGradient> create(const Color4B& start, const Color4B& end);
     static RefPtr<LayerGradient> create(const Color4B& start, const Color4B& end, const Vec2& vector);
     const char* typeName() const override { return "LayerGradient"; }
@@ -42,7 +42,7 @@ public:
     const Color4B& getEndColor4B() const { return _end; }
     const Vec2& getVector() const { return _vector; }
 
-private:
+  private:
     Color4B _start, _end;
     Vec2 _vector{0, -1};
 };

@@ -1,12 +1,12 @@
 #include "scene/Node.h"
 
 #include "actions/Action.h"
+#include "base/Log.h"
 #include "director/ActionManager.h"
 #include "director/Director.h"
 #include "director/EventDispatcher.h"
 #include "director/Scheduler.h"
 #include "scene/Scene.h"
-#include "base/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,17 +17,24 @@ namespace {
 unsigned long long nextOrderOfArrival = 1;
 constexpr const char* UPDATE_KEY = "__update";
 
-ActionManager* actions() { return Director::getInstance()->getActionManager(); }
-Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+ActionManager* actions() {
+    return Director::getInstance()->getActionManager();
+}
+Scheduler* scheduler() {
+    return Director::getInstance()->getScheduler();
+}
 } // namespace
 
-RefPtr<Node> Node::create() { return makeRef<Node>(); }
+RefPtr<Node> Node::create() {
+    return makeRef<Node>();
+}
 
 Node::Node() = default;
 
 Node::~Node() {
     // Children may outlive us (held elsewhere): they must not point back.
-    for (auto& child : _children) child->_parent = nullptr;
+    for (auto& child : _children)
+        child->_parent = nullptr;
     if (Director::hasInstance()) {
         actions()->removeAllActionsFromTarget(this);
         scheduler()->unscheduleAllForTarget(this);
@@ -105,23 +112,32 @@ AffineTransform Node::getNodeToParentTransform() const {
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform().concat(t);
+    for (const Node* p = _parent; p; p = p->_parent)
+        t = p->getNodeToParentTransform().concat(t);
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(0, 0, _contentSize.width, _contentSize.height));
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 // --- look
 
-void Node::setVisible(bool visible) { _visible = visible; }
+void Node::setVisible(bool visible) {
+    _visible = visible;
+}
 
 void Node::setOpacity(uint8_t opacity) {
     _realOpacity = opacity;
@@ -136,7 +152,8 @@ void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
 
 void Node::propagateOpacity() {
     uint8_t passed = _cascadeOpacity ? _displayedOpacity : 255;
-    for (auto& child : _children) child->updateDisplayedOpacity(passed);
+    for (auto& child : _children)
+        child->updateDisplayedOpacity(passed);
 }
 
 void Node::setColor(const Color3B& color) {
@@ -154,7 +171,8 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
 
 void Node::propagateColor() {
     Color3B passed = _cascadeColor ? _displayedColor : Color3B::WHITE;
-    for (auto& child : _children) child->updateDisplayedColor(passed);
+    for (auto& child : _children)
+        child->updateDisplayedColor(passed);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
@@ -169,7 +187,9 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 // --- tree
 
-void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->_localZOrder : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) return;
@@ -218,13 +238,18 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
-
-void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    while (!_children.empty()) detachChild(_children.size() - 1, cleanup);
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!_children.empty())
+        detachChild(_children.size() - 1, cleanup);
+}
+
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (_parent) _parent->removeChild(this, cleanup);
@@ -269,7 +294,8 @@ void Node::reorderChild(Node* child, int localZOrder) {
 
 Scene* Node::getScene() const {
     const Node* n = this;
-    while (n->_parent) n = n->_parent;
+    while (n->_parent)
+        n = n->_parent;
     return dynamic_cast<Scene*>(const_cast<Node*>(n));
 }
 
@@ -294,7 +320,8 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     auto children = _children;
-    for (auto& child : children) child->cleanup();
+    for (auto& child : children)
+        child->cleanup();
 }
 
 // --- actions
@@ -304,16 +331,29 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actions()->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { actions()->removeAction(action); }
-void Node::stopActionByTag(int tag) { actions()->removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { actions()->removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return actions()->getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const { return actions()->getNumberOfRunningActionsInTarget(this); }
+void Node::stopAllActions() {
+    actions()->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    actions()->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    actions()->removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    actions()->removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return actions()->getActionByTag(tag, this);
+}
+size_t Node::getNumberOfRunningActions() const {
+    return actions()->getNumberOfRunningActionsInTarget(this);
+}
 
 // --- schedules
 
-void Node::schedule(SchedulerFunc callback, float interval, unsigned repeat, float delay, const std::string& key) {
+void Node::schedule(SchedulerFunc callback, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
     scheduler()->schedule(std::move(callback), this, key, interval, repeat, delay);
 }
 
@@ -325,15 +365,23 @@ void Node::scheduleOnce(SchedulerFunc callback, float delay, const std::string& 
     schedule(std::move(callback), 0, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { scheduler()->unschedule(key, this); }
-void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this); }
-bool Node::isScheduled(const std::string& key) const { return scheduler()->isScheduled(key, this); }
+void Node::unschedule(const std::string& key) {
+    scheduler()->unschedule(key, this);
+}
+void Node::unscheduleAllCallbacks() {
+    scheduler()->unscheduleAllForTarget(this);
+}
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler()->isScheduled(key, this);
+}
 
 void Node::scheduleUpdate() {
     schedule([this](float dt) { update(dt); }, 0, UPDATE_KEY);
 }
 
-void Node::unscheduleUpdate() { unschedule(UPDATE_KEY); }
+void Node::unscheduleUpdate() {
+    unschedule(UPDATE_KEY);
+}
 
 void Node::update(float) {}
 

@@ -16,7 +16,7 @@ class Scene;
 // A node of the scene graph. Its parent owns it; children are drawn in order of local z-order, then of
 // insertion. Positions are in the parent's space; rotation is in degrees, positive clockwise.
 class Node : public Ref {
-public:
+  public:
     static RefPtr<Node> create();
     Node();
     ~Node() override;
@@ -128,8 +128,10 @@ public:
 
     // --- schedules (run by the director's scheduler while the node is running)
     using SchedulerFunc = std::function<void(float dt)>;
-    // interval 0 runs every frame; repeat is the number of extra runs after the first (REPEAT_FOREVER: no end).
-    void schedule(SchedulerFunc callback, float interval, unsigned repeat, float delay, const std::string& key);
+    // interval 0 runs every frame; repeat is the number of extra runs after the first (REPEAT_FOREVER: no
+    // end).
+    void schedule(SchedulerFunc callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void schedule(SchedulerFunc callback, float interval, const std::string& key);
     void scheduleOnce(SchedulerFunc callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
@@ -143,7 +145,7 @@ public:
     // --- drawing: the renderer walks the tree in this order
     template <class F> void visitInDrawOrder(F&& f);
 
-protected:
+  protected:
     void markTransformDirty() { _transformDirty = true; }
     // Children sorted lazily before any ordered read.
     void sortChildren() const;
@@ -168,7 +170,7 @@ protected:
     mutable bool _childrenDirty = false;
     bool _running = false;
 
-private:
+  private:
     void propagateOpacity();
     void propagateColor();
     void detachChild(size_t index, bool cleanup);
@@ -183,9 +185,11 @@ inline constexpr int INVALID_TAG = -1;
 template <class F> void Node::visitInDrawOrder(F&& f) {
     sortChildren();
     size_t i = 0;
-    for (; i < _children.size() && _children[i]->getLocalZOrder() < 0; ++i) _children[i]->visitInDrawOrder(f);
+    for (; i < _children.size() && _children[i]->getLocalZOrder() < 0; ++i)
+        _children[i]->visitInDrawOrder(f);
     f(this);
-    for (; i < _children.size(); ++i) _children[i]->visitInDrawOrder(f);
+    for (; i < _children.size(); ++i)
+        _children[i]->visitInDrawOrder(f);
 }
 
 } // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 // A picture on screen: a sprite frame (atlas picture), a whole packaged file, or nothing (empty sprite
 // of zero size). Its content size is the frame's original size.
 class Sprite : public Node {
-public:
+  public:
     static RefPtr<Sprite> create();
     // A packaged picture file; an empty sprite with a missing-asset log line when it is missing.
     static RefPtr<Sprite> create(const std::string& file);
@@ -41,7 +41,7 @@ public:
     void setFlippedY(bool flipped) { _flippedY = flipped; }
     bool isFlippedY() const { return _flippedY; }
 
-private:
+  private:
     RefPtr<SpriteFrame> _frame;
     std::string _pictureName;
     bool _flippedX = false, _flippedY = false;

@@ -10,10 +10,11 @@ namespace engine {
 
 // A rectangle of a texture: one picture of an atlas, or a whole file.
 class SpriteFrame : public Ref {
-public:
+  public:
     static RefPtr<SpriteFrame> create(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                       const Size& originalSize, const std::string& name = "");
-    static RefPtr<SpriteFrame> createWithTexture(Texture2D* texture, const Rect& rect, const std::string& name = "");
+    static RefPtr<SpriteFrame> createWithTexture(Texture2D* texture, const Rect& rect,
+                                                 const std::string& name = "");
 
     Texture2D* getTexture() const { return _texture.get(); }
     // In the texture's pixels, origin top left as in the atlas.
@@ -23,7 +24,7 @@ public:
     const Size& getOriginalSize() const { return _originalSize; }
     const std::string& getName() const { return _name; }
 
-private:
+  private:
     RefPtr<Texture2D> _texture;
     Rect _rect;
     bool _rotated = false;

@@ -12,7 +12,7 @@ namespace engine {
 // A picture file. Its size comes from the image header at load; the pixels are decoded on first use by a
 // renderer, so a headless run does not pay for decoding.
 class Texture2D : public Ref {
-public:
+  public:
     ~Texture2D() override;
     // Null with a log line when the file is missing or not a picture.
     static RefPtr<Texture2D> createFromFile(const std::string& fullPath);
@@ -24,7 +24,7 @@ public:
     // Decoded RGBA pixels (owned by the texture); null when decoding fails.
     SDL_Surface* getSurface();
 
-private:
+  private:
     std::string _path;
     int _width = 0, _height = 0;
     SDL_Surface* _surface = nullptr;

@@ -9,7 +9,7 @@ namespace engine {
 
 // Textures by asset name, loaded once.
 class TextureCache {
-public:
+  public:
     static TextureCache* getInstance();
     static void destroyInstance();
 
@@ -21,7 +21,7 @@ public:
     void removeAllTextures();
     size_t textureCount() const { return _textures.size(); }
 
-private:
+  private:
     std::map<std::string, RefPtr<Texture2D>> _textures;
 };
 

@@ -22,7 +22,8 @@ void GlobalVar::setAnchor(Node* node, const Vec2& anchor) {
     Size size = node->getContentSize();
     Vec2 position = node->getPosition();
     node->setAnchorPoint(anchor);
-    node->setPosition(position.x + size.width * (anchor.x - old.x), position.y + size.height * (anchor.y - old.y));
+    node->setPosition(position.x + size.width * (anchor.x - old.x),
+                      position.y + size.height * (anchor.y - old.y));
 }
 
 void GlobalVar::addChildFromParent(Node* child, Node* parent, int z) {
@@ -37,12 +38,14 @@ void GlobalVar::addChildFromParent(Node* child, Node* parent, float dx, float dy
     if (!child || !parent) return;
     parent->addChild(child);
     Size size = parent->getContentSize();
-    child->setPosition(child->getPositionX() + size.width / 2 + dx, child->getPositionY() + size.height / 2 + dy);
+    child->setPosition(child->getPositionX() + size.width / 2 + dx,
+                       child->getPositionY() + size.height / 2 + dy);
 }
 
 namespace {
 RefPtr<Sprite> copyOf(Sprite* sprite) {
-    auto copy = sprite->getSpriteFrame() ? Sprite::createWithSpriteFrame(sprite->getSpriteFrame()) : Sprite::create();
+    auto copy =
+        sprite->getSpriteFrame() ? Sprite::createWithSpriteFrame(sprite->getSpriteFrame()) : Sprite::create();
     copy->setScale(sprite->getScaleX(), sprite->getScaleY());
     copy->setPosition(sprite->getPosition());
     copy->setColor(sprite->getColor());
@@ -50,7 +53,8 @@ RefPtr<Sprite> copyOf(Sprite* sprite) {
 }
 
 RefPtr<Label> copyOf(Label* label) {
-    auto copy = Label::createWithTTF(label->getTTFConfig(), label->getString(), label->getHorizontalAlignment());
+    auto copy =
+        Label::createWithTTF(label->getTTFConfig(), label->getString(), label->getHorizontalAlignment());
     copy->setDimensions(label->getDimensions().width, label->getDimensions().height);
     copy->setVerticalAlignment(label->getVerticalAlignment());
     copy->setColor(label->getColor());
@@ -80,14 +84,16 @@ void GlobalVar::addToButtonImages(Node* original, Node* copy1, Node* copy2, Menu
     }
 }
 
-void GlobalVar::addChildNodeToButton(Sprite* sprite, MenuItemSprite* button, bool keepPosition, float dx, float dy) {
+void GlobalVar::addChildNodeToButton(Sprite* sprite, MenuItemSprite* button, bool keepPosition, float dx,
+                                     float dy) {
     if (!sprite || !button) return;
     RefPtr<Sprite> hold(sprite);
     auto copy1 = copyOf(sprite), copy2 = copyOf(sprite);
     addToButtonImages(sprite, copy1, copy2, button, keepPosition, dx, dy);
 }
 
-void GlobalVar::addChildNodeToButton(Label* label, MenuItemSprite* button, bool keepPosition, float dx, float dy) {
+void GlobalVar::addChildNodeToButton(Label* label, MenuItemSprite* button, bool keepPosition, float dx,
+                                     float dy) {
     if (!label || !button) return;
     RefPtr<Label> hold(label);
     auto copy1 = copyOf(label), copy2 = copyOf(label);
@@ -117,10 +123,10 @@ void GlobalVar::addLabelAds(Node* node, const Vec2& anchor, bool outside) {
         Vec2 anchor, position, outsideShift;
     };
     const Place places[] = {
-        {{0, 0}, {0, 0}, {-w / 2, 0}},       {{0.5f, 0}, {W / 2, 0}, {0, -h / 2}},
-        {{1, 0}, {W, 0}, {w / 2, 0}},        {{1, 0.5f}, {W, H / 2}, {w / 2, 0}},
-        {{1, 1}, {W, H}, {w / 2, 0}},        {{0.5f, 1}, {W / 2, H}, {0, h / 2}},
-        {{0, 1}, {0, H}, {-w / 2, 0}},       {{0, 0.5f}, {0, H / 2}, {-w / 2, 0}},
+        {{0, 0}, {0, 0}, {-w / 2, 0}}, {{0.5f, 0}, {W / 2, 0}, {0, -h / 2}},
+        {{1, 0}, {W, 0}, {w / 2, 0}},  {{1, 0.5f}, {W, H / 2}, {w / 2, 0}},
+        {{1, 1}, {W, H}, {w / 2, 0}},  {{0.5f, 1}, {W / 2, H}, {0, h / 2}},
+        {{0, 1}, {0, H}, {-w / 2, 0}}, {{0, 0.5f}, {0, H / 2}, {-w / 2, 0}},
     };
     Vec2 position;
     for (const Place& p : places)
@@ -132,4 +138,6 @@ void GlobalVar::addLabelAds(Node* node, const Vec2& anchor, bool outside) {
     marker->setPosition(position);
 }
 
-int GlobalVar::getRandom(int a, int b) { return engine::random::intBetween(a, b); }
+int GlobalVar::getRandom(int a, int b) {
+    return engine::random::intBetween(a, b);
+}

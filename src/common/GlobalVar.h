@@ -14,12 +14,12 @@ class Sprite;
 
 // Shared results, layout statics and small helpers used by every screen.
 class GlobalVar {
-public:
-    static int resultsGame;  // 1 count, 2 instrument quiz, 3 crack, 4 maze
-    static int resultsType;  // 0 verdict picture, 1 score
+  public:
+    static int resultsGame; // 1 count, 2 instrument quiz, 3 crack, 4 maze
+    static int resultsType; // 0 verdict picture, 1 score
     static int resultsScore;
-    static int resultsStar;  // 0 to 5
-    static int language;     // 1 English, anything else Indonesian
+    static int resultsStar;           // 0 to 5
+    static int language;              // 1 English, anything else Indonesian
     static engine::Size winSize;      // window size in design units
     static engine::Size relativeSize; // offset of the centred 1024 x 768 area in the window
 
@@ -29,8 +29,8 @@ public:
     static void addChildFromParent(engine::Node* child, engine::Node* parent, int z);
     static void addChildFromParent(engine::Node* child, engine::Node* parent, float dx, float dy);
     // Puts the node, and a copy each, into the normal, pressed and disabled images of the button.
-    static void addChildNodeToButton(engine::Sprite* sprite, engine::MenuItemSprite* button, bool keepPosition,
-                                     float dx, float dy);
+    static void addChildNodeToButton(engine::Sprite* sprite, engine::MenuItemSprite* button,
+                                     bool keepPosition, float dx, float dy);
     static void addChildNodeToButton(engine::Label* label, engine::MenuItemSprite* button, bool keepPosition,
                                      float dx, float dy);
     // Stops what moves on the layer and on its direct children.
@@ -64,7 +64,7 @@ public:
     // Copies a file of the writable folder out of the app.
     static void jniCopyScreenshot(const std::string& fileName);
 
-private:
+  private:
     static void addToButtonImages(engine::Node* original, engine::Node* copy1, engine::Node* copy2,
                                   engine::MenuItemSprite* button, bool keepPosition, float dx, float dy);
 };

@@ -12,14 +12,16 @@ using engine::UserDefault;
 namespace {
 constexpr const char* MUSIC_KEY = "MUSIC";
 constexpr const char* EFFECT_KEY = "EFFECT";
-AudioEngine* audio() { return AudioEngine::getInstance(); }
+AudioEngine* audio() {
+    return AudioEngine::getInstance();
+}
 } // namespace
 
 bool LumoAudio::fileName(const std::string& name, char (&buffer)[1024]) {
     std::string full = name + ".ogg";
     if (full.size() >= sizeof buffer) {
-        engine::log::printf(engine::LogPriority::Warn, "LumoAudio", "sound name too long (%zu characters): ignored",
-                            full.size());
+        engine::log::printf(engine::LogPriority::Warn, "LumoAudio",
+                            "sound name too long (%zu characters): ignored", full.size());
         return false;
     }
     std::memcpy(buffer, full.c_str(), full.size() + 1);
@@ -42,14 +44,30 @@ void LumoAudio::playMainTheme() {
     if (!isBackgroundMusicPlaying() && isMusicEnabled()) playBackgroundMusic("sfx/theme", true);
 }
 
-void LumoAudio::stop(unsigned effectId) { audio()->stopEffect(effectId); }
-void LumoAudio::stopAllEffects() { audio()->stopAllEffects(); }
-void LumoAudio::stopBackgroundMusic() { audio()->stopBackgroundMusic(false); }
-bool LumoAudio::isBackgroundMusicPlaying() { return audio()->isBackgroundMusicPlaying(); }
-void LumoAudio::pauseAllEffects() { audio()->pauseAllEffects(); }
-void LumoAudio::resumeAllEffects() { audio()->resumeAllEffects(); }
-void LumoAudio::pauseBackgroundMusic() { audio()->pauseBackgroundMusic(); }
-void LumoAudio::resumeBackgroundMusic() { audio()->resumeBackgroundMusic(); }
+void LumoAudio::stop(unsigned effectId) {
+    audio()->stopEffect(effectId);
+}
+void LumoAudio::stopAllEffects() {
+    audio()->stopAllEffects();
+}
+void LumoAudio::stopBackgroundMusic() {
+    audio()->stopBackgroundMusic(false);
+}
+bool LumoAudio::isBackgroundMusicPlaying() {
+    return audio()->isBackgroundMusicPlaying();
+}
+void LumoAudio::pauseAllEffects() {
+    audio()->pauseAllEffects();
+}
+void LumoAudio::resumeAllEffects() {
+    audio()->resumeAllEffects();
+}
+void LumoAudio::pauseBackgroundMusic() {
+    audio()->pauseBackgroundMusic();
+}
+void LumoAudio::resumeBackgroundMusic() {
+    audio()->resumeBackgroundMusic();
+}
 
 void LumoAudio::preloadEffect(const std::string& name) {
     char file[1024];
@@ -61,8 +79,16 @@ void LumoAudio::unloadEffect(const std::string& name) {
     if (fileName(name, file)) audio()->unloadEffect(file);
 }
 
-void LumoAudio::setMaxStream(int count) { audio()->setMaxStreams(count); }
+void LumoAudio::setMaxStream(int count) {
+    audio()->setMaxStreams(count);
+}
 
-bool LumoAudio::isMusicEnabled() { return UserDefault::getInstance()->getBoolForKey(MUSIC_KEY, true); }
-bool LumoAudio::isEffectEnabled() { return UserDefault::getInstance()->getBoolForKey(EFFECT_KEY, true); }
-void LumoAudio::setMusicEnabled(bool enabled) { UserDefault::getInstance()->setBoolForKey(MUSIC_KEY, enabled); }
+bool LumoAudio::isMusicEnabled() {
+    return UserDefault::getInstance()->getBoolForKey(MUSIC_KEY, true);
+}
+bool LumoAudio::isEffectEnabled() {
+    return UserDefault::getInstance()->getBoolForKey(EFFECT_KEY, true);
+}
+void LumoAudio::setMusicEnabled(bool enabled) {
+    UserDefault::getInstance()->setBoolForKey(MUSIC_KEY, enabled);
+}

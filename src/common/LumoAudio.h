@@ -5,7 +5,7 @@
 // The app's only way to sound: names without extension (".ogg" is appended), and the user's switches
 // "MUSIC" and "EFFECT" kept in the persistent settings.
 class LumoAudio {
-public:
+  public:
     static constexpr unsigned NO_EFFECT = 0xFFFFFFFFu; // nothing was played
 
     static unsigned playEffect(const std::string& name, bool loop);
@@ -26,7 +26,7 @@ public:
     static bool isEffectEnabled();
     static void setMusicEnabled(bool enabled);
 
-private:
+  private:
     // The full file name as the audio engine gets it; false when it does not fit the 1024-byte buffer.
     static bool fileName(const std::string& name, char (&buffer)[1024]);
 };

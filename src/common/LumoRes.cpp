@@ -10,7 +10,9 @@ using namespace engine;
 int LumoRes::mode = 1;
 
 namespace {
-std::string packPath(const std::string& name) { return "tpack/" + name; }
+std::string packPath(const std::string& name) {
+    return "tpack/" + name;
+}
 } // namespace
 
 RefPtr<Sprite> LumoRes::createSprite(const std::string& name) {
@@ -38,15 +40,24 @@ Vec2 LumoRes::pressedOffset(int kind, const Size& size) {
     float fullW = size.width - size.width * 0.9f, fullH = size.height - size.height * 0.9f;
     float halfW = fullW / 2, halfH = fullH / 2;
     switch (kind) {
-    case 0: return {halfW, halfH};
-    case 1: return {halfW, fullH};
-    case 2: return {fullW, fullH};
-    case 3: return {fullW, halfH}; // middle of the right edge: no caller uses it
-    case 4: return {fullW, 0};
-    case 5: return {halfW, 0};
-    case 6: return {0, 0};
-    case 7: return {0, halfH};
-    default: return {0, fullH};
+    case 0:
+        return {halfW, halfH};
+    case 1:
+        return {halfW, fullH};
+    case 2:
+        return {fullW, fullH};
+    case 3:
+        return {fullW, halfH}; // middle of the right edge: no caller uses it
+    case 4:
+        return {fullW, 0};
+    case 5:
+        return {halfW, 0};
+    case 6:
+        return {0, 0};
+    case 7:
+        return {0, halfH};
+    default:
+        return {0, fullH};
     }
 }
 
@@ -74,8 +85,8 @@ RefPtr<MenuItemSprite> LumoRes::createButton(const std::string& file, int kind, 
     return createButton(file, nullptr, kind, direct);
 }
 
-bool LumoRes::initButton(MenuItemSprite* button, const std::string& file, MenuItem::Callback callback, int kind,
-                         bool direct) {
+bool LumoRes::initButton(MenuItemSprite* button, const std::string& file, MenuItem::Callback callback,
+                         int kind, bool direct) {
     if (!button) return false;
     Images images = buttonImages(file, kind, direct, false);
     return button->initWithNormalSprite(images.normal, images.pressed, images.disabled, std::move(callback));
@@ -99,6 +110,7 @@ void LumoRes::setParticleTexture(ParticleSystem* particles, const std::string& n
 }
 
 RefPtr<Label> LumoRes::createLabelTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                      const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+                                      const Size& dimensions, TextHAlignment hAlignment,
+                                      TextVAlignment vAlignment) {
     return Label::createWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment);
 }

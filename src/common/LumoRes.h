@@ -14,7 +14,7 @@ class Sprite;
 
 // Where pictures become nodes: sprites from the loaded texture packs, three-image buttons, labels.
 class LumoRes {
-public:
+  public:
     static int mode; // 1: pictures come from the sprite frames of the loaded packs
 
     // A sprite of that frame; an empty sprite (and one log line) when no loaded pack holds it.
@@ -23,10 +23,10 @@ public:
     static void unloadTexturePack(const std::string& name);
 
     // Three images of one picture; the pressed one greyed at 90 % size, attached by the anchor kind.
-    static engine::RefPtr<engine::MenuItemSprite> createButton(const std::string& file,
-                                                              engine::MenuItem::Callback callback, int kind,
-                                                              bool direct);
-    static engine::RefPtr<engine::MenuItemSprite> createButton(const std::string& file, int kind, bool direct);
+    static engine::RefPtr<engine::MenuItemSprite>
+    createButton(const std::string& file, engine::MenuItem::Callback callback, int kind, bool direct);
+    static engine::RefPtr<engine::MenuItemSprite> createButton(const std::string& file, int kind,
+                                                               bool direct);
     static bool initButton(engine::MenuItemSprite* button, const std::string& file,
                            engine::MenuItem::Callback callback, int kind, bool direct);
 
@@ -40,7 +40,7 @@ public:
     // Offset of the shrunken pressed image inside a button of that size.
     static engine::Vec2 pressedOffset(int kind, const engine::Size& size);
 
-private:
+  private:
     static engine::RefPtr<engine::Sprite> pictureFor(const std::string& file, bool direct);
     struct Images {
         engine::RefPtr<engine::Sprite> normal, pressed, disabled;

@@ -44,9 +44,9 @@ RefPtr<Action> bounce(std::function<void()> action, bool large) {
     const float normal[] = {1.3f, 0.5f, 1.f, 0.7f, 1.f};
     const float bigger[] = {1.45f, 0.65f, 1.15f, 0.85f, 1.f};
     const float* s = large ? bigger : normal;
-    return Sequence::create(ScaleTo::create(0.15f, s[0]), ScaleTo::create(0.1f, s[1]), ScaleTo::create(0.1f, s[2]),
-                            ScaleTo::create(0.075f, s[3]), ScaleTo::create(0.075f, s[4]),
-                            CallFunc::create(std::move(action)));
+    return Sequence::create(ScaleTo::create(0.15f, s[0]), ScaleTo::create(0.1f, s[1]),
+                            ScaleTo::create(0.1f, s[2]), ScaleTo::create(0.075f, s[3]),
+                            ScaleTo::create(0.075f, s[4]), CallFunc::create(std::move(action)));
 }
 
 namespace {
@@ -63,7 +63,11 @@ Sprite* addSprite(Node* parent, const std::string& picture, Vec2 at, int z) {
     return sprite.get();
 }
 
-void pressFeedback(Node* button, std::function<void()> action) { feedback(button, std::move(action), false); }
-void pressFeedbackLarge(Node* button, std::function<void()> action) { feedback(button, std::move(action), true); }
+void pressFeedback(Node* button, std::function<void()> action) {
+    feedback(button, std::move(action), false);
+}
+void pressFeedbackLarge(Node* button, std::function<void()> action) {
+    feedback(button, std::move(action), true);
+}
 
 } // namespace ScreenFrame

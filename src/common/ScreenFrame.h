@@ -55,7 +55,9 @@ void pressFeedbackLarge(engine::Node* button, std::function<void()> action);
 // The bounce alone, ending in the action, for callers that play the sound themselves.
 engine::RefPtr<engine::Action> bounce(std::function<void()> action, bool large);
 
-inline bool isBackKey(engine::KeyCode code) { return code == engine::KeyCode::KEY_BACK; }
+inline bool isBackKey(engine::KeyCode code) {
+    return code == engine::KeyCode::KEY_BACK;
+}
 
 // A sprite of the picture at a position, added to the parent; the pointer stays valid while it is there.
 engine::Sprite* addSprite(engine::Node* parent, const std::string& picture, engine::Vec2 at, int z = 0);

@@ -10,7 +10,7 @@ namespace test {
 
 // A bare engine with one running scene; frames of 1/60 s.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Director::destroyInstance();
         engine::AppClock::reset();
@@ -25,7 +25,8 @@ protected:
     static engine::Director* director() { return engine::Director::getInstance(); }
     static void frame() { director()->mainLoop(1.0 / 60); }
     static void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
+        for (int i = 0; i < n; ++i)
+            frame();
     }
     // Frames until the callback reports true; returns how many ran (or -1 after the limit).
     template <class F> static int framesUntil(F&& done, int limit = 100000) {

@@ -39,17 +39,21 @@ std::string HeadlessBackend::start(const Options& options) {
     files->setSearchPaths({options.assetDir});
     files->setWritablePath(writable);
     AudioEngine::getInstance()->setBackend(std::make_unique<SilentMixer>());
-    auto view = GLView::createWithRect("Pupiland", Rect(0, 0, options.windowSize.width, options.windowSize.height));
+    auto view =
+        GLView::createWithRect("Pupiland", Rect(0, 0, options.windowSize.width, options.windowSize.height));
     Director::getInstance()->setOpenGLView(view);
     return files->getWritablePath();
 }
 
-void HeadlessBackend::step() { Director::getInstance()->mainLoop(FRAME); }
+void HeadlessBackend::step() {
+    Director::getInstance()->mainLoop(FRAME);
+}
 
 void HeadlessBackend::runFor(double seconds) {
     auto frames = static_cast<long>(std::llround(seconds / FRAME));
     auto* director = Director::getInstance();
-    for (long i = 0; i < frames && !director->isEnded(); ++i) step();
+    for (long i = 0; i < frames && !director->isEnded(); ++i)
+        step();
 }
 
 void HeadlessBackend::shutdown() {

@@ -9,7 +9,7 @@ namespace engine {
 // Runs the engine without a window or sound device: fixed steps of 1/60 s as fast as the CPU allows.
 // The desktop host and the test harness both start the engine through it.
 class HeadlessBackend {
-public:
+  public:
     static constexpr double FRAME = 1.0 / 60;
 
     struct Options {

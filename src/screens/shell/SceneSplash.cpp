@@ -23,7 +23,6 @@ namespace {
 const bool registered = SceneRegistry::add("SceneSplash", &SceneSplash::scene);
 const char* const BAR_NAME = "SplashLoadingBar";
 
-
 RefPtr<Action> bob(float dy) {
     return Spawn::create(Sequence::create(MoveBy::create(0.3f, {0, dy}), MoveBy::create(0.3f, {0, -dy})),
                          FadeIn::create(0.6f));

@@ -11,7 +11,7 @@ using namespace engine;
 using test::EngineFixture;
 
 class DirectorTest : public EngineFixture {
-protected:
+  protected:
     // A scene whose layer counts frames while its timers run.
     struct Counted {
         RefPtr<Scene> scene = Scene::create();
@@ -100,7 +100,8 @@ TEST_F(DirectorTest, StoppedLoopRunsNoFramesAndTheClockStandsStill) {
 TEST_F(DirectorTest, MainThreadQueueRunsInOrderAtTheNextFrameOnlyWhileTheLoopRuns) {
     std::vector<int> order;
     std::thread worker([&] {
-        for (int i = 0; i < 3; ++i) MainThreadQueue::instance().post([&order, i] { order.push_back(i); });
+        for (int i = 0; i < 3; ++i)
+            MainThreadQueue::instance().post([&order, i] { order.push_back(i); });
     });
     worker.join();
     director()->stopAnimation();
@@ -143,10 +144,16 @@ TEST_P(DesignResolution, FollowsThePolicy) {
 INSTANTIATE_TEST_SUITE_P(
     Policies, DesignResolution,
     ::testing::Values(
-        PolicyCase{"fixed height, wide window", {1920, 1080}, ResolutionPolicy::FIXED_HEIGHT, {1366, 768}, {683, 384}},
+        PolicyCase{"fixed height, wide window",
+                   {1920, 1080},
+                   ResolutionPolicy::FIXED_HEIGHT,
+                   {1366, 768},
+                   {683, 384}},
         PolicyCase{"fixed height, 4:3", {1024, 768}, ResolutionPolicy::FIXED_HEIGHT, {1024, 768}, {512, 384}},
-        PolicyCase{"fixed height, narrow", {1200, 1000}, ResolutionPolicy::FIXED_HEIGHT, {922, 768}, {460.8f, 384}},
-        PolicyCase{"show all, wide window", {1920, 1080}, ResolutionPolicy::SHOW_ALL, {1024, 768}, {512, 384}},
+        PolicyCase{
+            "fixed height, narrow", {1200, 1000}, ResolutionPolicy::FIXED_HEIGHT, {922, 768}, {460.8f, 384}},
+        PolicyCase{
+            "show all, wide window", {1920, 1080}, ResolutionPolicy::SHOW_ALL, {1024, 768}, {512, 384}},
         PolicyCase{"exact fit", {800, 800}, ResolutionPolicy::EXACT_FIT, {1024, 768}, {512, 384}}),
     [](const auto& info) {
         std::string name = info.param.what;

@@ -28,7 +28,7 @@ struct Probe {
 } // namespace
 
 class EventDispatcherTest : public EngineFixture {
-protected:
+  protected:
     EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
     void tap() {
         dispatcher()->dispatchTouchBegan({10, 10});

@@ -5,7 +5,7 @@ using namespace engine;
 using test::EngineFixture;
 
 class SchedulerTest : public EngineFixture {
-protected:
+  protected:
     RefPtr<Node> node = Node::create();
     void SetUp() override {
         EngineFixture::SetUp();
@@ -15,10 +15,12 @@ protected:
 
 TEST_F(SchedulerTest, OneSecondTimerFiresEverySixtyFramesForEver) {
     int runs = 0;
-    node->schedule([&](float dt) {
-        ++runs;
-        EXPECT_FLOAT_EQ(dt, 1.f);
-    }, 1.f, "clock");
+    node->schedule(
+        [&](float dt) {
+            ++runs;
+            EXPECT_FLOAT_EQ(dt, 1.f);
+        },
+        1.f, "clock");
     frames(59);
     EXPECT_EQ(runs, 0);
     frame();
@@ -55,11 +57,13 @@ TEST_F(SchedulerTest, RepeatCountsExtraRunsAndDelayComesFirst) {
 
 TEST_F(SchedulerTest, ACallbackMayUnscheduleItselfOrScheduleItsKeyAgain) {
     int first = 0, second = 0;
-    node->schedule([&](float) {
-        ++first;
-        node->unschedule("k");
-        node->scheduleOnce([&](float) { ++second; }, 0.5f, "k");
-    }, 0.25f, "k");
+    node->schedule(
+        [&](float) {
+            ++first;
+            node->unschedule("k");
+            node->scheduleOnce([&](float) { ++second; }, 0.5f, "k");
+        },
+        0.25f, "k");
     frames(120);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);

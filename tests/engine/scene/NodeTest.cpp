@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"top right anchor", {100, 100}, {1, 1}, 1, 1, 0, false, {0, 50, 100, 50}},
         BoxCase{"quarter turn about the centre", {0, 0}, {0.5f, 0.5f}, 1, 1, 90, false, {-25, -50, 50, 100}},
         BoxCase{"anchor ignored for position", {10, 10}, {0.5f, 0.5f}, 1, 1, 0, true, {10, 10, 100, 50}},
-        BoxCase{"negative scale mirrors about the anchor", {50, 0}, {0.5f, 0}, -1, 1, 0, false, {0, 0, 100, 50}}),
+        BoxCase{
+            "negative scale mirrors about the anchor", {50, 0}, {0.5f, 0}, -1, 1, 0, false, {0, 0, 100, 50}}),
     [](const auto& info) { return testName(info.param.what); });
 
 TEST(NodeTransform, RotationIsClockwiseAndWorldPointsRoundTrip) {

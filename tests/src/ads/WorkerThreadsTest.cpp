@@ -19,7 +19,8 @@ TEST(WorkerThreadsTest, ThreadTickerPostsAtOnceThenEachPeriodUntilStopped) {
     auto id = threads.startTicker([&] { ++ticks; }, 100);
     EXPECT_TRUE(adstest::settle([&] { return ticks >= 1; }, 0.05));
     adstest::settle([] { return false; }, 0.53);
-    // At once, then at 100, 200, ... 500 ms: six; a late wake-up catches up, a busy machine may lose one or two.
+    // At once, then at 100, 200, ... 500 ms: six; a late wake-up catches up, a busy machine may lose one or
+    // two.
     EXPECT_GE(ticks, 4);
     EXPECT_LE(ticks, 7);
     threads.stopTicker(id);

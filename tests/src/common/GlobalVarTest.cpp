@@ -1,5 +1,5 @@
-#include "common/CustomVar.h"
 #include "common/GlobalVar.h"
+#include "common/CustomVar.h"
 #include "common/LumoRes.h"
 #include "scene/Label.h"
 #include "scene/Layer.h"
@@ -21,7 +21,7 @@ TEST(SharedState, StartsWithItsLoadValues) {
 }
 
 class GlobalVarTest : public ::testing::Test {
-protected:
+  protected:
     test::Harness harness;
     RefPtr<Node> sized(float w, float h) {
         auto n = Node::create();
@@ -62,9 +62,11 @@ TEST_F(GlobalVarTest, AdMarkerSitsAtTheAnchorAndSticksOutWhenAsked) {
         Vec2 anchor, inside, outside;
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0}, {-20, 0}},        {{0.5f, 0}, {100, 0}, {100, -10}}, {{1, 0}, {200, 0}, {220, 0}},
-        {{1, 0.5f}, {200, 50}, {220, 50}}, {{1, 1}, {200, 100}, {220, 100}},  {{0.5f, 1}, {100, 100}, {100, 110}},
-        {{0, 1}, {0, 100}, {-20, 100}},    {{0, 0.5f}, {0, 50}, {-20, 50}},   {{0.5f, 0.5f}, {0, 0}, {0, 0}},
+        {{0, 0}, {0, 0}, {-20, 0}},       {{0.5f, 0}, {100, 0}, {100, -10}},
+        {{1, 0}, {200, 0}, {220, 0}},     {{1, 0.5f}, {200, 50}, {220, 50}},
+        {{1, 1}, {200, 100}, {220, 100}}, {{0.5f, 1}, {100, 100}, {100, 110}},
+        {{0, 1}, {0, 100}, {-20, 100}},   {{0, 0.5f}, {0, 50}, {-20, 50}},
+        {{0.5f, 0.5f}, {0, 0}, {0, 0}},
     };
     for (const Case& c : cases)
         for (bool outside : {false, true}) {
@@ -102,7 +104,8 @@ TEST_F(GlobalVarTest, NodesAddedToAButtonAppearInAllThreeImages) {
         EXPECT_EQ(text->getString(), "Main");
         EXPECT_EQ(text->getPosition(), Vec2(55, 45));
     }
-    EXPECT_EQ(button->getNormalImage()->getChildren()[0].get(), icon.get()) << "the original goes to the normal image";
+    EXPECT_EQ(button->getNormalImage()->getChildren()[0].get(), icon.get())
+        << "the original goes to the normal image";
     // The pressed image is grey: its copy shows grey through the cascade.
     EXPECT_EQ(button->getSelectedImage()->getChildren()[0]->getDisplayedColor(), Color3B::GRAY);
 }
@@ -115,7 +118,8 @@ TEST_F(GlobalVarTest, LayerCleanupStopsTheLayerAndItsChildrenButNotGrandchildren
     harness.runningScene()->addChild(layer);
     int ticks[3] = {};
     Node* nodes[] = {layer.get(), child.get(), grandchild.get()};
-    for (int i = 0; i < 3; ++i) nodes[i]->schedule([&ticks, i](float) { ++ticks[i]; }, 0, "t");
+    for (int i = 0; i < 3; ++i)
+        nodes[i]->schedule([&ticks, i](float) { ++ticks[i]; }, 0, "t");
     harness.frames(1);
     GlobalVar::layerCleanup(layer);
     harness.frames(3);

@@ -8,7 +8,7 @@
 using namespace engine;
 
 class LumoAudioTest : public ::testing::Test {
-protected:
+  protected:
     test::Harness harness;
     AudioEngine* audio() { return AudioEngine::getInstance(); }
 };

@@ -9,7 +9,7 @@
 using namespace engine;
 
 class LumoResTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { LumoRes::loadTexturePack("TestPack"); }
     test::Harness harness;
 };
@@ -27,7 +27,8 @@ TEST_F(LumoResTest, AMissingPictureGivesAnEmptySpriteAndOneLogLine) {
     EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
     sprite->setPosition(10, 10); // callers go on using it
     int lines = 0;
-    for (auto& line : harness.logs()) lines += line.tag == "asset";
+    for (auto& line : harness.logs())
+        lines += line.tag == "asset";
     EXPECT_EQ(lines, 1);
 }
 
@@ -52,8 +53,10 @@ TEST_F(LumoResTest, PressedImageShrinksTowardsTheKindsCorner) {
 
 TEST_F(LumoResTest, ButtonsFromOnePictureAreIndependentAndReinitKeepsDisabledColours) {
     int pressedA = 0, pressedB = 0;
-    auto a = LumoRes::createButton("Test/Button.png", [&](Ref*) { ++pressedA; }, 0, false);
-    auto b = LumoRes::createButton("Test/Button.png", [&](Ref*) { ++pressedB; }, 0, false);
+    auto a = LumoRes::createButton(
+        "Test/Button.png", [&](Ref*) { ++pressedA; }, 0, false);
+    auto b = LumoRes::createButton(
+        "Test/Button.png", [&](Ref*) { ++pressedB; }, 0, false);
     a->selected();
     a->activate();
     EXPECT_TRUE(a->isSelected());
@@ -62,7 +65,8 @@ TEST_F(LumoResTest, ButtonsFromOnePictureAreIndependentAndReinitKeepsDisabledCol
     EXPECT_EQ(pressedB, 0);
 
     int swapped = 0;
-    EXPECT_TRUE(LumoRes::initButton(b, "Test/Red.png", [&](Ref*) { ++swapped; }, 0, false));
+    EXPECT_TRUE(LumoRes::initButton(
+        b, "Test/Red.png", [&](Ref*) { ++swapped; }, 0, false));
     EXPECT_EQ(b->getContentSize(), Size(100, 50));
     EXPECT_EQ(b->getDisabledImage()->getColor(), Color3B::WHITE);
     b->activate();

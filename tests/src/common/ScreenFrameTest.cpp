@@ -1,6 +1,6 @@
+#include "common/ScreenFrame.h"
 #include "actions/Actions.h"
 #include "common/CustomVar.h"
-#include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 // A screen with one leaving button and one toggle, built on the frame like every real screen.
 class SceneFrameProbe : public Layer {
-public:
+  public:
     static RefPtr<Scene> scene() { return ScreenFrame::createScene<SceneFrameProbe>(); }
     static int leaves;
     static int toggles;
@@ -28,8 +28,10 @@ public:
         return true;
     }
     bool onTouchBegan(Touch* touch, Event*) override {
-        if (button->getBoundingBox().containsPoint(touch->getLocation())) leave();
-        else toggle();
+        if (button->getBoundingBox().containsPoint(touch->getLocation()))
+            leave();
+        else
+            toggle();
         return true;
     }
     void onKeyPressed(KeyCode code, Event*) override {
@@ -50,7 +52,7 @@ int SceneFrameProbe::toggles = 0;
 const bool registered = SceneRegistry::add("SceneFrameProbe", &SceneFrameProbe::scene);
 
 class ScreenFrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SceneFrameProbe::leaves = SceneFrameProbe::toggles = 0;
         CustomVar::isReplacable = false; // set-up must raise it
