@@ -38,10 +38,11 @@ inline std::vector<std::string> temporaries(const std::string& folder) {
     return found;
 }
 
-// Short time-outs so that a silent service ends a test quickly; set before a client starts.
+// Short time-outs so that a silent service ends a test quickly, long enough that a real transfer in a
+// sanitizer build on a busy machine still fits; set before a client starts.
 inline void useShortTimeouts() {
-    BuildSettings::set(BuildSettings::Key::ConnectTimeoutMs, "400");
-    BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "800");
+    BuildSettings::set(BuildSettings::Key::ConnectTimeoutMs, "1000");
+    BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "2000");
     BuildSettings::applyTransferLimits();
 }
 
