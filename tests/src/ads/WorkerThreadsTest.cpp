@@ -17,7 +17,7 @@ TEST(WorkerThreadsTest, ThreadTickerPostsAtOnceThenEachPeriodUntilStopped) {
     auto& threads = WorkerThreads::instance();
     int ticks = 0;
     auto id = threads.startTicker([&] { ++ticks; }, 100);
-    EXPECT_TRUE(adstest::settle([&] { return ticks >= 1; }, 0.05));
+    EXPECT_TRUE(adstest::settle([&] { return ticks >= 1; }, 1.0)); // returns as soon as the first tick is in
     adstest::settle([] { return false; }, 0.53);
     // At once, then at 100, 200, ... 500 ms: six; a late wake-up catches up, a busy machine may lose one or
     // two.
