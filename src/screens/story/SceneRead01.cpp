@@ -36,8 +36,6 @@ const StoryPage::Values& SceneRead01::values() const {
 }
 
 void SceneRead01::setUpObjects() {
-    for (bool& flag : idle)
-        flag = true;
     hitRect[SEMUT1] = Rect(71, 202, 250, 300);
     hitRect[SEMUT2] = Rect(308, 195, 300, 400);
     hitRect[SEMUT3] = Rect(625, 196, 380, 300);

@@ -13,8 +13,6 @@ class SceneRead01 : public StoryPage {
 
     const Values& values() const override;
     int objectCount() const override { return OBJECT_COUNT; }
-    bool isObjectIdle(int index) const override { return idle[index]; }
-    engine::Rect objectRect(int index) const override { return hitRect[index]; }
     void startObject(int index) override;
 
     void playAnimSemut1();
@@ -58,8 +56,7 @@ class SceneRead01 : public StoryPage {
     engine::Sprite* embun02 = nullptr;
     engine::Sprite* embun01 = nullptr;
 
-    bool idle[OBJECT_COUNT] = {};
-    engine::Rect hitRect[OBJECT_COUNT];
+    static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
     void setUpObjects() override;

@@ -36,8 +36,6 @@ const StoryPage::Values& SceneRead02::values() const {
 }
 
 void SceneRead02::setUpObjects() {
-    for (bool& flag : idle)
-        flag = true;
     hitRect[BELALANG] = Rect(309, 225, 400, 450);
     hitRect[SEMUT] = Rect(867, 288, 150, 300);
     hitRect[KATAK] = Rect(31, 440, 150, 150);

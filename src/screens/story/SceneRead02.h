@@ -13,8 +13,6 @@ class SceneRead02 : public StoryPage {
 
     const Values& values() const override;
     int objectCount() const override { return OBJECT_COUNT; }
-    bool isObjectIdle(int index) const override { return idle[index]; }
-    engine::Rect objectRect(int index) const override { return hitRect[index]; }
     void startObject(int index) override;
 
     void playAnimBelalang();
@@ -50,8 +48,7 @@ class SceneRead02 : public StoryPage {
     engine::Sprite* semut = nullptr;
     engine::Sprite* foreground = nullptr;
 
-    bool idle[OBJECT_COUNT] = {};
-    engine::Rect hitRect[OBJECT_COUNT];
+    static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
     void setUpObjects() override;

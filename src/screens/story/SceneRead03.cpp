@@ -44,8 +44,6 @@ const StoryPage::Values& SceneRead03::values() const {
 }
 
 void SceneRead03::setUpObjects() {
-    for (bool& flag : idle)
-        flag = true;
     hitRect[SEMUT_JAGUNG] = Rect(301, 114, 300, 350);
     hitRect[SEMUT_BERAS] = Rect(97, 229, 200, 250);
     hitRect[SEMUT_KOPI] = Rect(604, 137, 280, 250);

@@ -14,8 +14,6 @@ class SceneRead03 : public StoryPage {
 
     const Values& values() const override;
     int objectCount() const override { return OBJECT_COUNT; }
-    bool isObjectIdle(int index) const override { return idle[index]; }
-    engine::Rect objectRect(int index) const override { return hitRect[index]; }
     void startObject(int index) override;
 
     void playAnimSemutJagung();
@@ -78,8 +76,7 @@ class SceneRead03 : public StoryPage {
     engine::Sprite* foreground = nullptr;
     engine::Sprite* kelopakBunga = nullptr;
 
-    bool idle[OBJECT_COUNT] = {};
-    engine::Rect hitRect[OBJECT_COUNT];
+    static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
     void setUpObjects() override;

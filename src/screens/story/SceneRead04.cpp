@@ -65,8 +65,6 @@ const StoryPage::Values& SceneRead04::values() const {
 }
 
 void SceneRead04::setUpObjects() {
-    for (bool& flag : idle)
-        flag = true;
     hitRect[BELALANG] = Rect(281, 153, 400, 600);
     hitRect[SEMUT] = Rect(836, 307, 150, 200);
     hitRect[KAPAL] = Rect(762, 557, 120, 120);

@@ -14,8 +14,6 @@ class SceneRead04 : public StoryPage {
 
     const Values& values() const override;
     int objectCount() const override { return OBJECT_COUNT; }
-    bool isObjectIdle(int index) const override { return idle[index]; }
-    engine::Rect objectRect(int index) const override { return hitRect[index]; }
     void startObject(int index) override;
 
     void playAnimBelalang();
@@ -62,8 +60,7 @@ class SceneRead04 : public StoryPage {
     engine::Sprite* semut = nullptr;
     engine::Sprite* teratai2 = nullptr;
 
-    bool idle[OBJECT_COUNT] = {};
-    engine::Rect hitRect[OBJECT_COUNT];
+    static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
     void setUpObjects() override;

@@ -47,6 +47,8 @@ RefPtr<Sprite> StoryPage::frameSprite(const char* name) {
 bool StoryPage::init() {
     const Values& page = values();
     if (!ScreenFrame::setUpHead(this, {page.className, true})) return false;
+    for (bool& flag : idle)
+        flag = true;
     setUpObjects();
     buildPictures();
     buildTextPanel();

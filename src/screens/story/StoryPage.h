@@ -61,9 +61,14 @@ class StoryPage : public engine::Layer {
     virtual const Values& values() const = 0;
     // The page's objects in dispatch order.
     virtual int objectCount() const = 0;
-    virtual bool isObjectIdle(int index) const = 0;
-    virtual engine::Rect objectRect(int index) const = 0;
+    bool isObjectIdle(int index) const { return idle[index]; }
+    engine::Rect objectRect(int index) const { return hitRect[index]; }
     virtual void startObject(int index) = 0;
+
+    // Per object, in dispatch order: idle (all are when the page opens) and where a tap starts it.
+    static constexpr int MAX_OBJECTS = 8;
+    bool idle[MAX_OBJECTS] = {};
+    engine::Rect hitRect[MAX_OBJECTS];
 
     // Frame members, in the frame's order; all point into the page's own tree.
     engine::Menu* buttonMenu = nullptr;
