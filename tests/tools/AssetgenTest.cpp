@@ -1,6 +1,8 @@
 // Runs the real assetgen binary on small manifests in a temporary folder and reads its outputs back the
 // way the engine does: PNG through SDL_image, plists through pugixml, sounds through libvorbisfile.
 
+#include "DecodedSound.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -19,6 +21,8 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using assetgentest::decode;
+using assetgentest::DecodedSound;
 
 namespace {
 
@@ -127,12 +131,12 @@ class AssetgenTest : public ::testing::Test {
 
     fs::path out() const { return _dir / "out"; }
 
-    Run generate(const std::string& manifest) {
+    Run generate(const std::string& manifest, const std::string& options = "", const fs::path& output = {}) {
         std::ofstream(_dir / "manifest.txt") << manifest;
         fs::path log = _dir / "log.txt";
         std::string command = std::string(ASSETGEN_PATH) + " " + (_dir / "manifest.txt").string() + " " +
-                              out().string() + " --font-dir " + ASSETGEN_FONT_DIR + " --jobs 4 > " +
-                              log.string() + " 2>&1";
+                              (output.empty() ? out() : output).string() + " --font-dir " +
+                              ASSETGEN_FONT_DIR + " --jobs 4 " + options + " > " + log.string() + " 2>&1";
         int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(log)};
     }
@@ -256,35 +260,82 @@ TEST_F(AssetgenTest, FilesArePngAtTheirPathAndFontsAreCopies) {
     EXPECT_EQ(font, readFile(fs::path(ASSETGEN_FONT_DIR) / "DejaVuSans.ttf"));
 }
 
-TEST_F(AssetgenTest, SoundsAreSilentMonoOfTheExactLength) {
-    const std::vector<double> lengths = {0.1, 0.2, 1.0, 2.5, 30.0, 0.0457, 0.001};
+TEST_F(AssetgenTest, EffectsAndMusicAreAudibleMonoOfTheExactLength) {
+    struct Case {
+        const char* keyword;
+        double seconds;
+    };
+    const std::vector<Case> cases = {{"sound", 0.1},   {"sound", 0.2},  {"sound", 1.0},
+                                     {"sound", 2.5},   {"sound", 30.0}, {"sound", 0.0457},
+                                     {"sound", 0.001}, {"music", 30.0}, {"music", 0.5}};
     std::string manifest;
-    for (size_t i = 0; i < lengths.size(); ++i)
-        manifest += "sound sfx/s" + std::to_string(i) + " " + std::to_string(lengths[i]) + "\n";
+    for (size_t i = 0; i < cases.size(); ++i)
+        manifest += std::string(cases[i].keyword) + " sfx/s" + std::to_string(i) + " " +
+                    std::to_string(cases[i].seconds) + "\n";
     Run run = generate(manifest);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    for (size_t i = 0; i < lengths.size(); ++i) {
-        SCOPED_TRACE(lengths[i]);
-        OggVorbis_File file;
-        fs::path path = out() / ("sfx/s" + std::to_string(i) + ".ogg");
-        ASSERT_EQ(ov_fopen(path.c_str(), &file), 0);
-        vorbis_info* info = ov_info(&file, -1);
-        EXPECT_EQ(info->channels, 1);
-        EXPECT_EQ(info->rate, 22050);
-        EXPECT_NEAR(ov_time_total(&file, -1), lengths[i], 0.010);
-        EXPECT_EQ(ov_pcm_total(&file, -1), std::llround(lengths[i] * 22050));
-        float** pcm = nullptr;
-        int section = 0;
-        float loudest = 0.0f;
-        long decoded = 0;
-        for (long n; (n = ov_read_float(&file, &pcm, 4096, &section)) > 0; decoded += n)
-            for (long s = 0; s < n; ++s)
-                loudest = std::max(loudest, std::fabs(pcm[0][s]));
-        EXPECT_EQ(decoded, std::llround(lengths[i] * 22050));
-        EXPECT_EQ(loudest, 0.0f);
-        ov_clear(&file);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(std::string(cases[i].keyword) + " " + std::to_string(cases[i].seconds));
+        DecodedSound sound = decode(out() / ("sfx/s" + std::to_string(i) + ".ogg"));
+        EXPECT_EQ(sound.channels, 1);
+        EXPECT_EQ(sound.rate, 22050);
+        EXPECT_EQ(static_cast<long long>(sound.samples.size()), std::llround(cases[i].seconds * 22050));
+        EXPECT_GT(sound.loudest, 0.0f);
+        // Quiet enough to sit under the narration, which peaks at 0.8.
+        EXPECT_LT(sound.loudest, 0.4f);
     }
+    // Long sounds are audible all along, not only in their first moment.
+    EXPECT_GT(decode(out() / "sfx/s4.ogg").loudest, 0.05f);
+}
+
+TEST_F(AssetgenTest, TwoEffectsWithOtherNamesSoundDifferent) {
+    ASSERT_EQ(generate("sound sfx/a 0.3\nsound sfx/b 0.3\n").exitCode, 0);
+    EXPECT_NE(readFile(out() / "sfx/a.ogg"), readFile(out() / "sfx/b.ogg"));
+}
+
+TEST_F(AssetgenTest, WithoutTheSpeechProgramVoicesAreSilentAndSaidOnce) {
+    Run run = generate("voice sfx/v1 3 Saat musim panas tiba.\nvoice sfx/v2 4.2 Mereka bergotong royong.\n",
+                       "--speech /nonexistent/espeak-ng");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string note = "narration voices are silent placeholders";
+    size_t first = run.output.find(note);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(note, first + 1), std::string::npos) << run.output;
+    DecodedSound v1 = decode(out() / "sfx/v1.ogg"), v2 = decode(out() / "sfx/v2.ogg");
+    EXPECT_EQ(v1.loudest, 0.0f);
+    EXPECT_NEAR(v1.seconds(), 2.5, 1e-4);
+    EXPECT_NEAR(v2.seconds(), 3.7, 1e-4);
+}
+
+TEST_F(AssetgenTest, ALongLineIsSpokenFasterUntilItEndsBeforeItsSlot) {
+    // At the usual rate this line lasts about 6.4 s.
+    const std::string line =
+        "Musim gugur telah tiba. Waktunya bagi para semut untuk menjemur makanan mereka.";
+    Run run = generate("voice sfx/long 4 " + line + "\nvoice sfx/short 6 Musim gugur.\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.output.find("silent placeholders"), std::string::npos) << "espeak-ng is not installed";
+    DecodedSound spoken = decode(out() / "sfx/long.ogg");
+    EXPECT_LE(spoken.seconds(), 3.8);
+    EXPECT_GT(spoken.seconds(), 2.5) << "sped up only as far as needed";
+    EXPECT_GT(spoken.loudest, 0.5f);
+    EXPECT_LT(decode(out() / "sfx/short.ogg").seconds(), 2.0) << "a short line is not stretched";
+}
+
+TEST_F(AssetgenTest, ALineThatCannotFitItsSlotFailsNamingIt) {
+    Run run = generate("voice sfx/v 0.5 Waktunya bagi para semut untuk menjemur makanan mereka.\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("manifest.txt:1: "), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(out() / ".generated"));
+}
+
+TEST_F(AssetgenTest, TheSameManifestGivesTheSameBytes) {
+    const std::string manifest = "pack P\nframe A.png 20 10\nsound sfx/e 0.4\nmusic sfx/m 3\n"
+                                 "voice sfx/v 3 Semuanya berkerja dengan riang gembira.\n";
+    ASSERT_EQ(generate(manifest, "", _dir / "first").exitCode, 0);
+    ASSERT_EQ(generate(manifest, "", _dir / "second").exitCode, 0);
+    for (const char* file : {"tpack/P.png", "tpack/P.plist", "sfx/e.ogg", "sfx/m.ogg", "sfx/v.ogg"})
+        EXPECT_EQ(readFile(_dir / "first" / file), readFile(_dir / "second" / file)) << file;
 }
 
 struct BadManifest {
@@ -334,6 +385,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadManifest{"BadColour", "file a.png 10 10 #12345g\n", 1, "#rrggbb"},
         BadManifest{"ZeroLengthSound", "sound sfx/a 0\n", 1, "sound length"},
         BadManifest{"EndlessSound", "sound sfx/a inf\n", 1, "sound length"},
+        BadManifest{"VoiceWithoutLine", "voice sfx/v 3\n", 1, "got 2 field(s)"},
+        BadManifest{"VoiceWithoutSlot", "voice sfx/v Saat musim\n", 1, "voice slot"},
+        BadManifest{"MusicAndEffectOneName", "music sfx/a 3\nsound sfx/a 1\n", 2, "duplicate sound"},
         BadManifest{"DuplicateFrameAcrossPacks", "pack A\nframe X.png 1 1\npack B\nframe X.png 1 1\n", 4,
                     "duplicate frame \"X.png\" (first at line 2)"},
         BadManifest{"DuplicateSound", "sound sfx/a 1\nsound sfx/a 2\n", 2, "duplicate sound"},

@@ -2,7 +2,9 @@
 
 #include "ManifestParser.h"
 #include "PlistWriter.h"
+#include "SoundSynth.h"
 #include "SoundWriter.h"
+#include "Speech.h"
 
 #include <SDL_image.h>
 
@@ -17,6 +19,10 @@ namespace assetgen {
 namespace {
 
 constexpr const char* kLabelFont = "DejaVuSans.ttf";
+// A spoken line ends this long before its slot does, so the next line never starts over it.
+constexpr double kVoiceMargin = 0.2;
+// Without speech, a silent line as long as a spoken one would about be.
+constexpr double kSilentVoiceShortfall = 0.5;
 
 std::vector<std::string> readStamp(const fs::path& path) {
     std::vector<std::string> files;
@@ -171,10 +177,34 @@ void Generator::writeFile(const PictureEntry& file) {
 }
 
 void Generator::writeSound(const SoundEntry& sound) {
+    if (sound.kind == SoundKind::Voice) return writeVoice(sound);
+    std::vector<float> samples = sound.kind == SoundKind::Music ? synthesiseMusic(sound.name, sound.seconds)
+                                                                : synthesiseEffect(sound.name, sound.seconds);
     std::string error;
     // The line number is a stream serial that is unique in the manifest and the same in every run.
-    if (!writeSilentOgg(_options.outputDir / (sound.name + ".ogg"), sound.seconds, sound.line, error))
+    if (!writeOgg(_options.outputDir / (sound.name + ".ogg"), samples, sound.line, error))
         fail(at(sound.line) + error);
+}
+
+void Generator::writeVoice(const SoundEntry& voice) {
+    fs::path path = _options.outputDir / (voice.name + ".ogg");
+    double longest = voice.seconds - kVoiceMargin;
+    std::vector<float> samples;
+    std::string error;
+    SpeechResult spoken = longest > 0
+                              ? speakToFit(_options.speechProgram, voice.text, longest, samples, error)
+                              : SpeechResult::TooLong;
+    if (spoken == SpeechResult::Spoken) {
+        if (!writeOgg(path, samples, voice.line, error)) fail(at(voice.line) + error);
+        return;
+    }
+    if (spoken != SpeechResult::Missing)
+        return fail(at(voice.line) + "voice \"" + voice.name + "\": " + error);
+    std::call_once(_speechMissingNote, [&] {
+        std::cout << "assetgen: " << error << "; narration voices are silent placeholders\n";
+    });
+    double seconds = std::max(0.1, voice.seconds - kSilentVoiceShortfall);
+    if (!writeSilentOgg(path, seconds, voice.line, error)) fail(at(voice.line) + error);
 }
 
 void Generator::writeFont(const FontEntry& font) {

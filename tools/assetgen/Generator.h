@@ -19,6 +19,7 @@ struct GeneratorOptions {
     std::filesystem::path outputDir;
     std::filesystem::path fontDir; // Debian's DejaVu folder
     unsigned threads = 1;
+    std::string speechProgram = "espeak-ng"; // speaks the narration; silence where it is missing
 };
 
 // Turns a parsed manifest into the placeholder asset folder. The stamp lists every file written, so the
@@ -37,6 +38,7 @@ class Generator {
     void writePack(const PackEntry& pack, const AtlasLayout& layout);
     void writeFile(const PictureEntry& file);
     void writeSound(const SoundEntry& sound);
+    void writeVoice(const SoundEntry& voice);
     void writeFont(const FontEntry& font);
     bool savePng(SDL_Surface* surface, const std::filesystem::path& path);
     void removeStaleFiles(const std::vector<std::string>& previous);
@@ -51,6 +53,7 @@ class Generator {
     PictureRenderer _renderer;
     std::mutex _errorMutex;
     std::vector<std::string> _errors;
+    std::once_flag _speechMissingNote;
 };
 
 } // namespace assetgen

@@ -28,10 +28,18 @@ struct PackEntry {
     int line = 0;
 };
 
+enum class SoundKind {
+    Effect, // a short audible sound of exactly the given length
+    Music,  // a soft loop of exactly the given length
+    Voice,  // a narration line, spoken so that it ends inside its slot
+};
+
 struct SoundEntry {
-    std::string name; // without extension; written as name + ".ogg"
-    double seconds = 0.0;
+    std::string name;     // without extension; written as name + ".ogg"
+    double seconds = 0.0; // effect and music: the length; voice: the slot the line must end in
     int line = 0;
+    SoundKind kind = SoundKind::Effect;
+    std::string text; // voice: the line as the page shows it
 };
 
 struct FontEntry {

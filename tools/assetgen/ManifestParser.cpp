@@ -63,9 +63,11 @@ class LineParser {
         if (keyword == "pack") return parsePack(fields);
         if (keyword == "frame") return parsePicture(fields, true);
         if (keyword == "file") return parsePicture(fields, false);
-        if (keyword == "sound") return parseSound(fields);
+        if (keyword == "sound") return parseSound(fields, SoundKind::Effect);
+        if (keyword == "music") return parseSound(fields, SoundKind::Music);
+        if (keyword == "voice") return parseSound(fields, SoundKind::Voice);
         if (keyword == "font") return parseFont(fields);
-        fail("unknown keyword \"" + keyword + "\" (expected pack, frame, file, sound or font)");
+        fail("unknown keyword \"" + keyword + "\" (expected pack, frame, file, sound, music, voice or font)");
     }
 
     ParseResult take() { return std::move(_result); }
@@ -172,15 +174,23 @@ class LineParser {
         _result.manifest.files.push_back(entry);
     }
 
-    void parseSound(const std::vector<std::string>& fields) {
-        if (!checkFieldCount(fields, 2, 2, "a name without extension and a length in seconds")) return;
-        SoundEntry entry{fields[1], 0.0, _line};
+    void parseSound(const std::vector<std::string>& fields, SoundKind kind) {
+        bool voice = kind == SoundKind::Voice;
+        if (voice ? !checkFieldCount(fields, 3, 1000,
+                                     "a name without extension, a slot in seconds and the line")
+                  : !checkFieldCount(fields, 2, 2, "a name without extension and a length in seconds"))
+            return;
+        SoundEntry entry{fields[1], 0.0, _line, kind, {}};
         if (!parseDecimal(fields[2], entry.seconds) || entry.seconds <= 0.0 ||
             entry.seconds > kMaxSoundSeconds) {
-            fail("sound length must be a number of seconds above 0 and at most " +
+            fail(std::string(voice ? "voice slot" : "sound length") +
+                 " must be a number of seconds above 0 and at most " +
                  std::to_string(static_cast<int>(kMaxSoundSeconds)) + ", got \"" + fields[2] + "\"");
             return;
         }
+        // The line's words, one space apart: the manifest's spacing is not part of the text.
+        for (size_t i = 3; i < fields.size(); ++i)
+            entry.text += (i > 3 ? " " : "") + fields[i];
         if (!checkPath("sound", entry.name) ||
             !claim(_soundNames, "sound", entry.name, {entry.name + ".ogg"}))
             return;

@@ -11,8 +11,8 @@
 namespace assetgen {
 namespace {
 
-// Lowest useful VBR quality: the files are silence, only their length matters.
-constexpr float kQuality = 0.0f;
+// Low VBR quality: placeholders only need to be recognisable, and stay small.
+constexpr float kQuality = 0.1f;
 constexpr int kChunkSamples = 4096;
 
 // Owns libvorbis and libogg state so that every exit path releases it in the right order.
@@ -53,14 +53,20 @@ class OggEncoder {
         return true;
     }
 
-    bool writeSilence(int64_t samples) {
-        while (samples > 0) {
-            int count = static_cast<int>(std::min<int64_t>(samples, kChunkSamples));
-            float** buffer = vorbis_analysis_buffer(&_dsp, count);
-            std::memset(buffer[0], 0, sizeof(float) * static_cast<size_t>(count));
-            vorbis_analysis_wrote(&_dsp, count);
+    // Null samples write silence.
+    bool write(const float* samples, int64_t count) {
+        while (count > 0) {
+            int chunk = static_cast<int>(std::min<int64_t>(count, kChunkSamples));
+            float** buffer = vorbis_analysis_buffer(&_dsp, chunk);
+            if (samples) {
+                std::memcpy(buffer[0], samples, sizeof(float) * static_cast<size_t>(chunk));
+                samples += chunk;
+            } else {
+                std::memset(buffer[0], 0, sizeof(float) * static_cast<size_t>(chunk));
+            }
+            vorbis_analysis_wrote(&_dsp, chunk);
             if (!drain()) return false;
-            samples -= count;
+            count -= chunk;
         }
         return true;
     }
@@ -113,7 +119,9 @@ int64_t soundSampleCount(double seconds) {
     return std::llround(seconds * kSoundRate);
 }
 
-bool writeSilentOgg(const std::filesystem::path& path, double seconds, int serial, std::string& error) {
+namespace {
+bool encode(const std::filesystem::path& path, const float* samples, int64_t count, int serial,
+            std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         error = "cannot write " + path.string() + ": " + std::strerror(errno);
@@ -122,11 +130,21 @@ bool writeSilentOgg(const std::filesystem::path& path, double seconds, int seria
     bool written = false;
     {
         OggEncoder encoder(file, serial);
-        written = encoder.start() && encoder.writeSilence(soundSampleCount(seconds)) && encoder.finish();
+        written = encoder.start() && encoder.write(samples, count) && encoder.finish();
     }
     if (std::fclose(file) != 0) written = false;
     if (!written) error = "cannot encode " + path.string();
     return written;
+}
+} // namespace
+
+bool writeSilentOgg(const std::filesystem::path& path, double seconds, int serial, std::string& error) {
+    return encode(path, nullptr, soundSampleCount(seconds), serial, error);
+}
+
+bool writeOgg(const std::filesystem::path& path, const std::vector<float>& samples, int serial,
+              std::string& error) {
+    return encode(path, samples.data(), static_cast<int64_t>(samples.size()), serial, error);
 }
 
 } // namespace assetgen

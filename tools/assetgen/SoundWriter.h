@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -15,5 +16,9 @@ int64_t soundSampleCount(double seconds);
 // A silent mono Ogg Vorbis file of exactly soundSampleCount(seconds) samples. The stream serial is
 // given so that the same manifest gives the same bytes.
 bool writeSilentOgg(const std::filesystem::path& path, double seconds, int serial, std::string& error);
+
+// A mono Ogg Vorbis file of these samples (kSoundRate a second, -1 to 1).
+bool writeOgg(const std::filesystem::path& path, const std::vector<float>& samples, int serial,
+              std::string& error);
 
 } // namespace assetgen

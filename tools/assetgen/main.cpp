@@ -1,5 +1,5 @@
-// assetgen: builds the placeholder asset folder (texture packs, pictures, silent sounds, fonts) from the
-// asset manifest. Exit code 0 on success, 1 on any bad manifest line or failed write.
+// assetgen: builds the placeholder asset folder (texture packs, pictures, sounds, spoken narration, fonts)
+// from the asset manifest. Exit code 0 on success, 1 on any bad manifest line or failed write.
 
 #include "Generator.h"
 #include "ManifestParser.h"
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,7 +19,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: assetgen MANIFEST OUTPUT_DIR [--font-dir DIR] [--jobs N]\n";
+constexpr const char* kUsage =
+    "usage: assetgen MANIFEST OUTPUT_DIR [--font-dir DIR] [--jobs N] [--speech PROGRAM]\n";
 constexpr const char* kDefaultFontDir = "/usr/share/fonts/truetype/dejavu";
 
 struct CommandLine {
@@ -26,16 +28,19 @@ struct CommandLine {
     std::filesystem::path outputDir;
     std::filesystem::path fontDir = kDefaultFontDir;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    std::string speechProgram = "espeak-ng";
 };
 
 bool parseCommandLine(int argc, char** argv, CommandLine& line) {
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--font-dir" || arg == "--jobs") && i + 1 < argc) {
+        if ((arg == "--font-dir" || arg == "--jobs" || arg == "--speech") && i + 1 < argc) {
             std::string value = argv[++i];
             if (arg == "--font-dir") {
                 line.fontDir = value;
+            } else if (arg == "--speech") {
+                line.speechProgram = value;
             } else {
                 char* end = nullptr;
                 unsigned long jobs = std::strtoul(value.c_str(), &end, 10);
@@ -79,11 +84,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A speech program that ends early must not end the generator with it.
+    std::signal(SIGPIPE, SIG_IGN);
     // Loads libpng's side of SDL_image once, before worker threads save pictures.
     IMG_Init(IMG_INIT_PNG);
     bool ok = false;
     {
-        assetgen::Generator generator(parsed.manifest, {line.outputDir, line.fontDir, line.jobs});
+        assetgen::Generator generator(parsed.manifest,
+                                      {line.outputDir, line.fontDir, line.jobs, line.speechProgram});
         ok = generator.run();
     }
     IMG_Quit();
