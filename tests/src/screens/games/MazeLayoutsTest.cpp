@@ -1,9 +1,9 @@
 #include "screens/games/MazeLayouts.h"
+#include "src/screens/games/MazeRoutes.h"
 #include "support/Harness.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <queue>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,31 +17,6 @@ std::multiset<std::string> names(const std::vector<WallRef>& walls) {
     for (const WallRef& wall : walls)
         out.insert(toString(wall));
     return out;
-}
-
-// Cells reachable from a cell without crossing a wall of the layout.
-std::set<std::pair<int, int>> reachable(const Layout& layout, Cell from) {
-    const std::multiset<std::string> walls = names(wallsInTagOrder(layout));
-    auto open = [&walls](const WallRef& wall) { return walls.count(toString(wall)) == 0; };
-    std::set<std::pair<int, int>> seen{{from.c, from.r}};
-    std::queue<Cell> todo;
-    todo.push(from);
-    while (!todo.empty()) {
-        const Cell at = todo.front();
-        todo.pop();
-        const struct {
-            WallRef between;
-            Cell to;
-        } steps[] = {{V(at.c + 1, at.r), {at.c + 1, at.r}},
-                     {V(at.c, at.r), {at.c - 1, at.r}},
-                     {H(at.r + 1, at.c), {at.c, at.r + 1}},
-                     {H(at.r, at.c), {at.c, at.r - 1}}};
-        for (const auto& step : steps) {
-            if (!open(step.between) || !seen.insert({step.to.c, step.to.r}).second) continue;
-            todo.push(step.to);
-        }
-    }
-    return seen;
 }
 
 struct LayoutCase {
@@ -72,18 +47,22 @@ TEST(MazeLayoutsTest, GridAndTagOrderedListDescribeTheSameWalls) {
 }
 
 TEST(MazeLayoutsTest, EveryTargetIsReachableFromItsStartAndNoPairLiesInAPocket) {
+    using mazetest::route;
     for (const LayoutCase& expected : CASES) {
         const Layout& maze = *layout(expected.number);
         for (int p = 0; p < PAIR_COUNT; ++p) {
             SCOPED_TRACE("layout " + std::to_string(expected.number) + " pair " + std::to_string(p));
             const Pair& pair = maze.pairs[p];
-            const auto cells = reachable(maze, pair.start);
-            EXPECT_TRUE(cells.count({pair.target.c, pair.target.r}));
+            EXPECT_FALSE(route(maze, pair.start, pair.target).empty());
             for (const Cell& pocket : expected.pockets)
-                EXPECT_FALSE(cells.count({pocket.c, pocket.r})) << "pocket " << pocket.c << "," << pocket.r;
+                EXPECT_TRUE(route(maze, pair.start, pocket).empty())
+                    << "pocket " << pocket.c << "," << pocket.r;
         }
+        // A pocket is one closed cell: not even its neighbours are reachable from it.
         for (const Cell& pocket : expected.pockets)
-            EXPECT_EQ(reachable(maze, pocket).size(), 1u) << "pocket " << pocket.c << "," << pocket.r;
+            for (const Cell& next : {Cell{pocket.c + 1, pocket.r}, Cell{pocket.c - 1, pocket.r},
+                                     Cell{pocket.c, pocket.r + 1}, Cell{pocket.c, pocket.r - 1}})
+                EXPECT_TRUE(route(maze, pocket, next).empty()) << "pocket " << pocket.c << "," << pocket.r;
     }
 }
 
