@@ -152,26 +152,27 @@ TEST_F(MazeTest, ATouchOffTheCharacterOrAShortTapMakesNoWalk) {
     }
 }
 
-// Each step shows the picture of the way it goes farthest; ties go down, then up, then left.
+// Each step shows the pictures of the way it goes farthest; ties go down, then up, then left. Left shows
+// the pictures named "Kanan".
 TEST_F(MazeTest, EachStepOfTheWalkShowsTheDirectionItGoesFarthest) {
     untilReady();
     const struct {
         Vec2 step;
         int direction;
-        const char* picture;
+        const char* pictures;
     } cases[] = {
-        {{0, -40}, 1, "SceneGameLabirin/LabirinCharaDepan_01.png"},
-        {{0, 40}, 2, "SceneGameLabirin/LabirinCharaBelakang_01.png"},
-        {{-40, 10}, 3, "SceneGameLabirin/LabirinCharaKanan_01.png"},
-        {{40, -10}, 4, "SceneGameLabirin/LabirinCharaKiri_01.png"},
-        {{30, -30}, 1, "SceneGameLabirin/LabirinCharaDepan_01.png"},
-        {{-30, 30}, 2, "SceneGameLabirin/LabirinCharaBelakang_01.png"},
-        {{-30, -30}, 1, "SceneGameLabirin/LabirinCharaDepan_01.png"},
+        {{0, -40}, 1, "SceneGameLabirin/LabirinCharaDepan_"},
+        {{0, 40}, 2, "SceneGameLabirin/LabirinCharaBelakang_"},
+        {{-40, 10}, 3, "SceneGameLabirin/LabirinCharaKanan_"},
+        {{40, -10}, 4, "SceneGameLabirin/LabirinCharaKiri_"},
+        {{30, -30}, 1, "SceneGameLabirin/LabirinCharaDepan_"},
+        {{-30, 30}, 2, "SceneGameLabirin/LabirinCharaBelakang_"},
+        {{-30, -30}, 1, "SceneGameLabirin/LabirinCharaDepan_"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.picture);
-        const Vec2 from = character()->getPosition();
-        const Vec2 to = from + c.step;
+        SCOPED_TRACE(std::string(c.pictures) + " " + std::to_string(c.step.x) + "," +
+                     std::to_string(c.step.y));
+        const Vec2 to = character()->getPosition() + c.step;
         game->pathX = {to.x};
         game->pathY = {to.y};
         game->pathReady = true;
@@ -180,14 +181,13 @@ TEST_F(MazeTest, EachStepOfTheWalkShowsTheDirectionItGoesFarthest) {
         h.frames(1);
         for (int d = 0; d < 4; ++d)
             EXPECT_EQ(game->directionSprites[d]->isVisible(), d + 1 == c.direction);
-        auto* shown = static_cast<Sprite*>(game->directionSprites[c.direction - 1]);
-        EXPECT_EQ(shown->getPictureName().substr(0, shown->getPictureName().size() - 6),
-                  std::string(c.picture).substr(0, std::string(c.picture).size() - 6));
+        const std::string& shown = game->directionSprites[c.direction - 1]->getPictureName();
+        EXPECT_EQ(shown.rfind(c.pictures, 0), 0u) << shown;
         h.advance(c.step.length() / 150 + 0.05);
         ASSERT_EQ(character()->getPosition(), to);
-        // Unless the step ended on the target, the character waits for the next path.
-        ASSERT_TRUE(game->touchReady || game->score > 0);
+        // A step that happens to end on the target starts the next maze; the table ends there.
         if (game->score > 0) break;
+        ASSERT_TRUE(game->touchReady);
     }
 }
 
@@ -232,14 +232,14 @@ TEST_F(MazeTest, HomeAndTheBackKeyLeaveForTheMenuOnceWithoutATransition) {
             game = dynamic_cast<SceneGameLabirin*>(h.screen());
             ASSERT_NE(game, nullptr);
         }
-        const size_t touchesBefore = static_cast<size_t>(countPlayed("sfx/touch"));
+        const int touchesBefore = countPlayed("sfx/touch");
         if (backKey)
             h.pressBack();
         else
             h.tap({58, 710});
         h.pressBack();
         h.tap({58, 710});
-        EXPECT_EQ(static_cast<size_t>(countPlayed("sfx/touch")), touchesBefore + 1) << "only the first leaves";
+        EXPECT_EQ(countPlayed("sfx/touch"), touchesBefore + 1) << "only the first leaves";
         h.advance(0.5 + FRAME);
         EXPECT_EQ(h.screenClass(), "SceneMenu");
         EXPECT_EQ(dynamic_cast<TransitionScene*>(h.runningScene()), nullptr);
