@@ -91,7 +91,8 @@ TEST_F(SceneMenuPanelsTest, ChoosingAGameWritesTheResultsStateAndLeavesAfterHalf
         h.advance(0.4);
         EXPECT_EQ(GlobalVar::resultsType, types[n]);
         EXPECT_EQ(GlobalVar::resultsGame, n + 1);
-        EXPECT_FALSE(LumoAudio::isBackgroundMusicPlaying());
+        // The menu's music stops; a game that is built starts its own as it opens.
+        EXPECT_FALSE(h.sounds("stopMusic").empty());
         const char* screens[4] = {"SceneGameHitungBenda", "SceneGameTepatCepat", "SceneGamePecahan",
                                   "SceneGameLabirin"};
         EXPECT_TRUE(tookRoad(screens[n]));
