@@ -1,6 +1,7 @@
 #include "src/screens/shell/MenuFixture.h"
 
 #include "ads/LumoCrossAdsSide.h"
+#include "ads/NativeAds.h"
 #include "common/LumoAudio.h"
 #include "director/Director.h"
 #include "platform/AudioEngine.h"
@@ -76,6 +77,9 @@ TEST_F(SceneMenuPanelsTest, TheEndOfTheTouchAloneDecidesWhichPickerOpens) {
 }
 
 TEST_F(SceneMenuPanelsTest, ChoosingAGameWritesTheResultsStateAndLeavesAfterHalfASecond) {
+    // The games put up the text ad, whose offline entry the app's start-up gives.
+    NativeAds::setOfflineData("Pupi Quest", "Petualangan seru bersama Pupi!", "com.lumostudio.pupiquest",
+                              "native_data/icon.png");
     const int types[4] = {0, 0, 0, 1};
     for (int n = 0; n < 4; ++n) {
         SCOPED_TRACE(n);
@@ -97,6 +101,7 @@ TEST_F(SceneMenuPanelsTest, ChoosingAGameWritesTheResultsStateAndLeavesAfterHalf
                                   "SceneGameLabirin"};
         EXPECT_TRUE(tookRoad(screens[n]));
     }
+    NativeAds::resetState();
 }
 
 TEST_F(SceneMenuPanelsTest, AGameButtonPressedWithTheLatchClearedStartsNothing) {
