@@ -131,26 +131,22 @@ void SceneResult::sStarAll() {
     LumoAudio::playEffect("sfx/starall", false);
 }
 
-bool SceneResult::pressButton(Sprite* button, int target, const Vec2& at, bool& claimed) {
-    if (!button->getBoundingBox().containsPoint(at) || button->getScale() != 1.f) return false;
-    if (!ScreenFrame::takeLeaveLatch()) {
-        claimed = false;
-        return true;
-    }
+SceneResult::Press SceneResult::pressButton(Sprite* button, int target, const Vec2& at) {
+    if (!button->getBoundingBox().containsPoint(at) || button->getScale() != 1.f) return Press::MISSED;
+    if (!ScreenFrame::takeLeaveLatch()) return Press::LATCH_TAKEN;
     LumoAudio::playEffect("sfx/touch", false);
     leaveTarget = target;
     button->runAction(ScreenFrame::bounce([this] { playClosing(); }, false));
-    claimed = true;
-    return true;
+    return Press::LEAVING;
 }
 
 bool SceneResult::onTouchBegan(Touch* touch, Event*) {
     if (busy) return false;
     Vec2 at = touch->getLocation();
-    bool claimed = true;
-    if (pressButton(replayButton, GlobalVar::resultsGame, at, claimed)) return claimed;
-    if (pressButton(menuButton, 0, at, claimed)) return claimed;
-    return true;
+    // A button still growing is missed, and the tap is tried on the other one.
+    Press press = pressButton(replayButton, GlobalVar::resultsGame, at);
+    if (press == Press::MISSED) press = pressButton(menuButton, 0, at);
+    return press != Press::LATCH_TAKEN;
 }
 
 void SceneResult::onKeyPressed(KeyCode code, Event*) {

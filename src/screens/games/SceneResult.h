@@ -46,6 +46,7 @@ class SceneResult : public engine::Layer {
 
   private:
     void buildNodes();
-    // A button tap: true when it claimed the touch.
-    bool pressButton(engine::Sprite* button, int target, const engine::Vec2& at, bool& claimed);
+    enum class Press { MISSED, LEAVING, LATCH_TAKEN };
+    // A tap on a full-size button takes the latch and leaves for the target after the press feedback.
+    Press pressButton(engine::Sprite* button, int target, const engine::Vec2& at);
 };

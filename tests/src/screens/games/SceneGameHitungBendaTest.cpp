@@ -1,5 +1,6 @@
 #include "screens/games/SceneGameHitungBenda.h"
 #include "base/Random.h"
+#include "common/LumoRes.h"
 #include "screens/games/Instruments.h"
 #include "src/screens/games/GameFixture.h"
 
@@ -123,8 +124,11 @@ TEST_F(SceneGameHitungBendaTest, CellsFitIntoOneHundredFortyUnits) {
         EXPECT_FLOAT_EQ(SceneGameHitungBenda::cellScale(c.picture), c.scale) << c.picture.width;
     openGame();
     advanceTo(2 + 0.05 * 9 + 0.2 + FRAME);
-    for (Sprite* cell : count->cells)
-        EXPECT_FLOAT_EQ(cell->getScale(), SceneGameHitungBenda::cellScale(cell->getContentSize()));
+    for (Sprite* cell : count->cells) {
+        Size picture = LumoRes::createSprite(cell->getPictureName())->getContentSize();
+        EXPECT_EQ(cell->getContentSize(), picture) << "the cell took its new picture's size";
+        EXPECT_FLOAT_EQ(cell->getScale(), SceneGameHitungBenda::cellScale(picture));
+    }
 }
 
 TEST_F(SceneGameHitungBendaTest, TheShuffleKeepsTheValuesAndMovesThem) {
