@@ -12,6 +12,9 @@
 #include "director/TransitionScene.h"
 #include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
+#include "screens/games/SceneGameHitungBenda.h"
+#include "screens/games/SceneGamePecahan.h"
+#include "screens/games/SceneGameTepatCepat.h"
 
 #include <cstdio>
 #include <string>
@@ -223,15 +226,21 @@ void SceneMenu::afterClosing() {
 void SceneMenu::playGames() {
     stopAllActions();
     LumoAudio::stopAllEffects();
-    static const char* const SCREENS[4] = {"SceneGameHitungBenda", "SceneGameTepatCepat", "SceneGamePecahan",
-                                           "SceneGameLabirin"};
+    using Factory = RefPtr<Scene> (*)();
+    static const Factory GAMES[3] = {&SceneGameHitungBenda::scene, &SceneGameTepatCepat::scene,
+                                     &SceneGamePecahan::scene};
     if (chosenGame < 0 || chosenGame > 3) {
         log::write(LogPriority::Warn, "SceneMenu", "no game " + std::to_string(chosenGame));
         return;
     }
     GlobalVar::resultsType = chosenGame == 3 ? 1 : 0;
     GlobalVar::resultsGame = chosenGame + 1;
-    replaceWithFade(SCREENS[chosenGame], 1);
+    if (chosenGame == 3) {
+        replaceWithFade("SceneGameLabirin", 1);
+        return;
+    }
+    if (RefPtr<Scene> game = GAMES[chosenGame]())
+        Director::getInstance()->replaceScene(TransitionFade::create(1, game));
 }
 
 void SceneMenu::playStory() {

@@ -1,6 +1,7 @@
 #include "src/screens/shell/MenuFixture.h"
 
 #include "ads/LumoCrossAdsSide.h"
+#include "ads/NativeAds.h"
 #include "common/LumoAudio.h"
 #include "director/Director.h"
 #include "platform/AudioEngine.h"
@@ -76,6 +77,9 @@ TEST_F(SceneMenuPanelsTest, TheEndOfTheTouchAloneDecidesWhichPickerOpens) {
 }
 
 TEST_F(SceneMenuPanelsTest, ChoosingAGameWritesTheResultsStateAndLeavesAfterHalfASecond) {
+    // The games put up the text ad, whose offline entry the app's start-up gives.
+    NativeAds::setOfflineData("Pupi Quest", "Petualangan seru bersama Pupi!", "com.lumostudio.pupiquest",
+                              "native_data/icon.png");
     const int types[4] = {0, 0, 0, 1};
     for (int n = 0; n < 4; ++n) {
         SCOPED_TRACE(n);
@@ -91,11 +95,13 @@ TEST_F(SceneMenuPanelsTest, ChoosingAGameWritesTheResultsStateAndLeavesAfterHalf
         h.advance(0.4);
         EXPECT_EQ(GlobalVar::resultsType, types[n]);
         EXPECT_EQ(GlobalVar::resultsGame, n + 1);
-        EXPECT_FALSE(LumoAudio::isBackgroundMusicPlaying());
+        // The menu's music stops; a game that is built starts its own as it opens.
+        EXPECT_FALSE(h.sounds("stopMusic").empty());
         const char* screens[4] = {"SceneGameHitungBenda", "SceneGameTepatCepat", "SceneGamePecahan",
                                   "SceneGameLabirin"};
         EXPECT_TRUE(tookRoad(screens[n]));
     }
+    NativeAds::resetState();
 }
 
 TEST_F(SceneMenuPanelsTest, AGameButtonPressedWithTheLatchClearedStartsNothing) {
