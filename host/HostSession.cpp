@@ -3,6 +3,7 @@
 #include "AppStartUp.h"
 #include "SceneDump.h"
 #include "Screenshot.h"
+#include "ScriptInput.h"
 
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlInput.h"
@@ -12,14 +13,12 @@
 #include "base/EngineEvents.h"
 #include "base/Log.h"
 #include "base/Random.h"
-#include "bridge/CreativeWrapperCallbacks.h"
 #include "common/BuildSettings.h"
 #include "common/CustomVar.h"
 #include "common/GlobalVar.h"
 #include "common/LumoRes.h"
 #include "director/Director.h"
 #include "platform/AudioEngine.h"
-#include "platform/JniHelper.h"
 #include "platform/SceneRegistry.h"
 #include "platform/SdlMixer.h"
 #include "scene/Scene.h"
@@ -245,51 +244,11 @@ void HostSession::playDue(double now) {
 }
 
 void HostSession::play(const ScriptEvent& event) {
-    auto* director = Director::getInstance();
-    auto* dispatcher = director->getEventDispatcher();
-    const engine::Vec2 point(event.x, event.y);
-    switch (event.kind) {
-    case ScriptEvent::Kind::Tap:
-        dispatcher->dispatchTouchBegan(point);
-        dispatcher->dispatchTouchEnded(point);
-        break;
-    case ScriptEvent::Kind::Down:
-        dispatcher->dispatchTouchBegan(point);
-        break;
-    case ScriptEvent::Kind::Move:
-        dispatcher->dispatchTouchMoved(point);
-        break;
-    case ScriptEvent::Kind::Up:
-        dispatcher->dispatchTouchEnded(point);
-        break;
-    case ScriptEvent::Kind::Key:
-    case ScriptEvent::Kind::Back: {
-        auto code = event.kind == ScriptEvent::Kind::Back ? engine::KeyCode::KEY_BACK
-                                                          : static_cast<engine::KeyCode>(event.keyCode);
-        dispatcher->dispatchKeyPressed(code);
-        dispatcher->dispatchKeyReleased(code);
-        break;
-    }
-    // The Java part's reports arrive through the library's exported callbacks, as on a phone.
-    case ScriptEvent::Kind::Pause:
-        Java_com_lumostudio_wrapper_CreativeWrapper_onAppPaused(engine::JniHelper::getEnv(), nullptr);
-        break;
-    case ScriptEvent::Kind::Resume:
-        Java_com_lumostudio_wrapper_CreativeWrapper_onAppResumed(engine::JniHelper::getEnv(), nullptr);
-        break;
-    case ScriptEvent::Kind::Background:
-        AppStartUp::enterBackground();
-        break;
-    case ScriptEvent::Kind::Foreground:
-        AppStartUp::enterForeground();
-        break;
-    case ScriptEvent::Kind::Screenshot:
+    if (playScriptInput(event)) return;
+    if (event.kind == ScriptEvent::Kind::Screenshot)
         screenshot(event.path);
-        break;
-    case ScriptEvent::Kind::Dump:
-        writeTextFile(dumpNodeTree(director->getRunningScene()), event.path);
-        break;
-    }
+    else if (event.kind == ScriptEvent::Kind::Dump)
+        writeTextFile(dumpNodeTree(Director::getInstance()->getRunningScene()), event.path);
 }
 
 engine::SdlRenderer* HostSession::frameRenderer() {

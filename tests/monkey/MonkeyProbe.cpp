@@ -1,0 +1,94 @@
+// The health probe: Back with pauses brings the app to the menu within a bounded number of presses, and
+// from the menu the page picker's road to page one opens SceneRead01. Either failing is a stuck state.
+#include "Monkey.h"
+
+#include "director/Director.h"
+#include "scene/Sprite.h"
+#include "screens/shell/SceneMenu.h"
+
+namespace {
+// Enough for the deepest road back (a dialog over a game over its results) with room to spare.
+constexpr int MAX_BACK_PRESSES = 12;
+// The pause after each press: the slowest transition and entrance take less.
+constexpr double PAUSE = 2.5;
+
+SceneMenu* runningMenu() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || engine::Director::getInstance()->isInTransition()) return nullptr;
+    engine::Node* layer = scene->getChildByTag(1);
+    if (!layer && scene->getChildrenCount() == 1) layer = scene->getChildren().front().get();
+    return dynamic_cast<SceneMenu*>(layer);
+}
+
+// The menu's main panel with nothing over it and its input open: where the book button works.
+bool menuAtRest(const SceneMenu* menu) {
+    return menu && menu->activePanel == 1 && menu->exitDialogState == 0 && !menu->isAnnouncementShown() &&
+           !menu->inputLocked;
+}
+
+std::string menuState(const SceneMenu* menu) {
+    if (!menu) return "";
+    return " (menu panel " + std::to_string(menu->activePanel) + ", exit dialog " +
+           std::to_string(menu->exitDialogState) + (menu->isAnnouncementShown() ? ", announcement" : "") +
+           (menu->inputLocked ? ", input locked" : "") + ")";
+}
+} // namespace
+
+void Monkey::tapNode(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    engine::Vec2 centre = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    tapAt(centre.x, centre.y);
+}
+
+bool Monkey::probe() {
+    // The app may end on the way (Back on the menu's exit card): then it starts again and the probe with it.
+    for (int attempt = 0; attempt < 3 && _result.ok; ++attempt) {
+        if (!backToMenu()) {
+            if (ended()) {
+                restartIfEnded();
+                continue;
+            }
+            if (_result.ok)
+                fail("stuck: " + std::to_string(MAX_BACK_PRESSES) +
+                     " presses of Back did not reach the menu" + menuState(runningMenu()));
+            return false;
+        }
+        if (menuOpensPageOne()) return true;
+        if (ended()) {
+            restartIfEnded();
+            continue;
+        }
+        if (_result.ok) fail("stuck: the menu's page picker does not open SceneRead01");
+        return false;
+    }
+    return _result.ok;
+}
+
+bool Monkey::backToMenu() {
+    ScriptEvent back;
+    back.kind = ScriptEvent::Kind::Back;
+    for (int press = 0; press < MAX_BACK_PRESSES && _result.ok && !ended(); ++press) {
+        if (menuAtRest(runningMenu())) return true;
+        play(back);
+        wait(PAUSE);
+    }
+    return _result.ok && !ended() && menuAtRest(runningMenu());
+}
+
+bool Monkey::menuOpensPageOne() {
+    SceneMenu* menu = runningMenu();
+    tapNode(menu->buttonStory);
+    wait(PAUSE);
+    menu = runningMenu();
+    if (!menu || menu->activePanel != 3 || !menu->thumbnails[0]) return false;
+    tapNode(menu->thumbnails[0]);
+    wait(0.5);
+    tapNode(menu->buttonBacaSendiri);
+    // The menu waits half a second, then fades for one.
+    for (int i = 0; i < 4 && _result.ok && !ended(); ++i) {
+        wait(1);
+        if (runningScreenClass() == "SceneRead01" && !engine::Director::getInstance()->isInTransition())
+            return true;
+    }
+    return false;
+}
