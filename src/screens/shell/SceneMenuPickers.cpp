@@ -12,6 +12,14 @@
 #include "director/TransitionScene.h"
 #include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
+#include "screens/story/SceneRead01.h"
+#include "screens/story/SceneRead02.h"
+#include "screens/story/SceneRead03.h"
+#include "screens/story/SceneRead04.h"
+#include "screens/story/SceneRead05.h"
+#include "screens/story/SceneRead06.h"
+#include "screens/story/SceneRead07.h"
+#include "screens/story/SceneRead08.h"
 
 #include <cstdio>
 #include <string>
@@ -235,13 +243,16 @@ void SceneMenu::playGames() {
 }
 
 void SceneMenu::playStory() {
+    using Factory = RefPtr<Scene> (*)();
+    static const Factory PAGES[8] = {&SceneRead01::scene, &SceneRead02::scene, &SceneRead03::scene,
+                                     &SceneRead04::scene, &SceneRead05::scene, &SceneRead06::scene,
+                                     &SceneRead07::scene, &SceneRead08::scene};
     if (chosenPage < 0 || chosenPage > 7) {
         log::write(LogPriority::Warn, "SceneMenu", "no page " + std::to_string(chosenPage));
         return;
     }
-    char name[32];
-    std::snprintf(name, sizeof name, "SceneRead%02d", chosenPage + 1);
-    replaceWithFade(name, 1);
+    if (RefPtr<Scene> page = PAGES[chosenPage]())
+        Director::getInstance()->replaceScene(TransitionFade::create(1, page));
 }
 
 void SceneMenu::showForParents() {
