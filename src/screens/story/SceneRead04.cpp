@@ -44,7 +44,8 @@ ActionRef moves(const Vec2 (&by)[4], int step) {
     return moveBy(0.5f, by[step].x, by[step].y);
 }
 
-// Steps S1..S4, S1..S4, each together with the part's own added action; calls go before a step.
+// The eight sway steps (the four of SWAY, twice), each together with the part's own added action; a call
+// from before() goes ahead of its step.
 std::vector<RefPtr<FiniteTimeAction>> swaySteps(const Added& added,
                                                 const std::function<ActionRef(int)>& before) {
     std::vector<RefPtr<FiniteTimeAction>> steps;

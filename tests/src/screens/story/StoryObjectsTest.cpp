@@ -187,9 +187,9 @@ struct DriftCase {
     double longestRun;
 };
 
-const DriftCase DRIFTS[] = {{"SceneRead01", 9.6}, {"SceneRead02", 8.6}, {"SceneRead03", 4.5},
+const DriftCase DRIFTS[] = {{"SceneRead01", 9.6},  {"SceneRead02", 8.6}, {"SceneRead03", 4.5},
                             {"SceneRead04", 12.3}, {"SceneRead05", 9.2}, {"SceneRead06", 6.8},
-                            {"SceneRead07", 4.0}, {"SceneRead08", 4.0}};
+                            {"SceneRead07", 4.0},  {"SceneRead08", 4.0}};
 
 class StoryDriftTest : public StoryPageTest, public ::testing::WithParamInterface<DriftCase> {
   protected:
@@ -331,8 +331,8 @@ TEST_F(StoryPageTest, PagesPlayTheirMusicOnlyWhenItIsSwitchedOn) {
     struct Case {
         const char* screen;
         const char* music;
-    } cases[] = {{"SceneRead01", "sfx/Shared/BS1.ogg"}, {"SceneRead02", nullptr},
-                 {"SceneRead03", "sfx/Shared/BS3.ogg"}, {"SceneRead04", nullptr},
+    } cases[] = {{"SceneRead01", "sfx/Shared/BS1.ogg"},  {"SceneRead02", nullptr},
+                 {"SceneRead03", "sfx/Shared/BS3.ogg"},  {"SceneRead04", nullptr},
                  {"SceneRead05", "sfx/Shared/BS05.ogg"}, {"SceneRead06", "sfx/Shared/BS1.ogg"},
                  {"SceneRead07", "sfx/Shared/BS07.ogg"}, {"SceneRead08", "sfx/Shared/BS08.ogg"}};
     for (bool musicOn : {true, false}) {
