@@ -161,13 +161,46 @@ void SceneRead07::addedOpeningSteps() {
 }
 
 void SceneRead07::startObject(int index) {
-    using Start = void (SceneRead07::*)();
-    static const Start starts[OBJECT_COUNT] = {
-        &SceneRead07::playAnimSemutKayu,  &SceneRead07::playAnimSemutMinum,  &SceneRead07::playAnimSemutMakan,
-        &SceneRead07::playAnimSemutGitar, &SceneRead07::playAnimSemutRebana, &SceneRead07::playAnimRoti,
-        &SceneRead07::playAnimSosis,      &SceneRead07::playAnimApi,         &SceneRead07::playAnimSusu,
-        &SceneRead07::playAnimKeju,       &SceneRead07::playAnimJagung,      &SceneRead07::playAnimCeri};
-    if (index >= 0 && index < OBJECT_COUNT) (this->*starts[index])();
+    switch (index) {
+    case SEMUT_KAYU:
+        playAnimSemutKayu();
+        break;
+    case SEMUT_MINUM:
+        playAnimSemutMinum();
+        break;
+    case SEMUT_MAKAN:
+        playAnimSemutMakan();
+        break;
+    case SEMUT_GITAR:
+        playAnimSemutGitar();
+        break;
+    case SEMUT_REBANA:
+        playAnimSemutRebana();
+        break;
+    case ROTI:
+        playAnimRoti();
+        break;
+    case SOSIS:
+        playAnimSosis();
+        break;
+    case API:
+        playAnimApi();
+        break;
+    case SUSU:
+        playAnimSusu();
+        break;
+    case KEJU:
+        playAnimKeju();
+        break;
+    case JAGUNG:
+        playAnimJagung();
+        break;
+    case CERI:
+        playAnimCeri();
+        break;
+    default:
+        break;
+    }
 }
 
 void SceneRead07::finish(std::initializer_list<Object> objects, void (SceneRead07::*next)()) {

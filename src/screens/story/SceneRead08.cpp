@@ -114,12 +114,34 @@ void SceneRead08::addedOpeningSteps() {
 }
 
 void SceneRead08::startObject(int index) {
-    using Start = void (SceneRead08::*)();
-    static const Start starts[OBJECT_COUNT] = {&SceneRead08::playAnimBelalang, &SceneRead08::playAnimBiola,
-                                               &SceneRead08::playAnimTerompet, &SceneRead08::playAnimNada1,
-                                               &SceneRead08::playAnimNada2,    &SceneRead08::playAnimNada3,
-                                               &SceneRead08::playAnimNada4,    &SceneRead08::playAnimSiput};
-    if (index >= 0 && index < OBJECT_COUNT) (this->*starts[index])();
+    switch (index) {
+    case BELALANG:
+        playAnimBelalang();
+        break;
+    case BIOLA:
+        playAnimBiola();
+        break;
+    case TEROMPET:
+        playAnimTerompet();
+        break;
+    case NADA1:
+        playAnimNada1();
+        break;
+    case NADA2:
+        playAnimNada2();
+        break;
+    case NADA3:
+        playAnimNada3();
+        break;
+    case NADA4:
+        playAnimNada4();
+        break;
+    case SIPUT:
+        playAnimSiput();
+        break;
+    default:
+        break;
+    }
 }
 
 void SceneRead08::finish(std::initializer_list<Object> objects, void (SceneRead08::*next)()) {
