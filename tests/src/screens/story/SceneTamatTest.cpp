@@ -238,3 +238,19 @@ TEST_F(SceneTamatTest, CloseTapsAfterTheLatchIsTakenAreNotClaimed) {
     touch->setTouchInfo(0, ELSEWHERE, true);
     EXPECT_TRUE(page->onTouchBegan(touch, nullptr));
 }
+
+// Where pictures overlap, close comes before the mascot and the mascot before the grandmother.
+TEST_F(SceneTamatTest, OverlappingPicturesAreTriedCloseMascotGrandmother) {
+    SceneTamat* page = openEnding(false);
+    page->grandmother->setPosition(MASCOT);
+    harness.tap(MASCOT);
+    EXPECT_EQ(playedAt("sfx/tamat_bye").size(), 1u);
+    EXPECT_TRUE(playedAt("sfx/tamat_nenek").empty());
+    page->mascot->setPosition(CLOSE);
+    advanceTo(1.5);
+    harness.tap(CLOSE);
+    EXPECT_FALSE(CustomVar::isReplacable) << "the close button wins";
+    EXPECT_EQ(playedAt("sfx/tamat_bye").size(), 1u);
+    advanceTo(2.1);
+    expectFadeToTheMenu();
+}
