@@ -13,8 +13,17 @@
 #include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "screens/games/SceneGameHitungBenda.h"
+#include "screens/games/SceneGameLabirin.h"
 #include "screens/games/SceneGamePecahan.h"
 #include "screens/games/SceneGameTepatCepat.h"
+#include "screens/story/SceneRead01.h"
+#include "screens/story/SceneRead02.h"
+#include "screens/story/SceneRead03.h"
+#include "screens/story/SceneRead04.h"
+#include "screens/story/SceneRead05.h"
+#include "screens/story/SceneRead06.h"
+#include "screens/story/SceneRead07.h"
+#include "screens/story/SceneRead08.h"
 
 #include <cstdio>
 #include <string>
@@ -227,30 +236,29 @@ void SceneMenu::playGames() {
     stopAllActions();
     LumoAudio::stopAllEffects();
     using Factory = RefPtr<Scene> (*)();
-    static const Factory GAMES[3] = {&SceneGameHitungBenda::scene, &SceneGameTepatCepat::scene,
-                                     &SceneGamePecahan::scene};
+    static const Factory GAMES[4] = {&SceneGameHitungBenda::scene, &SceneGameTepatCepat::scene,
+                                     &SceneGamePecahan::scene, &SceneGameLabirin::scene};
     if (chosenGame < 0 || chosenGame > 3) {
         log::write(LogPriority::Warn, "SceneMenu", "no game " + std::to_string(chosenGame));
         return;
     }
     GlobalVar::resultsType = chosenGame == 3 ? 1 : 0;
     GlobalVar::resultsGame = chosenGame + 1;
-    if (chosenGame == 3) {
-        replaceWithFade("SceneGameLabirin", 1);
-        return;
-    }
     if (RefPtr<Scene> game = GAMES[chosenGame]())
         Director::getInstance()->replaceScene(TransitionFade::create(1, game));
 }
 
 void SceneMenu::playStory() {
+    using Factory = RefPtr<Scene> (*)();
+    static const Factory PAGES[8] = {&SceneRead01::scene, &SceneRead02::scene, &SceneRead03::scene,
+                                     &SceneRead04::scene, &SceneRead05::scene, &SceneRead06::scene,
+                                     &SceneRead07::scene, &SceneRead08::scene};
     if (chosenPage < 0 || chosenPage > 7) {
         log::write(LogPriority::Warn, "SceneMenu", "no page " + std::to_string(chosenPage));
         return;
     }
-    char name[32];
-    std::snprintf(name, sizeof name, "SceneRead%02d", chosenPage + 1);
-    replaceWithFade(name, 1);
+    if (RefPtr<Scene> page = PAGES[chosenPage]())
+        Director::getInstance()->replaceScene(TransitionFade::create(1, page));
 }
 
 void SceneMenu::showForParents() {

@@ -2,6 +2,7 @@
 
 #include "ads/LumoCrossAds.h"
 #include "ads/LumoCrossAdsDialog.h"
+#include "ads/NativeAds.h"
 #include "base/Clock.h"
 #include "common/CustomVar.h"
 #include "common/GlobalVar.h"
@@ -54,11 +55,16 @@ class MenuTest : public ::testing::Test {
         if (!firstStart()) engine::UserDefault::getInstance()->setBoolForKey("FirstLumoDialogUpdate", false);
         // The application object opens addresses; the start hook makes it as at launch.
         if (!engine::Application::getInstance()) pupilandStartHook(nullptr);
+        // As the launch step does, so that a screen the menu opens can put up its native ad.
+        NativeAds::resetState();
+        NativeAds::setOfflineData("Pupi Quest", "Petualangan seru bersama Pupi!", "com.lumostudio.pupiquest",
+                                  "native_data/icon.png");
         beforeOpen();
         h.loadAppPacks();
         h.open("SceneMenu");
         if (waitForEntrance()) h.advance(1.2);
     }
+    void TearDown() override { NativeAds::resetState(); }
     virtual bool firstStart() const { return false; }
     virtual bool waitForEntrance() const { return true; }
     virtual void beforeOpen() {}
