@@ -12,6 +12,7 @@
 #include "director/TransitionScene.h"
 #include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
+#include "screens/shell/ScenePersetujuan.h"
 
 #include <cstdio>
 #include <string>
@@ -245,5 +246,7 @@ void SceneMenu::playStory() {
 }
 
 void SceneMenu::showForParents() {
-    if (activePanel == 1) replaceWithFade("ScenePersetujuan", 0.5f);
+    if (activePanel != 1) return;
+    if (RefPtr<Scene> gate = ScenePersetujuan::scene())
+        Director::getInstance()->replaceScene(TransitionFade::create(0.5f, gate));
 }
