@@ -3,6 +3,7 @@
 #include "ads/LumoCrossAds.h"
 #include "ads/LumoCrossAdsDialog.h"
 #include "base/Clock.h"
+#include "common/BuildSettings.h"
 #include "common/CustomVar.h"
 #include "common/GlobalVar.h"
 #include "director/Director.h"
@@ -59,6 +60,7 @@ class MenuTest : public ::testing::Test {
         h.open("SceneMenu");
         if (waitForEntrance()) h.advance(1.2);
     }
+    void TearDown() override { BuildSettings::reset(); }
     virtual bool firstStart() const { return false; }
     virtual bool waitForEntrance() const { return true; }
     virtual void beforeOpen() {}

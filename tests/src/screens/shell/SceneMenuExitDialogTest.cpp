@@ -109,9 +109,11 @@ TEST_F(SceneMenuFirstStartTest, TheAnnouncementOpensOnTheFirstStartAndBackCloses
 
     h.tap(GAMES);
     EXPECT_EQ(menu()->activePanel, 1) << "the menu's own touches are off while it is shown";
+    BuildSettings::set(BuildSettings::Key::AppStoreUrl, "http://store.test");
     h.tap({684, 128}); // the download button: (90, -320) from the panel menu at the panel centre
     ASSERT_EQ(h.openedUrls().size(), 1u);
-    EXPECT_NE(h.openedUrls()[0].find("com.lumostudio.kivoworld"), std::string::npos);
+    EXPECT_EQ(h.openedUrls()[0], "http://store.test/store/apps/details?id=com.lumostudio.kivoworld")
+        << "the setting holds the store's address alone";
     EXPECT_TRUE(menu()->isAnnouncementShown());
 
     h.pressBack();

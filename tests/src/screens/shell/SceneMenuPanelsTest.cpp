@@ -3,6 +3,7 @@
 #include "ads/LumoCrossAdsSide.h"
 #include "common/LumoAudio.h"
 #include "director/Director.h"
+#include "director/TransitionScene.h"
 #include "platform/AudioEngine.h"
 #include "scene/Menu.h"
 #include "scene/MenuItem.h"
@@ -201,4 +202,23 @@ TEST_F(SceneMenuPanelsTest, BackKeyClosesAnOpenPicker) {
         h.advance(0.85);
         EXPECT_EQ(menu()->buttonOtomatis->getOpacity(), 255) << "Back leaves the reading modes as they are";
     }
+}
+
+TEST_F(SceneMenuPanelsTest, TheParentsButtonOpensTheGateAfterItsPressFeedbackWithTheMusicGoingOn) {
+    LumoAudio::playMainTheme();
+    const size_t stops = h.sounds("stopAllEffects").size();
+    h.tap(PARENTS);
+    EXPECT_EQ(h.sounds("stopAllEffects").size(), stops + 1) << "effects stopped at the tap";
+    EXPECT_EQ(heard("sfx/touch"), 1);
+    h.advance(0.5 - 2.0 / 60);
+    EXPECT_FALSE(Director::getInstance()->isInTransition()) << "the press feedback first";
+    h.advance(4.0 / 60);
+    auto* fade = dynamic_cast<TransitionFade*>(h.runningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_DOUBLE_EQ(fade->duration(), 0.5);
+    EXPECT_EQ(test::className(fade->getInScene()->getChildByTag(1)), "ScenePersetujuan");
+    h.advance(0.55);
+    EXPECT_EQ(h.screenClass(), "ScenePersetujuan");
+    EXPECT_TRUE(LumoAudio::isBackgroundMusicPlaying());
+    EXPECT_TRUE(h.sounds("stopMusic").empty());
 }
