@@ -101,7 +101,7 @@ void SceneMenu::changeStory(int index) {
 }
 
 void SceneMenu::openGamePicker() {
-    changeBtnAktif(2);
+    changeBtnAktif(GAME_PICKER);
     gameRoot->runAction(EaseBounceOut::create(MoveBy::create(1, {0, -768}).get()));
     gameHeading->setOpacity(0);
     gameHeading->setRotation(-50);
@@ -112,7 +112,7 @@ void SceneMenu::openGamePicker() {
 }
 
 void SceneMenu::openPagePicker() {
-    changeBtnAktif(3);
+    changeBtnAktif(PAGE_PICKER);
     pageRoot->runAction(EaseBounceOut::create(MoveBy::create(1, {0, -768}).get()));
     for (Sprite* button : {buttonOtomatis, buttonBacaSendiri}) {
         button->setOpacity(0);
@@ -124,12 +124,12 @@ void SceneMenu::openPagePicker() {
 }
 
 void SceneMenu::closeGamePicker() {
-    changeBtnAktif(1);
+    changeBtnAktif(MAIN_SCREEN);
     gameRoot->runAction(EaseOut::create(MoveBy::create(0.8f, {0, 768}).get(), 0.5f));
 }
 
 void SceneMenu::closePagePicker(bool byBackKey) {
-    changeBtnAktif(1);
+    changeBtnAktif(MAIN_SCREEN);
     pageRoot->runAction(EaseOut::create(MoveBy::create(0.8f, {0, 768}).get(), 0.5f));
     if (byBackKey) return;
     for (Sprite* button : {buttonOtomatis, buttonBacaSendiri})
@@ -246,7 +246,7 @@ void SceneMenu::playStory() {
 }
 
 void SceneMenu::showForParents() {
-    if (activePanel != 1) return;
+    if (activePanel != MAIN_SCREEN) return;
     if (RefPtr<Scene> gate = ScenePersetujuan::scene())
         Director::getInstance()->replaceScene(TransitionFade::create(0.5f, gate));
 }

@@ -27,8 +27,8 @@ TEST_F(SceneMenuEntranceTest, InputIsLockedForTheFirstHalfSecondThenTheTitleAnim
     h.pressBack();
     h.advance(0.45);
     EXPECT_TRUE(menu()->inputLocked);
-    EXPECT_EQ(menu()->activePanel, 1) << "a tap while locked opens nothing";
-    EXPECT_EQ(menu()->exitDialogState, 0) << "nor does the Back key";
+    EXPECT_EQ(menu()->activePanel, SceneMenu::MAIN_SCREEN) << "a tap while locked opens nothing";
+    EXPECT_EQ(menu()->exitDialogState, SceneMenu::EXIT_CLOSED) << "nor does the Back key";
     h.advance(0.1);
     EXPECT_FALSE(menu()->inputLocked);
     EXPECT_FALSE(menu()->titleIdle) << "the entrance ends in the title animation";
@@ -40,10 +40,11 @@ TEST_F(SceneMenuEntranceTest, InputIsLockedForTheFirstHalfSecondThenTheTitleAnim
 TEST_F(SceneMenuPanelsTest, EachPickerOpensFromItsButtonAndClosesFromItsCloseButton) {
     struct Case {
         Vec2 button;
-        int panel;
+        SceneMenu::Panel panel;
         Sprite* SceneMenu::*root;
     };
-    for (const Case& c : {Case{GAMES, 2, &SceneMenu::gameRoot}, Case{STORY, 3, &SceneMenu::pageRoot}}) {
+    for (const Case& c : {Case{GAMES, SceneMenu::GAME_PICKER, &SceneMenu::gameRoot},
+                          Case{STORY, SceneMenu::PAGE_PICKER, &SceneMenu::pageRoot}}) {
         SCOPED_TRACE(c.panel);
         Sprite* root = menu()->*c.root;
         h.tap(c.button);
@@ -54,7 +55,7 @@ TEST_F(SceneMenuPanelsTest, EachPickerOpensFromItsButtonAndClosesFromItsCloseBut
         h.advance(1.05);
         EXPECT_NEAR(root->getPositionY(), 384, 0.5);
         h.tap(PICKER_CLOSE);
-        EXPECT_EQ(menu()->activePanel, 1);
+        EXPECT_EQ(menu()->activePanel, SceneMenu::MAIN_SCREEN);
         EXPECT_FALSE(menu()->pickerOpened);
         EXPECT_TRUE(menu()->menuButtons->isEnabled());
         EXPECT_TRUE(LumoCrossAdsSide::isVisible(menu()));
@@ -66,13 +67,13 @@ TEST_F(SceneMenuPanelsTest, EachPickerOpensFromItsButtonAndClosesFromItsCloseBut
 TEST_F(SceneMenuPanelsTest, TheEndOfTheTouchAloneDecidesWhichPickerOpens) {
     h.touchDown(STORY);
     h.touchUp(GAMES);
-    EXPECT_EQ(menu()->activePanel, 2);
+    EXPECT_EQ(menu()->activePanel, SceneMenu::GAME_PICKER);
     EXPECT_EQ(menu()->chosenPage, 0);
 
     SetUp(); // a fresh menu
     h.touchDown(GAMES);
     h.touchUp(EMPTY);
-    EXPECT_EQ(menu()->activePanel, 1) << "released outside both buttons";
+    EXPECT_EQ(menu()->activePanel, SceneMenu::MAIN_SCREEN) << "released outside both buttons";
     EXPECT_TRUE(menu()->buttonPressed);
 }
 
@@ -106,7 +107,7 @@ TEST_F(SceneMenuPanelsTest, AGameButtonPressedWithTheLatchClearedStartsNothing) 
     h.tap(gameButton(2));
     h.advance(1);
     EXPECT_EQ(GlobalVar::resultsGame, -1);
-    EXPECT_EQ(menu()->activePanel, 2);
+    EXPECT_EQ(menu()->activePanel, SceneMenu::GAME_PICKER);
 }
 
 TEST_F(SceneMenuPanelsTest, TheReadingModesWriteAllThreeSwitchesBeforeTheLeave) {
@@ -196,7 +197,7 @@ TEST_F(SceneMenuPanelsTest, BackKeyClosesAnOpenPicker) {
         h.advance(1.05);
         menu()->buttonOtomatis->setOpacity(255);
         h.pressBack();
-        EXPECT_EQ(menu()->activePanel, 1);
+        EXPECT_EQ(menu()->activePanel, SceneMenu::MAIN_SCREEN);
         EXPECT_FALSE(menu()->pickerOpened);
         EXPECT_TRUE(menu()->titleIdle);
         h.advance(0.85);
