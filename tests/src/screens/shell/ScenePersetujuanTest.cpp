@@ -310,23 +310,36 @@ TEST_F(ScenePersetujuanTest, BackIsDeadDuringAnUndoPulseAndOtherwiseLeavesForThe
     EXPECT_EQ(h.screenClass(), "SceneMenu");
 }
 
-TEST_F(ScenePersetujuanTest, TheCloseButtonTakesTheLatchOnceAndLeavesForTheMenu) {
-    ScenePersetujuan* g = openAnswerable(55);
-    CustomVar::isReplacable = false;
-    h.tap(CLOSE);
-    EXPECT_FALSE(g->busy) << "a cleared latch: ignored";
-    h.advance(1);
-    EXPECT_EQ(transition(), nullptr);
+TEST_F(ScenePersetujuanTest, CloseAndOpenLeaveOnlyWithTheLatchAndEachAlwaysForItsOwnScreen) {
+    struct Case {
+        Vec2 button;
+        bool matched;
+        const char* next;
+    };
+    for (const Case& c : {Case{CLOSE, false, "SceneMenu"}, Case{CLOSE, true, "SceneMenu"},
+                          Case{OPEN, true, "SceneSetting"}}) {
+        SCOPED_TRACE(c.next);
+        ScenePersetujuan* g = openAnswerable(55);
+        if (c.matched) answer({g->challenge[0], g->challenge[1], g->challenge[2]});
+        const int sounds = touches();
+        CustomVar::isReplacable = false;
+        h.tap(c.button);
+        EXPECT_FALSE(g->busy) << "a cleared latch: ignored";
+        h.advance(1);
+        EXPECT_EQ(transition(), nullptr);
 
-    CustomVar::isReplacable = true;
-    h.tap(CLOSE);
-    EXPECT_TRUE(g->busy);
-    EXPECT_FALSE(CustomVar::isReplacable);
-    EXPECT_EQ(touches(), 0) << "its sound comes with the callback";
-    h.advance(PULSE);
-    EXPECT_EQ(touches(), 1);
-    EXPECT_EQ(incomingClass(), "SceneMenu");
-    EXPECT_DOUBLE_EQ(transition()->duration(), 0.5);
+        CustomVar::isReplacable = true;
+        h.tap(c.button);
+        EXPECT_TRUE(g->busy);
+        EXPECT_FALSE(CustomVar::isReplacable);
+        EXPECT_EQ(touches(), sounds) << "its sound comes with the callback";
+        h.advance(PULSE);
+        EXPECT_EQ(touches(), sounds + 1);
+        EXPECT_EQ(incomingClass(), c.next);
+        ASSERT_NE(transition(), nullptr);
+        EXPECT_DOUBLE_EQ(transition()->duration(), 0.5);
+        h.advance(0.5 + 2 * FRAME);
+    }
 }
 
 TEST_F(ScenePersetujuanTest, TheThemeStartsOnlyWhenNoMusicPlaysAndMusicIsOn) {
