@@ -65,8 +65,8 @@ TEST_F(SceneSettingTest, EachLinkReportsItsActionThenRunsItsLinkEveryTimeItIsTap
     struct Case {
         Vec2 place;
         const char* action;
-        const char* javaMethod; // or the address opened
-        const char* url;
+        const char* javaMethod; // the device call it makes, or null
+        const char* url;        // the address it opens, or null
     };
     const Case cases[] = {
         {RATE, "Rate", "showRate", nullptr},
@@ -78,31 +78,29 @@ TEST_F(SceneSettingTest, EachLinkReportsItsActionThenRunsItsLinkEveryTimeItIsTap
     openPage();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        const int sounds = touches();
-        const size_t urls = h.openedUrls().size();
-        const int calls = c.javaMethod ? lookups(DEVICE, c.javaMethod) : 0;
+        // Without a Java part a Java link finds nothing: the page shows nothing of it and goes on.
+        auto runs = [&] {
+            return c.javaMethod ? lookups(DEVICE, c.javaMethod) : static_cast<int>(h.openedUrls().size());
+        };
+        const int sounds = touches(), before = runs();
         h.tap(c.place);
         h.advance(0.1);
         h.tap(c.place);
         EXPECT_EQ(touches(), sounds + 2) << "each tap sounds at once";
         EXPECT_EQ(actionsLogged(c.action), 2) << "and reports its action at once";
         h.advance(0.3);
-        EXPECT_EQ(h.openedUrls().size(), urls) << "the link waits for the press feedback";
-        if (c.javaMethod) EXPECT_EQ(lookups(DEVICE, c.javaMethod), calls);
+        EXPECT_EQ(runs(), before) << "the link waits for the press feedback";
         h.advance(0.1 + 2 * FRAME);
-        if (c.javaMethod) EXPECT_EQ(lookups(DEVICE, c.javaMethod), calls + 1);
+        EXPECT_EQ(runs(), before + 1);
         h.advance(0.1);
-        if (c.javaMethod) {
-            // Without a Java part the call finds nothing: the page shows nothing of it and goes on.
-            EXPECT_EQ(lookups(DEVICE, c.javaMethod), calls + 2);
-            EXPECT_EQ(h.openedUrls().size(), urls);
-        } else {
-            ASSERT_EQ(h.openedUrls().size(), urls + 2);
+        EXPECT_EQ(runs(), before + 2);
+        if (c.url) {
             EXPECT_EQ(h.openedUrls().back(), c.url);
         }
         EXPECT_FALSE(page()->busy);
         EXPECT_EQ(transition(), nullptr) << "a link keeps the page open";
     }
+    EXPECT_EQ(h.openedUrls().size(), 4u) << "only the two web links open addresses";
     EXPECT_EQ(lookups(ANALYTICS, "logEvent"), 10);
 }
 
