@@ -60,7 +60,18 @@ class MenuTest : public ::testing::Test {
         h.open("SceneMenu");
         if (waitForEntrance()) h.advance(1.2);
     }
-    void TearDown() override { BuildSettings::reset(); }
+    // Back to the load values, so the next test starts where a fresh process would.
+    void TearDown() override {
+        BuildSettings::reset();
+        CustomVar::isReplacable = true;
+        CustomVar::autoPlay = false;
+        CustomVar::playVoice = false;
+        CustomVar::showNaration = true;
+        GlobalVar::resultsGame = GlobalVar::resultsType = 0;
+        GlobalVar::winSize = GlobalVar::relativeSize = engine::Size();
+        LumoCrossAdsDialog::shouldShowExitAds = true;
+        LumoCrossAdsDialog::isShowingExitAds = false;
+    }
     virtual bool firstStart() const { return false; }
     virtual bool waitForEntrance() const { return true; }
     virtual void beforeOpen() {}

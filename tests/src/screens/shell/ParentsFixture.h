@@ -34,8 +34,10 @@ class ParentsTest : public ::testing::Test {
         engine::JniHelper::clearRecords();
         h.loadAppPacks();
     }
+    // Back to the load values.
     void TearDown() override {
         CustomVar::isReplacable = true;
+        GlobalVar::winSize = GlobalVar::relativeSize = engine::Size();
         LumoAudio::setMusicEnabled(true);
         BuildSettings::reset();
     }
