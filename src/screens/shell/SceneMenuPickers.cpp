@@ -10,7 +10,6 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "screens/games/SceneGameHitungBenda.h"
 #include "screens/games/SceneGameLabirin.h"
@@ -24,6 +23,7 @@
 #include "screens/story/SceneRead06.h"
 #include "screens/story/SceneRead07.h"
 #include "screens/story/SceneRead08.h"
+#include "screens/shell/ScenePersetujuan.h"
 
 #include <cstdio>
 #include <string>
@@ -35,16 +35,6 @@ RefPtr<Sprite> pickerRoot() {
     auto root = LumoRes::createSprite("BackgroundNotif.jpg");
     root->setPosition(512, 1.5f * Director::getInstance()->getVisibleSize().height);
     return root;
-}
-
-// Screens built by other parts of the app register themselves; until then the road only logs.
-void replaceWithFade(const char* screenClass, float seconds) {
-    RefPtr<Scene> next = SceneRegistry::create(screenClass);
-    if (!next) {
-        log::write(LogPriority::Warn, "SceneMenu", std::string("screen not built yet: ") + screenClass);
-        return;
-    }
-    Director::getInstance()->replaceScene(TransitionFade::create(seconds, next));
 }
 
 const Vec2 THUMBNAIL_PLACES[8] = {{232, 545}, {512, 545}, {792, 545}, {232, 385},
@@ -112,7 +102,7 @@ void SceneMenu::changeStory(int index) {
 }
 
 void SceneMenu::openGamePicker() {
-    changeBtnAktif(2);
+    changeBtnAktif(GAME_PICKER);
     gameRoot->runAction(EaseBounceOut::create(MoveBy::create(1, {0, -768}).get()));
     gameHeading->setOpacity(0);
     gameHeading->setRotation(-50);
@@ -123,7 +113,7 @@ void SceneMenu::openGamePicker() {
 }
 
 void SceneMenu::openPagePicker() {
-    changeBtnAktif(3);
+    changeBtnAktif(PAGE_PICKER);
     pageRoot->runAction(EaseBounceOut::create(MoveBy::create(1, {0, -768}).get()));
     for (Sprite* button : {buttonOtomatis, buttonBacaSendiri}) {
         button->setOpacity(0);
@@ -135,12 +125,12 @@ void SceneMenu::openPagePicker() {
 }
 
 void SceneMenu::closeGamePicker() {
-    changeBtnAktif(1);
+    changeBtnAktif(MAIN_SCREEN);
     gameRoot->runAction(EaseOut::create(MoveBy::create(0.8f, {0, 768}).get(), 0.5f));
 }
 
 void SceneMenu::closePagePicker(bool byBackKey) {
-    changeBtnAktif(1);
+    changeBtnAktif(MAIN_SCREEN);
     pageRoot->runAction(EaseOut::create(MoveBy::create(0.8f, {0, 768}).get(), 0.5f));
     if (byBackKey) return;
     for (Sprite* button : {buttonOtomatis, buttonBacaSendiri})
@@ -262,5 +252,7 @@ void SceneMenu::playStory() {
 }
 
 void SceneMenu::showForParents() {
-    if (activePanel == 1) replaceWithFade("ScenePersetujuan", 0.5f);
+    if (activePanel != MAIN_SCREEN) return;
+    if (RefPtr<Scene> gate = ScenePersetujuan::scene())
+        Director::getInstance()->replaceScene(TransitionFade::create(0.5f, gate));
 }

@@ -4,6 +4,7 @@
 #include "ads/LumoCrossAdsDialog.h"
 #include "ads/NativeAds.h"
 #include "base/Clock.h"
+#include "common/BuildSettings.h"
 #include "common/CustomVar.h"
 #include "common/GlobalVar.h"
 #include "director/Director.h"
@@ -64,7 +65,19 @@ class MenuTest : public ::testing::Test {
         h.open("SceneMenu");
         if (waitForEntrance()) h.advance(1.2);
     }
-    void TearDown() override { NativeAds::resetState(); }
+    // Back to the load values, so the next test starts where a fresh process would.
+    void TearDown() override {
+        NativeAds::resetState();
+        BuildSettings::reset();
+        CustomVar::isReplacable = true;
+        CustomVar::autoPlay = false;
+        CustomVar::playVoice = false;
+        CustomVar::showNaration = true;
+        GlobalVar::resultsGame = GlobalVar::resultsType = 0;
+        GlobalVar::winSize = GlobalVar::relativeSize = engine::Size();
+        LumoCrossAdsDialog::shouldShowExitAds = true;
+        LumoCrossAdsDialog::isShowingExitAds = false;
+    }
     virtual bool firstStart() const { return false; }
     virtual bool waitForEntrance() const { return true; }
     virtual void beforeOpen() {}
