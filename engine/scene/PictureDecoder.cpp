@@ -33,6 +33,8 @@ SDL_Surface* PictureDecoder::decodeRgba(const std::string& path) {
     ++decodes;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
+    // A PNG with alpha comes out in the wanted layout already: no second copy of a large atlas.
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     return converted;

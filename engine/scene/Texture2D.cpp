@@ -47,6 +47,13 @@ void Texture2D::removeDrawingRenderer() {
     if (drawingRenderers > 0) --drawingRenderers;
 }
 
+void Texture2D::releasePixels() {
+    // A picture that is not a PNG has no header to size it by and was decoded at load: it keeps its pixels.
+    if (!_surface || _keepPixels) return;
+    SDL_FreeSurface(_surface);
+    _surface = nullptr;
+}
+
 size_t Texture2D::decodedBytes() const {
     return _surface ? static_cast<size_t>(_surface->pitch) * static_cast<size_t>(_surface->h) : 0;
 }
@@ -94,6 +101,7 @@ RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
     }
     texture->_width = texture->_surface->w;
     texture->_height = texture->_surface->h;
+    texture->_keepPixels = true;
     alive.push_back(texture.get());
     return texture;
 }

@@ -29,6 +29,9 @@ class Texture2D : public Ref {
     // that is under way rather than decoding the file a second time.
     SDL_Surface* getSurface();
     bool hasPixels() const { return _surface != nullptr; }
+    // Once a renderer holds its own copy, the decoded pixels go, as a phone frees them after the upload to
+    // the graphics memory. Asking for them again decodes the file again.
+    void releasePixels();
     size_t decodedBytes() const;
 
     // Renderers count themselves in: while any exists, loading starts a background decode.
@@ -44,6 +47,7 @@ class Texture2D : public Ref {
     int _width = 0, _height = 0;
     SDL_Surface* _surface = nullptr;
     bool _decodeFailed = false;
+    bool _keepPixels = false;
     std::shared_ptr<PictureDecoder::Job> _decoding;
 };
 

@@ -24,8 +24,8 @@ TEST_F(TextureUploadTest, APackLoadedWhileDrawingIsUploadedBeforeAnythingShowsIt
         draw();
         std::this_thread::yield();
     }
-    EXPECT_TRUE(pack->hasPixels());
     EXPECT_EQ(PictureDecoder::decodeCount(), before + 1);
+    EXPECT_FALSE(pack->hasPixels()) << "the renderer's copy is the only one left";
     // Drawing it now decodes nothing more.
     draw();
     EXPECT_EQ(PictureDecoder::decodeCount(), before + 1);
