@@ -28,17 +28,54 @@ bool readPngSize(const std::array<uint8_t, 24>& header, int& width, int& height)
     return true;
 }
 
-SDL_Surface* decodeRgba(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return converted;
-}
+int drawingRenderers = 0;
+// Pictures whose background decode is under way, for takeFinishedDecodes.
+std::vector<WeakPtr<Texture2D>> decoding;
+std::vector<const Texture2D*> alive;
 } // namespace
 
 Texture2D::~Texture2D() {
     if (_surface) SDL_FreeSurface(_surface);
+    std::erase(alive, this);
+}
+
+void Texture2D::addDrawingRenderer() {
+    ++drawingRenderers;
+}
+
+void Texture2D::removeDrawingRenderer() {
+    if (drawingRenderers > 0) --drawingRenderers;
+}
+
+void Texture2D::releasePixels() {
+    // A picture that is not a PNG has no header to size it by and was decoded at load: it keeps its pixels.
+    if (!_surface || _keepPixels) return;
+    SDL_FreeSurface(_surface);
+    _surface = nullptr;
+}
+
+size_t Texture2D::decodedBytes() const {
+    return _surface ? static_cast<size_t>(_surface->pitch) * static_cast<size_t>(_surface->h) : 0;
+}
+
+size_t Texture2D::liveDecodedBytes() {
+    size_t bytes = 0;
+    for (const Texture2D* texture : alive)
+        bytes += texture->decodedBytes();
+    return bytes;
+}
+
+std::vector<RefPtr<Texture2D>> Texture2D::takeFinishedDecodes() {
+    std::vector<RefPtr<Texture2D>> finished;
+    std::erase_if(decoding, [&](const WeakPtr<Texture2D>& weak) {
+        Texture2D* texture = weak.get();
+        if (!texture || !texture->_decoding) return true;
+        if (!texture->_decoding->isFinished()) return false;
+        texture->getSurface();
+        finished.emplace_back(texture);
+        return true;
+    });
+    return finished;
 }
 
 RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
@@ -47,22 +84,36 @@ RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
     std::ifstream file(fullPath, std::ios::binary);
     std::array<uint8_t, 24> header{};
     bool readable = file && file.read(reinterpret_cast<char*>(header.data()), header.size()).gcount() > 0;
-    if (file && readPngSize(header, texture->_width, texture->_height)) return texture;
+    if (file && readPngSize(header, texture->_width, texture->_height)) {
+        alive.push_back(texture.get());
+        if (drawingRenderers > 0) {
+            texture->_decoding = PictureDecoder::instance().enqueue(fullPath);
+            decoding.emplace_back(texture.get());
+        }
+        return texture;
+    }
 
     // Other formats have no header we read: decode once and keep the pixels for the renderer.
-    if (readable) texture->_surface = decodeRgba(fullPath);
+    if (readable) texture->_surface = PictureDecoder::decodeRgba(fullPath);
     if (!texture->_surface) {
         logMissingAsset("picture", fullPath);
         return nullptr;
     }
     texture->_width = texture->_surface->w;
     texture->_height = texture->_surface->h;
+    texture->_keepPixels = true;
+    alive.push_back(texture.get());
     return texture;
 }
 
 SDL_Surface* Texture2D::getSurface() {
     if (_surface || _decodeFailed) return _surface;
-    _surface = decodeRgba(_path);
+    if (_decoding) {
+        _surface = PictureDecoder::instance().take(_decoding);
+        _decoding.reset();
+    } else {
+        _surface = PictureDecoder::decodeRgba(_path);
+    }
     if (!_surface) {
         _decodeFailed = true;
         logWarn("cannot decode picture %s: %s", _path.c_str(), IMG_GetError());

@@ -2,15 +2,19 @@
 
 #include "base/Geometry.h"
 #include "base/Ref.h"
+#include "scene/PictureDecoder.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
 namespace engine {
 
-// A picture file. Its size comes from the image header at load; the pixels are decoded on first use by a
-// renderer, so a headless run does not pay for decoding.
+// A picture file. Its size comes from the image header at load. Its pixels are decoded on first use by a
+// renderer, so a headless run that draws nothing does not pay for decoding; while a renderer exists they
+// are decoded off the main thread as soon as the picture loads.
 class Texture2D : public Ref {
   public:
     ~Texture2D() override;
@@ -21,14 +25,30 @@ class Texture2D : public Ref {
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
     Size getContentSize() const { return Size(static_cast<float>(_width), static_cast<float>(_height)); }
-    // Decoded RGBA pixels (owned by the texture); null when decoding fails.
+    // Decoded RGBA pixels (owned by the texture); null when decoding fails. Waits for a background decode
+    // that is under way rather than decoding the file a second time.
     SDL_Surface* getSurface();
+    bool hasPixels() const { return _surface != nullptr; }
+    // Once a renderer holds its own copy, the decoded pixels go, as a phone frees them after the upload to
+    // the graphics memory. Asking for them again decodes the file again.
+    void releasePixels();
+    size_t decodedBytes() const;
+
+    // Renderers count themselves in: while any exists, loading starts a background decode.
+    static void addDrawingRenderer();
+    static void removeDrawingRenderer();
+    // Main thread: the pictures whose background decode has finished since the last call, pixels taken.
+    static std::vector<RefPtr<Texture2D>> takeFinishedDecodes();
+    // Decoded pixels held by every picture alive.
+    static size_t liveDecodedBytes();
 
   private:
     std::string _path;
     int _width = 0, _height = 0;
     SDL_Surface* _surface = nullptr;
     bool _decodeFailed = false;
+    bool _keepPixels = false;
+    std::shared_ptr<PictureDecoder::Job> _decoding;
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@ enum class Key {
     GeolocationUrl,    // the IP geolocation service
     MoreAppsUrl,       // the maker's more-apps pages
     WebStoreUrl,       // the maker's web store
-    AppStoreUrl,       // the app store's page of an app (package name appended)
+    AppStoreUrl,       // the app store's address; its page paths are the callers'
     SocialPageUrl,     // the maker's social page
     StickerShopUrl,    // the sticker shop page
     NativeAdPlacementId,

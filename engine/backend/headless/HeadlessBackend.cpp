@@ -11,6 +11,7 @@
 #include "platform/UserDefault.h"
 #include "platform/WorkerThreads.h"
 #include "scene/FontCache.h"
+#include "scene/PictureDecoder.h"
 #include "scene/SpriteFrameCache.h"
 #include "scene/TextureCache.h"
 
@@ -58,6 +59,7 @@ void HeadlessBackend::runFor(double seconds) {
 
 void HeadlessBackend::shutdown() {
     WorkerThreads::instance().shutdown();
+    PictureDecoder::instance().shutdown();
     Director::destroyInstance();
     MainThreadQueue::instance().clear();
     AudioEngine::getInstance()->end();

@@ -4,19 +4,27 @@
 #include "director/GLView.h"
 #include "director/TransitionScene.h"
 #include "scene/Scene.h"
+#include "scene/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _painter(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _painter(renderer) {
+    Texture2D::addDrawingRenderer();
+}
 
 SdlRenderer::~SdlRenderer() {
+    Texture2D::removeDrawingRenderer();
     if (_target) SDL_DestroyTexture(_target);
 }
 
 void SdlRenderer::drawFrame(Scene* scene, const GLView& view) {
+    // Pictures decoded in the background are uploaded as they arrive (behind the splash's bar), so the
+    // first frame that shows one does not pay for it.
+    for (const RefPtr<Texture2D>& texture : Texture2D::takeFinishedDecodes())
+        _painter.textures().get(texture.get());
     SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight);
     const Rect port = view.getViewPortRect();
     _designSize = view.getDesignResolutionSize();

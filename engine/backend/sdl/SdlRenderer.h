@@ -39,6 +39,8 @@ class SdlRenderer {
     void drawBorders();
     // A texture of the output's size to draw a scene into; null where the renderer has no targets.
     SDL_Texture* sceneTarget();
+    // The scene drawn into that texture over black of the given alpha; null where there is none.
+    SDL_Texture* drawIntoTarget(Scene* scene, const AffineTransform& designToWindow, uint8_t clearAlpha);
 
     SDL_Renderer* _renderer;
     NodePainter _painter;

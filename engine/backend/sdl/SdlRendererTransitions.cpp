@@ -51,10 +51,20 @@ void SdlRenderer::drawTransition(TransitionScene* transition, const AffineTransf
         Scene* below = backwards ? out : in;
         Scene* turning = backwards ? in : out;
         float shown = static_cast<float>(backwards ? p : 1 - p);
+        // The page is drawn flat once and its picture squeezed: far cheaper than squeezing each sprite. A
+        // page is opaque, as the paper it stands for: what it leaves uncovered is black.
+        SDL_Texture* target = turning && shown > 0 ? drawIntoTarget(turning, designToWindow, 255) : nullptr;
         draw(below, AffineTransform::IDENTITY);
         if (shown > 0) {
-            draw(turning, scaledFromLeft(shown));
             SDL_FRect page{whole.x, whole.y, whole.w * shown, whole.h};
+            if (target) {
+                _painter.flush();
+                SDL_Rect source{_viewport.x, _viewport.y, _viewport.w, _viewport.h};
+                SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+                SDL_RenderCopyF(_renderer, target, &source, &page);
+            } else {
+                draw(turning, scaledFromLeft(shown));
+            }
             _painter.fillRect(page, {0, 0, 0, alphaOf((1 - shown) * 0.5)});
         }
         break;
@@ -74,21 +84,26 @@ void SdlRenderer::drawTransition(TransitionScene* transition, const AffineTransf
     }
 }
 
+SDL_Texture* SdlRenderer::drawIntoTarget(Scene* scene, const AffineTransform& designToWindow,
+                                         uint8_t clearAlpha) {
+    SDL_Texture* target = sceneTarget();
+    if (!target) return nullptr;
+    _painter.flush();
+    SDL_SetRenderTarget(_renderer, target);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, clearAlpha);
+    SDL_RenderClear(_renderer);
+    drawScene(scene, designToWindow);
+    _painter.flush();
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, &_viewport);
+    return target;
+}
+
 void SdlRenderer::drawTiledFadeOut(TransitionScene* transition, const AffineTransform& designToWindow) {
     Scene* in = transition->getInScene();
     Scene* out = transition->getOutScene();
     const auto p = static_cast<float>(transition->progress());
-    SDL_Texture* target = out ? sceneTarget() : nullptr;
-    if (target) {
-        _painter.flush();
-        SDL_SetRenderTarget(_renderer, target);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-        SDL_RenderClear(_renderer);
-        drawScene(out, designToWindow);
-        _painter.flush();
-        SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_RenderSetClipRect(_renderer, &_viewport);
-    }
+    SDL_Texture* target = out ? drawIntoTarget(out, designToWindow, 0) : nullptr;
     if (in) drawScene(in, designToWindow);
     _painter.flush();
     if (!target) {

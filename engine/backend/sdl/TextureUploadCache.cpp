@@ -20,16 +20,25 @@ SDL_Texture* TextureUploadCache::get(Texture2D* texture) {
         if (it->second.uploaded) SDL_DestroyTexture(it->second.uploaded);
         _entries.erase(it);
     }
-    Entry entry{texture, nullptr};
+    Entry entry{texture, nullptr, 0};
     if (SDL_Surface* surface = texture->getSurface()) {
         entry.uploaded = SDL_CreateTextureFromSurface(_renderer, surface);
-        if (entry.uploaded)
+        if (entry.uploaded) {
             SDL_SetTextureBlendMode(entry.uploaded, SDL_BLENDMODE_BLEND);
-        else
+            entry.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+            texture->releasePixels();
+        } else
             logWarn("renderer: cannot upload %s: %s", texture->getPath().c_str(), SDL_GetError());
     }
     _entries[texture] = entry;
     return entry.uploaded;
+}
+
+size_t TextureUploadCache::bytes() const {
+    size_t total = 0;
+    for (const auto& [key, entry] : _entries)
+        total += entry.bytes;
+    return total;
 }
 
 void TextureUploadCache::sweep() {

@@ -25,11 +25,14 @@ class TextureUploadCache {
     void sweep();
     void clear();
     size_t size() const { return _entries.size(); }
+    // Pixel bytes of the copies held.
+    size_t bytes() const;
 
   private:
     struct Entry {
         WeakPtr<Texture2D> owner;
         SDL_Texture* uploaded = nullptr;
+        size_t bytes = 0;
     };
 
     SDL_Renderer* _renderer;

@@ -43,7 +43,7 @@ bool SceneMenu::init() {
     addChild(pages, 2);
     addChild(exit, 2);
 
-    changeBtnAktif(1);
+    changeBtnAktif(MAIN_SCREEN);
     changeStory(0);
     background->setTag(1);
     title->setTag(3);
@@ -127,14 +127,19 @@ void SceneMenu::afterOpening() {
                                   .get()));
 }
 
-void SceneMenu::changeBtnAktif(int panel) {
-    if (panel == 1) {
-        activePanel = 1;
+void SceneMenu::changeBtnAktif(Panel panel) {
+    switch (panel) {
+    case MAIN_SCREEN:
+        activePanel = panel;
         menuButtons->setEnabled(true);
         LumoCrossAdsSide::setVisible(this, true);
-    } else if (panel >= 2 && panel <= 4) {
+        break;
+    case GAME_PICKER:
+    case PAGE_PICKER:
+    case PLAIN_EXIT_DIALOG:
         activePanel = panel;
         menuButtons->setEnabled(false);
         LumoCrossAdsSide::setVisible(this, false);
+        break;
     }
 }

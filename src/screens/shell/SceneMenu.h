@@ -35,7 +35,12 @@ class SceneMenu : public engine::Layer {
     void showForParents();
 
     // Panels and pickers.
-    void changeBtnAktif(int panel);
+    // Which panel takes the touches, and where the exit dialog (or its card) stands. The numbers are
+    // those the screen has always used, so what reads them elsewhere keeps working.
+    enum Panel { MAIN_SCREEN = 1, GAME_PICKER = 2, PAGE_PICKER = 3, PLAIN_EXIT_DIALOG = 4 };
+    enum ExitDialogState { EXIT_CLOSED = 0, EXIT_OPEN = 1, EXIT_MOVING = 99 };
+
+    void changeBtnAktif(Panel panel);
     void changeStory(int index);
     void openGamePicker();
     void openPagePicker();
@@ -65,8 +70,8 @@ class SceneMenu : public engine::Layer {
     void bCharaBFinish() { charaBIdle = true; }
 
     // State (read by tests too).
-    int activePanel = 1;
-    int exitDialogState = 0;
+    Panel activePanel = MAIN_SCREEN;
+    ExitDialogState exitDialogState = EXIT_CLOSED;
     bool inputLocked = true;
     bool buttonPressed = false;
     int leaveTarget = 0;

@@ -18,6 +18,8 @@ namespace {
 constexpr int PANEL_HIDDEN = 99;
 constexpr int PANEL_SHOWN = 1;
 const char* const SEEN_KEY = "FirstLumoDialogUpdate";
+// The sibling app's page; only the store's address is a setting.
+const char* const SIBLING_STORE_PAGE = "/store/apps/details?id=com.lumostudio.kivoworld";
 } // namespace
 
 bool SceneMenu::isAnnouncementShown() const {
@@ -105,6 +107,6 @@ void SceneMenu::announcementToggle(Ref*) {
 
 void SceneMenu::downloadButtonCallback(Ref*) {
     if (!isAnnouncementShown()) return;
-    GlobalVar::jniShowUrl(BuildSettings::get(BuildSettings::Key::AppStoreUrl) + "com.lumostudio.kivoworld");
+    GlobalVar::jniShowUrl(BuildSettings::get(BuildSettings::Key::AppStoreUrl) + SIBLING_STORE_PAGE);
     LumoAudio::playEffect("sfx/touch", false);
 }

@@ -43,30 +43,30 @@ void SceneMenu::onKeyPressed(KeyCode code, Event*) {
     LumoAudio::stopAllEffects();
     stopTitleEndStep();
     bTitleEnd();
-    if (exitDialogState == 0) {
+    if (exitDialogState == EXIT_CLOSED) {
         switch (activePanel) {
-        case 1:
+        case MAIN_SCREEN:
             showExitDialog(true);
             pickerOpened = true;
             break;
-        case 2:
+        case GAME_PICKER:
             LumoAudio::playEffect("sfx/touch", false);
             closeGamePicker();
             pickerOpened = false;
             break;
-        case 3:
+        case PAGE_PICKER:
             LumoAudio::playEffect("sfx/touch", false);
             closePagePicker(true);
             pickerOpened = false;
             break;
-        case 4:
+        case PLAIN_EXIT_DIALOG:
             ButtonCloseCb(nullptr);
             pickerOpened = false;
             break;
         default:
             break;
         }
-    } else if (exitDialogState == 1) {
+    } else if (exitDialogState == EXIT_OPEN) {
         ButtonCloseCb(nullptr);
         pickerOpened = false;
     }
@@ -74,10 +74,10 @@ void SceneMenu::onKeyPressed(KeyCode code, Event*) {
 
 void SceneMenu::showExitDialog(bool open) {
     if (open) {
-        if (exitDialogState != 0) return;
+        if (exitDialogState != EXIT_CLOSED) return;
         menuButtons->setEnabled(false);
         inputLocked = true;
-        exitDialogState = 99;
+        exitDialogState = EXIT_MOVING;
         LumoCrossAdsSide::setVisible(this, false);
         float wait = 1.5f;
         if (!LumoCrossAdsDialog::shouldShowExitAds) {
@@ -93,24 +93,24 @@ void SceneMenu::showExitDialog(bool open) {
         }
         runAction(Sequence::create(DelayTime::create(wait), CallFunc::create([this] {
                                        inputLocked = false;
-                                       exitDialogState = 1;
+                                       exitDialogState = EXIT_OPEN;
                                    })));
     } else {
-        if (exitDialogState != 1) return;
+        if (exitDialogState != EXIT_OPEN) return;
         inputLocked = true;
-        exitDialogState = 99;
+        exitDialogState = EXIT_MOVING;
         LumoCrossAdsSide::setVisible(this, true);
         float wait = 1;
         if (LumoCrossAdsDialog::isShowingExitAds) {
             LumoCrossAdsDialog::hideExitAds(this);
             wait = 0.5f;
         } else {
-            changeBtnAktif(1);
+            changeBtnAktif(MAIN_SCREEN);
             exitRoot->runAction(EaseSineIn::create(MoveBy::create(0.5f, {0, 768}).get()));
         }
         runAction(Sequence::create(DelayTime::create(wait), CallFunc::create([this] {
                                        inputLocked = false;
-                                       exitDialogState = 0;
+                                       exitDialogState = EXIT_CLOSED;
                                        menuButtons->setEnabled(true);
                                    })));
     }
@@ -118,7 +118,7 @@ void SceneMenu::showExitDialog(bool open) {
 }
 
 void SceneMenu::openPlainExitDialog() {
-    changeBtnAktif(4);
+    changeBtnAktif(PLAIN_EXIT_DIALOG);
     exitRoot->runAction(EaseSineOut::create(MoveBy::create(0.5f, {0, -768}).get()));
     exitButtonPanel->setPosition(-255, 715);
     exitButtonPanel->runAction(Sequence::create(DelayTime::create(0.5f),
@@ -128,7 +128,7 @@ void SceneMenu::openPlainExitDialog() {
 }
 
 void SceneMenu::ButtonCloseCb(Ref*) {
-    if (inputLocked || exitDialogState != 1) return;
+    if (inputLocked || exitDialogState != EXIT_OPEN) return;
     showExitDialog(false);
     pickerOpened = false;
 }

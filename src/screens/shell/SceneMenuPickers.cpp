@@ -10,11 +10,20 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "screens/games/SceneGameHitungBenda.h"
+#include "screens/games/SceneGameLabirin.h"
 #include "screens/games/SceneGamePecahan.h"
 #include "screens/games/SceneGameTepatCepat.h"
+#include "screens/story/SceneRead01.h"
+#include "screens/story/SceneRead02.h"
+#include "screens/story/SceneRead03.h"
+#include "screens/story/SceneRead04.h"
+#include "screens/story/SceneRead05.h"
+#include "screens/story/SceneRead06.h"
+#include "screens/story/SceneRead07.h"
+#include "screens/story/SceneRead08.h"
+#include "screens/shell/ScenePersetujuan.h"
 
 #include <cstdio>
 #include <string>
@@ -26,16 +35,6 @@ RefPtr<Sprite> pickerRoot() {
     auto root = LumoRes::createSprite("BackgroundNotif.jpg");
     root->setPosition(512, 1.5f * Director::getInstance()->getVisibleSize().height);
     return root;
-}
-
-// Screens built by other parts of the app register themselves; until then the road only logs.
-void replaceWithFade(const char* screenClass, float seconds) {
-    RefPtr<Scene> next = SceneRegistry::create(screenClass);
-    if (!next) {
-        log::write(LogPriority::Warn, "SceneMenu", std::string("screen not built yet: ") + screenClass);
-        return;
-    }
-    Director::getInstance()->replaceScene(TransitionFade::create(seconds, next));
 }
 
 const Vec2 THUMBNAIL_PLACES[8] = {{232, 545}, {512, 545}, {792, 545}, {232, 385},
@@ -103,7 +102,7 @@ void SceneMenu::changeStory(int index) {
 }
 
 void SceneMenu::openGamePicker() {
-    changeBtnAktif(2);
+    changeBtnAktif(GAME_PICKER);
     gameRoot->runAction(EaseBounceOut::create(MoveBy::create(1, {0, -768}).get()));
     gameHeading->setOpacity(0);
     gameHeading->setRotation(-50);
@@ -114,7 +113,7 @@ void SceneMenu::openGamePicker() {
 }
 
 void SceneMenu::openPagePicker() {
-    changeBtnAktif(3);
+    changeBtnAktif(PAGE_PICKER);
     pageRoot->runAction(EaseBounceOut::create(MoveBy::create(1, {0, -768}).get()));
     for (Sprite* button : {buttonOtomatis, buttonBacaSendiri}) {
         button->setOpacity(0);
@@ -126,12 +125,12 @@ void SceneMenu::openPagePicker() {
 }
 
 void SceneMenu::closeGamePicker() {
-    changeBtnAktif(1);
+    changeBtnAktif(MAIN_SCREEN);
     gameRoot->runAction(EaseOut::create(MoveBy::create(0.8f, {0, 768}).get(), 0.5f));
 }
 
 void SceneMenu::closePagePicker(bool byBackKey) {
-    changeBtnAktif(1);
+    changeBtnAktif(MAIN_SCREEN);
     pageRoot->runAction(EaseOut::create(MoveBy::create(0.8f, {0, 768}).get(), 0.5f));
     if (byBackKey) return;
     for (Sprite* button : {buttonOtomatis, buttonBacaSendiri})
@@ -227,32 +226,33 @@ void SceneMenu::playGames() {
     stopAllActions();
     LumoAudio::stopAllEffects();
     using Factory = RefPtr<Scene> (*)();
-    static const Factory GAMES[3] = {&SceneGameHitungBenda::scene, &SceneGameTepatCepat::scene,
-                                     &SceneGamePecahan::scene};
+    static const Factory GAMES[4] = {&SceneGameHitungBenda::scene, &SceneGameTepatCepat::scene,
+                                     &SceneGamePecahan::scene, &SceneGameLabirin::scene};
     if (chosenGame < 0 || chosenGame > 3) {
         log::write(LogPriority::Warn, "SceneMenu", "no game " + std::to_string(chosenGame));
         return;
     }
     GlobalVar::resultsType = chosenGame == 3 ? 1 : 0;
     GlobalVar::resultsGame = chosenGame + 1;
-    if (chosenGame == 3) {
-        replaceWithFade("SceneGameLabirin", 1);
-        return;
-    }
     if (RefPtr<Scene> game = GAMES[chosenGame]())
         Director::getInstance()->replaceScene(TransitionFade::create(1, game));
 }
 
 void SceneMenu::playStory() {
+    using Factory = RefPtr<Scene> (*)();
+    static const Factory PAGES[8] = {&SceneRead01::scene, &SceneRead02::scene, &SceneRead03::scene,
+                                     &SceneRead04::scene, &SceneRead05::scene, &SceneRead06::scene,
+                                     &SceneRead07::scene, &SceneRead08::scene};
     if (chosenPage < 0 || chosenPage > 7) {
         log::write(LogPriority::Warn, "SceneMenu", "no page " + std::to_string(chosenPage));
         return;
     }
-    char name[32];
-    std::snprintf(name, sizeof name, "SceneRead%02d", chosenPage + 1);
-    replaceWithFade(name, 1);
+    if (RefPtr<Scene> page = PAGES[chosenPage]())
+        Director::getInstance()->replaceScene(TransitionFade::create(1, page));
 }
 
 void SceneMenu::showForParents() {
-    if (activePanel == 1) replaceWithFade("ScenePersetujuan", 0.5f);
+    if (activePanel != MAIN_SCREEN) return;
+    if (RefPtr<Scene> gate = ScenePersetujuan::scene())
+        Director::getInstance()->replaceScene(TransitionFade::create(0.5f, gate));
 }

@@ -18,20 +18,19 @@ bool SceneMenu::onTouchBegan(Touch* touch, Event*) {
     Vec2 at = touch->getLocation();
     lastTouch = at;
     if (inputLocked) return false;
-    if (exitDialogState != 0 && activePanel != 4) return false;
+    if (exitDialogState != EXIT_CLOSED && activePanel != PLAIN_EXIT_DIALOG) return false;
     if (isAnnouncementShown()) return false;
     switch (activePanel) {
-    case 1:
+    case MAIN_SCREEN:
         return touchBeganMain(at);
-    case 2:
+    case GAME_PICKER:
         return touchBeganGamePicker(at);
-    case 3:
+    case PAGE_PICKER:
         return touchBeganPagePicker(at);
-    case 4:
+    case PLAIN_EXIT_DIALOG:
         return touchBeganExitDialog(at);
-    default:
-        return true;
     }
+    return true;
 }
 
 void SceneMenu::onTouchMoved(Touch*, Event*) {}
@@ -41,23 +40,21 @@ void SceneMenu::onTouchEnded(Touch* touch, Event*) {
     Vec2 at = touch->getLocation();
     LumoAudio::playMainTheme();
     switch (activePanel) {
-    case 1:
+    case MAIN_SCREEN:
         touchEndedMain(at);
         break;
-    case 2:
+    case GAME_PICKER:
         if (hits(gameClose, at)) {
             closeGamePicker();
             buttonPressed = false;
             pickerOpened = false;
         }
         break;
-    case 3:
+    case PAGE_PICKER:
         touchEndedPagePicker(at);
         break;
-    case 4:
+    case PLAIN_EXIT_DIALOG:
         touchEndedExitDialog(at);
-        break;
-    default:
         break;
     }
 }
@@ -105,7 +102,7 @@ void SceneMenu::touchEndedMain(const Vec2& at) {
 }
 
 void SceneMenu::ButtonMusikCallback(Ref*) {
-    if (activePanel != 1) return;
+    if (activePanel != MAIN_SCREEN) return;
     LumoAudio::playEffect("sfx/touch", false);
     if (musicToggle->getSelectedIndex() == 1) {
         LumoAudio::setMusicEnabled(false);
@@ -117,7 +114,7 @@ void SceneMenu::ButtonMusikCallback(Ref*) {
 }
 
 void SceneMenu::storeButtonCallback(Ref*) {
-    if (inputLocked || activePanel != 1 || isAnnouncementShown()) return;
+    if (inputLocked || activePanel != MAIN_SCREEN || isAnnouncementShown()) return;
     inputLocked = true;
     stopAllActions();
     LumoAudio::stopAllEffects();

@@ -5,6 +5,8 @@
 #include "common/ScreenFrame.h"
 #include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
+#include "screens/shell/SceneMenu.h"
+#include "screens/story/SceneRead02.h"
 #include "screens/story/StoryActions.h"
 
 using namespace engine;
@@ -22,8 +24,8 @@ const StoryPage::Values PAGE{
      "Semuanya berkerja dengan riang gembira."},
     {1, 4, 3, 3.7f, 3},
     "sfx/Shared/BS1",
-    {"SceneMenu", false},
-    {"SceneRead02", true},
+    {&SceneMenu::scene, false},
+    {&SceneRead02::scene, true},
 };
 } // namespace
 

@@ -5,6 +5,8 @@
 #include "common/ScreenFrame.h"
 #include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
+#include "screens/story/SceneRead01.h"
+#include "screens/story/SceneRead03.h"
 #include "screens/story/StoryActions.h"
 
 using namespace engine;
@@ -22,8 +24,8 @@ const StoryPage::Values PAGE{
      "Ia tidak mau menyia-nyiakan waktunya untuk mengumpulkan makanan."},
     {1, 4.2f, 3.8f, 4.2f, 4.5f},
     nullptr,
-    {"SceneRead01", true},
-    {"SceneRead03", true},
+    {&SceneRead01::scene, true},
+    {&SceneRead03::scene, true},
 };
 } // namespace
 

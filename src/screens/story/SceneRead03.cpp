@@ -5,6 +5,8 @@
 #include "common/ScreenFrame.h"
 #include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
+#include "screens/story/SceneRead02.h"
+#include "screens/story/SceneRead04.h"
 #include "screens/story/StoryActions.h"
 
 #include <algorithm>
@@ -26,8 +28,8 @@ const StoryPage::Values PAGE{
      "persiapan untuk menghadapi musim dingin yang akan datang."},
     {1, 5.5f, 5, 4.9f, 4},
     "sfx/Shared/BS3",
-    {"SceneRead02", true},
-    {"SceneRead04", true},
+    {&SceneRead02::scene, true},
+    {&SceneRead04::scene, true},
 };
 
 const Vec2 BERAS_PLACE[5] = {{212, 231}, {191, 235}, {241, 226}, {159, 239}, {263, 235}};

@@ -5,6 +5,8 @@
 #include "common/ScreenFrame.h"
 #include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
+#include "screens/story/SceneRead03.h"
+#include "screens/story/SceneRead05.h"
 #include "screens/story/StoryActions.h"
 
 #include <algorithm>
@@ -27,8 +29,8 @@ const StoryPage::Values PAGE{
      "Hingga ia tidak sadar, bahwa ia belum mengumpulkan satupun makanan."},
     {1, 4, 5.7f, 4.1f, 5},
     nullptr,
-    {"SceneRead03", true},
-    {"SceneRead05", true},
+    {&SceneRead03::scene, true},
+    {&SceneRead05::scene, true},
 };
 
 // The grasshopper's sway: four steps that add up to no movement, run twice.
@@ -42,14 +44,15 @@ ActionRef moves(const Vec2 (&by)[4], int step) {
     return moveBy(0.5f, by[step].x, by[step].y);
 }
 
-// Steps S1..S4, S1..S4, each together with the part's own added action; calls go before a step.
+// The eight sway steps (the four of SWAY, twice), each together with the part's own added action; a call
+// from before() goes ahead of its step.
 std::vector<RefPtr<FiniteTimeAction>> swaySteps(const Added& added,
                                                 const std::function<ActionRef(int)>& before) {
     std::vector<RefPtr<FiniteTimeAction>> steps;
     for (int n = 0; n < 8; ++n) {
         if (before)
             if (ActionRef call = before(n)) steps.push_back(call);
-        ActionRef sway = moveBy(0.5f, SWAY[n % 4].x, SWAY[n % 4].y);
+        IntervalRef sway = moveBy(0.5f, SWAY[n % 4].x, SWAY[n % 4].y);
         steps.push_back(added ? together(sway, added(n % 4)) : sway);
     }
     return steps;

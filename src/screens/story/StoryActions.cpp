@@ -9,34 +9,34 @@ using namespace engine;
 
 namespace StoryActions {
 
-ActionRef repeat(unsigned times, const ActionRef& action) {
+IntervalRef repeat(unsigned times, const ActionRef& action) {
     return Repeat::create(action.get(), times);
 }
-ActionRef delay(float t) {
+IntervalRef delay(float t) {
     return DelayTime::create(t);
 }
-ActionRef moveBy(float t, float dx, float dy) {
+IntervalRef moveBy(float t, float dx, float dy) {
     return MoveBy::create(t, Vec2(dx, dy));
 }
-ActionRef moveTo(float t, float x, float y) {
+IntervalRef moveTo(float t, float x, float y) {
     return MoveTo::create(t, Vec2(x, y));
 }
-ActionRef jumpBy(float t, float dx, float dy, float height, int jumps) {
+IntervalRef jumpBy(float t, float dx, float dy, float height, int jumps) {
     return JumpBy::create(t, Vec2(dx, dy), height, jumps);
 }
-ActionRef scaleTo(float t, float s) {
+IntervalRef scaleTo(float t, float s) {
     return ScaleTo::create(t, s);
 }
-ActionRef scaleTo(float t, float sx, float sy) {
+IntervalRef scaleTo(float t, float sx, float sy) {
     return ScaleTo::create(t, sx, sy);
 }
-ActionRef rotateBy(float t, float degrees) {
+IntervalRef rotateBy(float t, float degrees) {
     return RotateBy::create(t, degrees);
 }
-ActionRef fadeIn(float t) {
+IntervalRef fadeIn(float t) {
     return FadeIn::create(t);
 }
-ActionRef fadeOut(float t) {
+IntervalRef fadeOut(float t) {
     return FadeOut::create(t);
 }
 ActionRef place(float x, float y) {
@@ -46,14 +46,20 @@ ActionRef flipX(bool on) {
     return FlipX::create(on);
 }
 
-ActionRef easeIn(float rate, const ActionRef& action) {
-    return EaseIn::create(static_cast<ActionInterval*>(action.get()), rate);
+IntervalRef easeIn(float rate, const IntervalRef& action) {
+    return EaseIn::create(action.get(), rate);
 }
-ActionRef easeOut(float rate, const ActionRef& action) {
-    return EaseOut::create(static_cast<ActionInterval*>(action.get()), rate);
+IntervalRef easeOut(float rate, const IntervalRef& action) {
+    return EaseOut::create(action.get(), rate);
+}
+IntervalRef bounceOut(const IntervalRef& action) {
+    return EaseBounceOut::create(action.get());
+}
+RefPtr<Action> forever(const ActionRef& action) {
+    return RepeatForever::create(action.get());
 }
 
-ActionRef frames(std::initializer_list<const char*> names, float d) {
+IntervalRef frames(std::initializer_list<const char*> names, float d) {
     std::vector<SpriteFrame*> list;
     auto* cache = SpriteFrameCache::getInstance();
     for (const char* name : names) {

@@ -9,30 +9,35 @@
 // Short builders for the pages' timed sequences, so each reads like its timeline.
 namespace StoryActions {
 
+// Any step of a sequence; the timed ones are intervals, which an easing curve can shape.
 using ActionRef = engine::RefPtr<engine::FiniteTimeAction>;
+using IntervalRef = engine::RefPtr<engine::ActionInterval>;
 
-template <class... A> ActionRef seq(A&&... actions) {
+template <class... A> IntervalRef seq(A&&... actions) {
     return engine::Sequence::create(std::forward<A>(actions)...);
 }
-template <class... A> ActionRef together(A&&... actions) {
+template <class... A> IntervalRef together(A&&... actions) {
     return engine::Spawn::create(std::forward<A>(actions)...);
 }
-ActionRef repeat(unsigned times, const ActionRef& action);
-ActionRef delay(float t);
-ActionRef moveBy(float t, float dx, float dy);
-ActionRef moveTo(float t, float x, float y);
-ActionRef jumpBy(float t, float dx, float dy, float height, int jumps);
-ActionRef scaleTo(float t, float s);
-ActionRef scaleTo(float t, float sx, float sy);
-ActionRef rotateBy(float t, float degrees);
-ActionRef fadeIn(float t);
-ActionRef fadeOut(float t);
+IntervalRef repeat(unsigned times, const ActionRef& action);
+IntervalRef delay(float t);
+IntervalRef moveBy(float t, float dx, float dy);
+IntervalRef moveTo(float t, float x, float y);
+IntervalRef jumpBy(float t, float dx, float dy, float height, int jumps);
+IntervalRef scaleTo(float t, float s);
+IntervalRef scaleTo(float t, float sx, float sy);
+IntervalRef rotateBy(float t, float degrees);
+IntervalRef fadeIn(float t);
+IntervalRef fadeOut(float t);
 ActionRef place(float x, float y);
 ActionRef flipX(bool on);
-ActionRef easeIn(float rate, const ActionRef& action);
-ActionRef easeOut(float rate, const ActionRef& action);
+IntervalRef easeIn(float rate, const IntervalRef& action);
+IntervalRef easeOut(float rate, const IntervalRef& action);
+IntervalRef bounceOut(const IntervalRef& action);
 // Frame animation over the named sprite frames, d seconds a frame, once.
-ActionRef frames(std::initializer_list<const char*> names, float d);
+IntervalRef frames(std::initializer_list<const char*> names, float d);
+// The same endlessly.
+engine::RefPtr<engine::Action> forever(const ActionRef& action);
 ActionRef call(std::function<void()> function);
 // Runs a page member at that moment.
 template <class Page> ActionRef call(Page* page, void (Page::*member)()) {

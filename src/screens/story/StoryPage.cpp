@@ -2,18 +2,17 @@
 
 #include "actions/Actions.h"
 #include "ads/NativeAds.h"
-#include "base/Log.h"
 #include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Label.h"
 #include "scene/Menu.h"
 #include "scene/MenuItem.h"
 #include "scene/Sprite.h"
+#include "screens/shell/SceneMenu.h"
 
 #include <cstdio>
 
@@ -53,7 +52,7 @@ bool StoryPage::init() {
     buildPictures();
     buildTextPanel();
     buildButtons();
-    navigationTarget = 0;
+    navigationTarget = Navigation::MENU;
     playOpening();
     return true;
 }
@@ -161,7 +160,7 @@ void StoryPage::speakLine(int index) {
 void StoryPage::cekOtomatis() {
     // A leaving press that is already bouncing keeps its target: the child chose it.
     if (CustomVar::autoPlay && !leavePending) {
-        navigationTarget = 2;
+        navigationTarget = Navigation::NEXT;
         afterClosing();
     }
     voiceToggle->setSelectedIndex(1);
@@ -171,18 +170,18 @@ void StoryPage::cekOtomatis() {
 void StoryPage::defaultButtonCallback(Ref* sender) {
     LumoAudio::playEffect("sfx/touch", false);
     if (sender == homeButton)
-        leaveBy(homeButton, 0);
+        leaveBy(homeButton, Navigation::MENU);
     else if (sender == prevButton)
-        leaveBy(prevButton, 1);
+        leaveBy(prevButton, Navigation::PREVIOUS);
     else if (sender == nextButton)
-        leaveBy(nextButton, 2);
+        leaveBy(nextButton, Navigation::NEXT);
     else if (sender == textToggle)
         toggleText();
     else if (sender == voiceToggle)
         toggleVoice();
 }
 
-void StoryPage::leaveBy(MenuItemSprite* button, int target) {
+void StoryPage::leaveBy(MenuItemSprite* button, Navigation target) {
     if (closed || !ScreenFrame::takeLeaveLatch()) return;
     navigationTarget = target;
     leavePending = true;
@@ -248,35 +247,24 @@ void StoryPage::afterClosing() {
     if (CustomVar::autoPlay) CustomVar::playVoice = true;
     const Values& page = values();
     switch (navigationTarget) {
-    case 1:
+    case Navigation::PREVIOUS:
         replaceBy(page.previous, true);
         break;
-    case 2:
+    case Navigation::NEXT:
         replaceBy(page.next, false);
         break;
-    default:
-        replaceBy({"SceneMenu", false}, false);
+    case Navigation::MENU:
+        replaceBy({&SceneMenu::scene, false}, false);
         break;
     }
 }
 
 void StoryPage::replaceBy(const Neighbour& neighbour, bool backwards) {
-    RefPtr<Scene> scene = SceneRegistry::create(neighbour.screen);
-    bool pageTurn = neighbour.pageTurn;
-    if (!scene) {
-        // A page whose neighbour is not built in would leave the child stuck with the latch taken.
-        log::printf(LogPriority::Error, "StoryPage", "%s: no screen %s to open; going to the menu",
-                    values().className, neighbour.screen);
-        scene = SceneRegistry::create("SceneMenu");
-        pageTurn = false;
-        if (!scene) {
-            log::printf(LogPriority::Error, "StoryPage", "%s: no menu either; staying", values().className);
-            return;
-        }
-    }
+    RefPtr<Scene> scene = neighbour.scene();
+    if (!scene) return; // its set-up failed and said so
     auto* director = Director::getInstance();
-    director->setDepthTest(pageTurn);
-    if (pageTurn)
+    director->setDepthTest(neighbour.pageTurn);
+    if (neighbour.pageTurn)
         director->replaceScene(TransitionPageTurn::create(TURN_SECONDS, scene, backwards));
     else
         director->replaceScene(TransitionFade::create(TURN_SECONDS, scene));

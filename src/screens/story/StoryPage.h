@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 #include "base/Ref.h"
 #include "scene/Layer.h"
+#include "scene/Scene.h"
 
 #include <cstdint>
 
@@ -19,11 +20,13 @@ class Sprite;
 // and the automatic ring. A page gives its values and builds its own pictures and objects.
 class StoryPage : public engine::Layer {
   public:
-    // Where a neighbour button leads: a registered screen, by page turn or by a fade of 1 s.
+    // Where a neighbour button leads: that screen's factory, by page turn or by a fade of 1 s.
     struct Neighbour {
-        const char* screen;
+        engine::RefPtr<engine::Scene> (*scene)();
         bool pageTurn;
     };
+    // Where afterClosing leads.
+    enum class Navigation { MENU, PREVIOUS, NEXT };
     struct Values {
         const char* className; // also the name reported to analytics
         int number;            // 1 to 8: names the voices "sfx/vidNNa" ... "sfx/vidNNd"
@@ -66,7 +69,7 @@ class StoryPage : public engine::Layer {
     virtual void startObject(int index) = 0;
 
     // Per object, in dispatch order: idle (all are when the page opens) and where a tap starts it.
-    static constexpr int MAX_OBJECTS = 8;
+    static constexpr int MAX_OBJECTS = 12;
     bool idle[MAX_OBJECTS] = {};
     engine::Rect hitRect[MAX_OBJECTS];
 
@@ -81,14 +84,14 @@ class StoryPage : public engine::Layer {
     engine::MenuItemToggle* voiceToggle = nullptr;
     engine::MenuItemToggle* textToggle = nullptr;
     int32_t voiceIds[4] = {};
-    int navigationTarget = 0; // 0 menu, 1 previous page, 2 next page
+    Navigation navigationTarget = Navigation::MENU;
     // A leaving button's press feedback is running: the end of the narration leaves the leave to it.
     bool leavePending = false;
     // afterClosing has replaced the scene; nothing leaves twice.
     bool closed = false;
 
   protected:
-    // Idle flags and hit rectangles (creation step 4).
+    // The hit rectangles; every object is idle when this runs.
     virtual void setUpObjects() = 0;
     // The background and the page sprites, placed and added at z-order 0 in drawing order.
     virtual void buildPictures() = 0;
@@ -106,6 +109,6 @@ class StoryPage : public engine::Layer {
     void speakLine(int index);
     void toggleText();
     void toggleVoice();
-    void leaveBy(engine::MenuItemSprite* button, int target);
+    void leaveBy(engine::MenuItemSprite* button, Navigation target);
     void replaceBy(const Neighbour& neighbour, bool backwards);
 };

@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "scene/PictureDecoder.h"
 #include "scene/TextureCache.h"
 
 #include <SDL2/SDL.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -25,6 +27,8 @@ class TextureTest : public ::testing::Test {
         _sink = log::addSink([this](const LogRecord& r) { logs.push_back(r); });
     }
     void TearDown() override {
+        if (_drawing) Texture2D::removeDrawingRenderer();
+        PictureDecoder::instance().shutdown();
         log::removeSink(_sink);
         TextureCache::destroyInstance();
         FileUtils::getInstance()->setSearchPaths(_oldSearchPaths);
@@ -49,10 +53,20 @@ class TextureTest : public ::testing::Test {
             std::count_if(logs.begin(), logs.end(), [&](auto& r) { return r.tag == tag; }));
     }
 
+    // As while a window or a screenshot renderer exists.
+    void startDrawing() {
+        Texture2D::addDrawingRenderer();
+        _drawing = true;
+    }
+    std::string picturePath() const {
+        return FileUtils::getInstance()->fullPathForFilename("Test/Picture.png");
+    }
+
     fs::path dir;
     std::vector<LogRecord> logs;
 
   private:
+    bool _drawing = false;
     std::vector<std::string> _oldSearchPaths;
     int _sink = 0;
 };
@@ -156,3 +170,56 @@ TEST_F(TextureTest, RemovedTextureLivesOnWhileSomeoneHoldsIt) {
     EXPECT_NE(cache->addImage("Test/Picture.png"), nullptr) << "loads again after removal";
 }
 } // namespace
+
+TEST_F(TextureTest, WithoutARendererLoadingDecodesNothing) {
+    size_t before = PictureDecoder::decodeCount();
+    auto texture = Texture2D::createFromFile(picturePath());
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(texture->hasPixels());
+    EXPECT_TRUE(Texture2D::takeFinishedDecodes().empty());
+    EXPECT_EQ(PictureDecoder::decodeCount(), before);
+}
+
+TEST_F(TextureTest, WhileARendererDrawsLoadingDecodesInTheBackgroundAndHandsThePictureOver) {
+    startDrawing();
+    size_t before = PictureDecoder::decodeCount();
+    auto texture = Texture2D::createFromFile(picturePath());
+    ASSERT_TRUE(texture);
+    std::vector<RefPtr<Texture2D>> finished;
+    while (finished.empty()) {
+        finished = Texture2D::takeFinishedDecodes();
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].get(), texture.get());
+    EXPECT_TRUE(texture->hasPixels());
+    EXPECT_EQ(texture->decodedBytes(), 64u * 4 * 32);
+    EXPECT_EQ(PictureDecoder::decodeCount(), before + 1);
+    EXPECT_TRUE(Texture2D::takeFinishedDecodes().empty()) << "handed over once";
+}
+
+TEST_F(TextureTest, APictureUsedBeforeItsBackgroundDecodeEndsIsDecodedOnce) {
+    startDrawing();
+    for (int round = 0; round < 20; ++round) {
+        size_t before = PictureDecoder::decodeCount();
+        auto texture = Texture2D::createFromFile(picturePath());
+        ASSERT_TRUE(texture);
+        // Queued, under way or done: the caller gets the pixels either way, from one decode.
+        SDL_Surface* pixels = texture->getSurface();
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(texture->getSurface(), pixels);
+        EXPECT_EQ(PictureDecoder::decodeCount(), before + 1);
+    }
+}
+
+TEST_F(TextureTest, PicturesStillQueuedAtShutdownOrDroppedWhileDecodingLoseNothing) {
+    startDrawing();
+    std::vector<RefPtr<Texture2D>> kept;
+    for (int i = 0; i < 16; ++i) {
+        kept.push_back(Texture2D::createFromFile(picturePath()));
+        Texture2D::createFromFile(picturePath()); // dropped at once; its decode's pixels must be freed
+    }
+    PictureDecoder::instance().shutdown();
+    for (const auto& texture : kept)
+        EXPECT_NE(texture->getSurface(), nullptr);
+}

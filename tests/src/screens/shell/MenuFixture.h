@@ -2,7 +2,9 @@
 
 #include "ads/LumoCrossAds.h"
 #include "ads/LumoCrossAdsDialog.h"
+#include "ads/NativeAds.h"
 #include "base/Clock.h"
+#include "common/BuildSettings.h"
 #include "common/CustomVar.h"
 #include "common/GlobalVar.h"
 #include "director/Director.h"
@@ -54,10 +56,27 @@ class MenuTest : public ::testing::Test {
         if (!firstStart()) engine::UserDefault::getInstance()->setBoolForKey("FirstLumoDialogUpdate", false);
         // The application object opens addresses; the start hook makes it as at launch.
         if (!engine::Application::getInstance()) pupilandStartHook(nullptr);
+        // As the launch step does, so that a screen the menu opens can put up its native ad.
+        NativeAds::resetState();
+        NativeAds::setOfflineData("Pupi Quest", "Petualangan seru bersama Pupi!", "com.lumostudio.pupiquest",
+                                  "native_data/icon.png");
         beforeOpen();
         h.loadAppPacks();
         h.open("SceneMenu");
         if (waitForEntrance()) h.advance(1.2);
+    }
+    // Back to the load values, so the next test starts where a fresh process would.
+    void TearDown() override {
+        NativeAds::resetState();
+        BuildSettings::reset();
+        CustomVar::isReplacable = true;
+        CustomVar::autoPlay = false;
+        CustomVar::playVoice = false;
+        CustomVar::showNaration = true;
+        GlobalVar::resultsGame = GlobalVar::resultsType = 0;
+        GlobalVar::winSize = GlobalVar::relativeSize = engine::Size();
+        LumoCrossAdsDialog::shouldShowExitAds = true;
+        LumoCrossAdsDialog::isShowingExitAds = false;
     }
     virtual bool firstStart() const { return false; }
     virtual bool waitForEntrance() const { return true; }

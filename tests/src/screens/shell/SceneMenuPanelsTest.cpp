@@ -4,6 +4,7 @@
 #include "ads/NativeAds.h"
 #include "common/LumoAudio.h"
 #include "director/Director.h"
+#include "director/TransitionScene.h"
 #include "platform/AudioEngine.h"
 #include "scene/Menu.h"
 #include "scene/MenuItem.h"
@@ -27,8 +28,8 @@ TEST_F(SceneMenuEntranceTest, InputIsLockedForTheFirstHalfSecondThenTheTitleAnim
     h.pressBack();
     h.advance(0.45);
     EXPECT_TRUE(menu()->inputLocked);
-    EXPECT_EQ(menu()->activePanel, 1) << "a tap while locked opens nothing";
-    EXPECT_EQ(menu()->exitDialogState, 0) << "nor does the Back key";
+    EXPECT_EQ(menu()->activePanel, SceneMenu::MAIN_SCREEN) << "a tap while locked opens nothing";
+    EXPECT_EQ(menu()->exitDialogState, SceneMenu::EXIT_CLOSED) << "nor does the Back key";
     h.advance(0.1);
     EXPECT_FALSE(menu()->inputLocked);
     EXPECT_FALSE(menu()->titleIdle) << "the entrance ends in the title animation";
@@ -40,10 +41,11 @@ TEST_F(SceneMenuEntranceTest, InputIsLockedForTheFirstHalfSecondThenTheTitleAnim
 TEST_F(SceneMenuPanelsTest, EachPickerOpensFromItsButtonAndClosesFromItsCloseButton) {
     struct Case {
         Vec2 button;
-        int panel;
+        SceneMenu::Panel panel;
         Sprite* SceneMenu::*root;
     };
-    for (const Case& c : {Case{GAMES, 2, &SceneMenu::gameRoot}, Case{STORY, 3, &SceneMenu::pageRoot}}) {
+    for (const Case& c : {Case{GAMES, SceneMenu::GAME_PICKER, &SceneMenu::gameRoot},
+                          Case{STORY, SceneMenu::PAGE_PICKER, &SceneMenu::pageRoot}}) {
         SCOPED_TRACE(c.panel);
         Sprite* root = menu()->*c.root;
         h.tap(c.button);
@@ -54,7 +56,7 @@ TEST_F(SceneMenuPanelsTest, EachPickerOpensFromItsButtonAndClosesFromItsCloseBut
         h.advance(1.05);
         EXPECT_NEAR(root->getPositionY(), 384, 0.5);
         h.tap(PICKER_CLOSE);
-        EXPECT_EQ(menu()->activePanel, 1);
+        EXPECT_EQ(menu()->activePanel, SceneMenu::MAIN_SCREEN);
         EXPECT_FALSE(menu()->pickerOpened);
         EXPECT_TRUE(menu()->menuButtons->isEnabled());
         EXPECT_TRUE(LumoCrossAdsSide::isVisible(menu()));
@@ -66,13 +68,13 @@ TEST_F(SceneMenuPanelsTest, EachPickerOpensFromItsButtonAndClosesFromItsCloseBut
 TEST_F(SceneMenuPanelsTest, TheEndOfTheTouchAloneDecidesWhichPickerOpens) {
     h.touchDown(STORY);
     h.touchUp(GAMES);
-    EXPECT_EQ(menu()->activePanel, 2);
+    EXPECT_EQ(menu()->activePanel, SceneMenu::GAME_PICKER);
     EXPECT_EQ(menu()->chosenPage, 0);
 
     SetUp(); // a fresh menu
     h.touchDown(GAMES);
     h.touchUp(EMPTY);
-    EXPECT_EQ(menu()->activePanel, 1) << "released outside both buttons";
+    EXPECT_EQ(menu()->activePanel, SceneMenu::MAIN_SCREEN) << "released outside both buttons";
     EXPECT_TRUE(menu()->buttonPressed);
 }
 
@@ -111,7 +113,7 @@ TEST_F(SceneMenuPanelsTest, AGameButtonPressedWithTheLatchClearedStartsNothing) 
     h.tap(gameButton(2));
     h.advance(1);
     EXPECT_EQ(GlobalVar::resultsGame, -1);
-    EXPECT_EQ(menu()->activePanel, 2);
+    EXPECT_EQ(menu()->activePanel, SceneMenu::GAME_PICKER);
 }
 
 TEST_F(SceneMenuPanelsTest, TheReadingModesWriteAllThreeSwitchesBeforeTheLeave) {
@@ -201,10 +203,29 @@ TEST_F(SceneMenuPanelsTest, BackKeyClosesAnOpenPicker) {
         h.advance(1.05);
         menu()->buttonOtomatis->setOpacity(255);
         h.pressBack();
-        EXPECT_EQ(menu()->activePanel, 1);
+        EXPECT_EQ(menu()->activePanel, SceneMenu::MAIN_SCREEN);
         EXPECT_FALSE(menu()->pickerOpened);
         EXPECT_TRUE(menu()->titleIdle);
         h.advance(0.85);
         EXPECT_EQ(menu()->buttonOtomatis->getOpacity(), 255) << "Back leaves the reading modes as they are";
     }
+}
+
+TEST_F(SceneMenuPanelsTest, TheParentsButtonOpensTheGateAfterItsPressFeedbackWithTheMusicGoingOn) {
+    LumoAudio::playMainTheme();
+    const size_t stops = h.sounds("stopAllEffects").size();
+    h.tap(PARENTS);
+    EXPECT_EQ(h.sounds("stopAllEffects").size(), stops + 1) << "effects stopped at the tap";
+    EXPECT_EQ(heard("sfx/touch"), 1);
+    h.advance(0.5 - 2.0 / 60);
+    EXPECT_FALSE(Director::getInstance()->isInTransition()) << "the press feedback first";
+    h.advance(4.0 / 60);
+    auto* fade = dynamic_cast<TransitionFade*>(h.runningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_DOUBLE_EQ(fade->duration(), 0.5);
+    EXPECT_EQ(test::className(fade->getInScene()->getChildByTag(1)), "ScenePersetujuan");
+    h.advance(0.55);
+    EXPECT_EQ(h.screenClass(), "ScenePersetujuan");
+    EXPECT_TRUE(LumoAudio::isBackgroundMusicPlaying());
+    EXPECT_TRUE(h.sounds("stopMusic").empty());
 }

@@ -24,16 +24,20 @@ class StoryFrameTest : public StoryPageTest {
             n += s.rfind("sfx/vid", 0) == 0;
         return n;
     }
-    // The seven nodes that slide with the text toggle, at the shown (0) or hidden (1) place.
+    // The seven nodes that slide with the text toggle, at the shown (0) or hidden (1) place: the panel
+    // and its lines rise by 129, the two toggles by 120 to stand level with the home button.
     void expectPanelAt(StoryPage* page, float fraction) {
-        float shift = StoryPage::HIDDEN_SHIFT * fraction;
-        EXPECT_NEAR(page->textPanel->getPositionY(), StoryPage::PANEL_SHOWN_Y + shift, 0.5);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(page->lines[i]->getPositionY(), StoryPage::LINE_SHOWN_Y[i] + shift, 0.5);
-        float toggleY = StoryPage::TOGGLE_SHOWN_Y + 120 * fraction;
-        EXPECT_NEAR(page->voiceToggle->getPositionY(), toggleY, 0.5);
-        EXPECT_NEAR(page->textToggle->getPositionY(), toggleY, 0.5);
-        EXPECT_FLOAT_EQ(page->textPanel->getPositionX(), StoryPage::PANEL_X);
+        const float lineShownY[4] = {747, 721, 695, 669};
+        EXPECT_NEAR(page->textPanel->getPositionY(), 704 + 129 * fraction, 0.5);
+        EXPECT_FLOAT_EQ(page->textPanel->getPositionX(), 558);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(page->lines[i]->getPositionY(), lineShownY[i] + 129 * fraction, 0.5);
+            EXPECT_FLOAT_EQ(page->lines[i]->getPositionX(), 558);
+        }
+        EXPECT_NEAR(page->voiceToggle->getPositionY(), 590 + 120 * fraction, 0.5);
+        EXPECT_NEAR(page->textToggle->getPositionY(), 590 + 120 * fraction, 0.5);
+        EXPECT_FLOAT_EQ(page->voiceToggle->getPositionX(), 870);
+        EXPECT_FLOAT_EQ(page->textToggle->getPositionX(), 970);
     }
 };
 } // namespace
@@ -160,7 +164,9 @@ TEST_F(StoryFrameTest, DoubleTapsAndBackKeyLeaveOnceAfterThePressFeedback) {
     EXPECT_EQ(transition(), first) << "no second scene change";
 }
 
-TEST_F(StoryFrameTest, NeighboursOfPageOneAndTwo) {
+// Every road out of a page, pressed twice and followed by the Back key: one scene change, after the press
+// feedback, to that neighbour.
+TEST_F(StoryFrameTest, EachRoadLeavesOnceForItsNeighbour) {
     struct Case {
         const char* page;
         Vec2 button;
@@ -172,21 +178,42 @@ TEST_F(StoryFrameTest, NeighboursOfPageOneAndTwo) {
         {"SceneRead01", NEXT, "SceneRead02", true, false},
         {"SceneRead02", PREVIOUS, "SceneRead01", true, true},
         {"SceneRead02", HOME, "SceneMenu", false, false},
+        {"SceneRead04", NEXT, "SceneRead05", true, false},
+        {"SceneRead05", PREVIOUS, "SceneRead04", true, true},
+        {"SceneRead05", NEXT, "SceneRead06", true, false},
+        {"SceneRead06", PREVIOUS, "SceneRead05", true, true},
+        {"SceneRead06", NEXT, "SceneRead07", true, false},
+        {"SceneRead07", PREVIOUS, "SceneRead06", true, true},
+        {"SceneRead07", NEXT, "SceneRead08", true, false},
+        {"SceneRead07", HOME, "SceneMenu", false, false},
+        {"SceneRead08", PREVIOUS, "SceneRead07", true, true},
+        {"SceneRead08", NEXT, "SceneTamat", false, false},
+        {"SceneRead08", HOME, "SceneMenu", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " to " + c.incoming);
         readAlone();
         open(c.page);
         harness.tap(c.button);
-        harness.advance(0.5 + FRAME);
+        harness.advance(0.2);
+        harness.tap(c.button);
+        harness.pressBack();
+        advanceTo(0.5 - FRAME);
+        EXPECT_EQ(transition(), nullptr) << "the press feedback runs first";
+        advanceTo(0.5 + FRAME);
         ASSERT_NE(transition(), nullptr);
         EXPECT_EQ(incomingClass(), c.incoming);
+        EXPECT_DOUBLE_EQ(transition()->duration(), 1);
         EXPECT_EQ(dynamic_cast<TransitionPageTurn*>(transition()) != nullptr, c.pageTurn);
         if (c.pageTurn) {
             EXPECT_EQ(transition()->isBackwards(), c.backwards);
         }
         EXPECT_EQ(Director::getInstance()->isDepthTest(), c.pageTurn);
-        harness.advance(1.1);
+        TransitionScene* first = transition();
+        harness.advance(0.5);
+        EXPECT_EQ(transition(), first) << "no second scene change";
+        harness.advance(0.6);
+        EXPECT_EQ(harness.screenClass(), c.incoming);
     }
 }
 

@@ -9,11 +9,21 @@ using namespace storytest;
 namespace {
 // Where the child taps on the menu: the book button, then a reading mode in the page picker.
 const Vec2 STORY{432, 260}, AUTOMATIC{292, 60}, READ_ALONE{732, 60};
+const Vec2 THUMBNAILS[8] = {{232, 545}, {512, 545}, {792, 545}, {232, 385},
+                            {512, 385}, {792, 385}, {332, 225}, {692, 225}};
 
 class StoryMenuRoadTest : public StoryPageTest {
   protected:
-    // Opens the menu, then its page picker, and taps one of the two reading modes.
-    void chooseFromMenu(bool automatic) {
+    // Opens the menu, then its page picker, picks a page (1 to 8) and taps one of the two reading modes;
+    // returns when the menu's fade has ended.
+    void chooseFromMenu(bool automatic, int pageNumber = 1) {
+        tapReadingMode(automatic, pageNumber);
+        // The menu waits 0.5 s, then fades for 1 s.
+        harness.advance(0.5 + 1 + 3 * FRAME);
+        opened = harness.now();
+    }
+    // As above, but returns right after the tap on the reading mode.
+    void tapReadingMode(bool automatic, int pageNumber) {
         // A menu seen before: no announcement over it.
         UserDefault::getInstance()->setBoolForKey("FirstLumoDialogUpdate", false);
         harness.open("SceneMenu");
@@ -23,10 +33,8 @@ class StoryMenuRoadTest : public StoryPageTest {
         harness.tap(STORY);
         harness.advance(2);
         ASSERT_EQ(menu->activePanel, 3) << "the page picker is open";
+        harness.tap(THUMBNAILS[pageNumber - 1]);
         harness.tap(automatic ? AUTOMATIC : READ_ALONE);
-        // The menu waits 0.5 s, then fades for 1 s.
-        harness.advance(0.5 + 1 + 3 * FRAME);
-        opened = harness.now();
     }
 };
 } // namespace
@@ -45,19 +53,56 @@ TEST_F(StoryMenuRoadTest, PagePickerOpensPageOneInEitherMode) {
     }
 }
 
-TEST_F(StoryMenuRoadTest, AutomaticReadingTurnsFromPageOneToPageFourByItself) {
-    chooseFromMenu(true);
-    ASSERT_EQ(harness.screenClass(), "SceneRead01");
-    // Each page turns at the end of its narration, then the page turn lasts 1 s.
-    const struct {
+TEST_F(StoryMenuRoadTest, PagePickerOpensTheLaterPagesInEitherMode) {
+    for (int number = 5; number <= 8; ++number)
+        for (bool automatic : {false, true}) {
+            SCOPED_TRACE("page " + std::to_string(number) + (automatic ? ", automatic" : ", reading alone"));
+            chooseFromMenu(automatic, number);
+            EXPECT_EQ(harness.screenClass(), "SceneRead0" + std::to_string(number));
+            EXPECT_EQ(CustomVar::autoPlay, automatic);
+            EXPECT_EQ(CustomVar::showNaration, !automatic);
+        }
+}
+
+// Nothing touched after the reading mode: every page turns at the end of its narration (the next page's
+// set-up comes then, its page turn lasts 1 s), page eight fades to the ending in 1 s, and the ending
+// closes 11 s after its set-up, fading to the menu in 0.25 s.
+TEST_F(StoryMenuRoadTest, AutomaticReadingGoesFromPageOneThroughTheEndingBackToTheMenu) {
+    tapReadingMode(true, 1);
+    double tapped = harness.now();
+    struct Step {
         const char* screen;
-        double narration;
-    } road[] = {{"SceneRead02", 14.7}, {"SceneRead03", 17.7}, {"SceneRead04", 20.4}};
-    for (auto& next : road) {
-        double start = harness.now();
-        harness.advance(next.narration + 1 + 3 * FRAME);
-        EXPECT_EQ(harness.screenClass(), next.screen) << "after " << harness.now() - start << " s";
+        double narration; // or the ending's wait
+        double transition;
+    };
+    const Step road[] = {{"SceneRead01", 14.7, 1}, {"SceneRead02", 17.7, 1}, {"SceneRead03", 20.4, 1},
+                         {"SceneRead04", 19.8, 1}, {"SceneRead05", 16.7, 1}, {"SceneRead06", 19.5, 1},
+                         {"SceneRead07", 18.8, 1}, {"SceneRead08", 17.8, 1}, {"SceneTamat", 11, 1},
+                         {"SceneMenu", 0, 0.25}};
+    // When each screen is expected on stage, after the menu's wait of 0.5 s.
+    std::vector<std::pair<std::string, double>> expected;
+    double setUp = 0.5;
+    for (const Step& step : road) {
+        expected.emplace_back(step.screen, setUp + step.transition);
+        setUp += step.narration;
     }
+    std::vector<std::pair<std::string, double>> seen;
+    std::string last = "SceneMenu";
+    while (harness.now() - tapped < setUp + 2 && seen.size() < expected.size()) {
+        harness.frames(1);
+        if (transition()) continue;
+        if (std::string now = harness.screenClass(); now != last) {
+            seen.emplace_back(now, harness.now() - tapped);
+            last = now;
+        }
+    }
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].first, expected[i].first);
+        EXPECT_NEAR(seen[i].second, expected[i].second, 3 * FRAME) << seen[i].first;
+    }
+    for (int page = 1; page <= 8; ++page)
+        EXPECT_EQ(playedAt("sfx/vid0" + std::to_string(page) + "d").size(), 1u)
+            << "page " << page << " spoke";
     EXPECT_TRUE(CustomVar::autoPlay);
-    EXPECT_TRUE(playedAt("sfx/vid04a").size() == 1u);
 }

@@ -1,5 +1,4 @@
 #include "platform/FileUtils.h"
-#include "platform/SceneRegistry.h"
 #include "platform/SoundLength.h"
 #include "src/screens/story/StoryPageFixture.h"
 
@@ -15,13 +14,18 @@ struct PageCase {
     int number;
     float delays[5];
     const char* next;
+    bool pageTurn; // to the next screen; else a fade with the depth test off
 };
 
 const PageCase PAGES[] = {
-    {"SceneRead01", 1, {1, 4, 3, 3.7f, 3}, "SceneRead02"},
-    {"SceneRead02", 2, {1, 4.2f, 3.8f, 4.2f, 4.5f}, "SceneRead03"},
-    {"SceneRead03", 3, {1, 5.5f, 5, 4.9f, 4}, "SceneRead04"},
-    {"SceneRead04", 4, {1, 4, 5.7f, 4.1f, 5}, "SceneRead05"},
+    {"SceneRead01", 1, {1, 4, 3, 3.7f, 3}, "SceneRead02", true},
+    {"SceneRead02", 2, {1, 4.2f, 3.8f, 4.2f, 4.5f}, "SceneRead03", true},
+    {"SceneRead03", 3, {1, 5.5f, 5, 4.9f, 4}, "SceneRead04", true},
+    {"SceneRead04", 4, {1, 4, 5.7f, 4.1f, 5}, "SceneRead05", true},
+    {"SceneRead05", 5, {1, 2.5f, 4.8f, 3.5f, 4.9f}, "SceneRead06", true},
+    {"SceneRead06", 6, {1, 4.8f, 3.5f, 5.5f, 4.7f}, "SceneRead07", true},
+    {"SceneRead07", 7, {1, 3.7f, 3.8f, 4.8f, 5.5f}, "SceneRead08", true},
+    {"SceneRead08", 8, {1, 2.5f, 3.8f, 5, 5.5f}, "SceneTamat", false},
 };
 
 std::string voice(int page, int line) {
@@ -81,7 +85,7 @@ TEST_P(StoryNarrationTest, AutomaticReadingSpeaksHiddenAndTurnsForwardAtTheNarra
     StoryPage* page = open(p.screen);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->voiceToggle->isVisible());
-    EXPECT_FLOAT_EQ(page->textPanel->getPositionY(), StoryPage::PANEL_HIDDEN_Y);
+    EXPECT_FLOAT_EQ(page->textPanel->getPositionY(), 833);
     for (int line = 0; line < 4; ++line) {
         advanceTo(lineTime(p, line) + FRAME);
         auto at = playedAt(voice(p.number, line));
@@ -94,14 +98,13 @@ TEST_P(StoryNarrationTest, AutomaticReadingSpeaksHiddenAndTurnsForwardAtTheNarra
     EXPECT_EQ(transition(), nullptr);
     advanceTo(narrationLength(p) + 2 * FRAME);
     ASSERT_NE(transition(), nullptr) << "the page turns at " << narrationLength(p) << " s";
-    if (SceneRegistry::has(p.next)) {
-        EXPECT_NE(dynamic_cast<TransitionPageTurn*>(transition()), nullptr);
+    EXPECT_EQ(incomingClass(), p.next);
+    EXPECT_EQ(Director::getInstance()->isDepthTest(), p.pageTurn);
+    if (p.pageTurn) {
+        ASSERT_NE(dynamic_cast<TransitionPageTurn*>(transition()), nullptr);
         EXPECT_FALSE(transition()->isBackwards());
-        EXPECT_EQ(incomingClass(), p.next);
-        EXPECT_TRUE(Director::getInstance()->isDepthTest());
     } else {
-        EXPECT_EQ(incomingClass(), "SceneMenu") << "a page not built in falls back to the menu";
-        EXPECT_TRUE(harness.logged(p.next));
+        EXPECT_NE(dynamic_cast<TransitionFade*>(transition()), nullptr);
     }
     EXPECT_TRUE(CustomVar::playVoice);
 }

@@ -4,6 +4,10 @@
 #include "screens/story/SceneRead02.h"
 #include "screens/story/SceneRead03.h"
 #include "screens/story/SceneRead04.h"
+#include "screens/story/SceneRead05.h"
+#include "screens/story/SceneRead06.h"
+#include "screens/story/SceneRead07.h"
+#include "screens/story/SceneRead08.h"
 #include "src/screens/story/StoryPageFixture.h"
 
 #include <cmath>
@@ -15,6 +19,8 @@ using namespace storytest;
 namespace {
 
 // ---- the automatic ring: each object's busy window until the page turns
+
+constexpr double AT_TURN = -2; // ends at the turn, or is still busy then
 
 struct RingCase {
     const char* screen;
@@ -51,6 +57,46 @@ const RingCase RINGS[] = {
     {"SceneRead04",
      19.8,
      {{SceneRead04::BELALANG, 0, 4}, {SceneRead04::SEMUT, 4, 8.8}, {SceneRead04::KAPAL, 8.8, -1}}},
+    // The grasshopper's second turn ends just as the narration does: either may come first.
+    {"SceneRead05",
+     16.7,
+     {{SceneRead05::BELALANG, 0, 2.4},
+      {SceneRead05::SEMUT_KENARI, 2.4, 5.1},
+      {SceneRead05::SEMUT_COKLAT, 5.1, 14.3},
+      {SceneRead05::BELALANG, 14.3, AT_TURN}}},
+    {"SceneRead06",
+     19.5,
+     {{SceneRead06::BELALANG, 0, 3.3},
+      {SceneRead06::SEMUT, 3.3, 10.1},
+      {SceneRead06::KALENG, 10.1, 13.5},
+      {SceneRead06::BUNGA1, 13.5, 15.9},
+      {SceneRead06::BUNGA2, 15.9, 18.3},
+      {SceneRead06::BUNGA3, 18.3, -1}}},
+    // The sausage ends as the page turns and hands over to the fire, which shares its busy state.
+    {"SceneRead07",
+     18.8,
+     {{SceneRead07::SEMUT_KAYU, 0, 3.4},
+      {SceneRead07::SEMUT_MINUM, 3.4, 4.9},
+      {SceneRead07::SEMUT_MAKAN, 4.9, 6.5},
+      {SceneRead07::SEMUT_GITAR, 6.5, 9},
+      {SceneRead07::SEMUT_REBANA, 9, 11},
+      {SceneRead07::ROTI, 11, 14.8},
+      {SceneRead07::SOSIS, 14.8, -1},
+      {SceneRead07::API, 14.8, -1}}},
+    // The grasshopper, the violin and the trumpet share one busy state through their three turns.
+    {"SceneRead08",
+     17.8,
+     {{SceneRead08::BELALANG, 0, 9.1},
+      {SceneRead08::BIOLA, 0, 9.1},
+      {SceneRead08::TEROMPET, 0, 9.1},
+      {SceneRead08::NADA1, 9.1, 12.1},
+      {SceneRead08::NADA2, 12.1, 13.1},
+      {SceneRead08::NADA3, 13.1, 14.1},
+      {SceneRead08::NADA4, 14.1, 15.1},
+      {SceneRead08::SIPUT, 15.1, 17.3},
+      {SceneRead08::BELALANG, 17.3, -1},
+      {SceneRead08::BIOLA, 17.3, -1},
+      {SceneRead08::TEROMPET, 17.3, -1}}},
 };
 
 class StoryRingTest : public StoryPageTest, public ::testing::WithParamInterface<RingCase> {};
@@ -85,6 +131,31 @@ const TapCase TAPS[] = {
     {"SceneRead03", {778, 651}, {SceneRead03::MATAHARI}, {}},
     {"SceneRead04", {400, 740}, {}, {SceneRead04::BELALANG}}, // under the shown text panel
     {"SceneRead04", {800, 600}, {SceneRead04::KAPAL}, {}},
+    {"SceneRead05", {850, 300}, {SceneRead05::BELALANG}, {}},
+    {"SceneRead05", {150, 600}, {}, {}},
+    {"SceneRead06", {850, 120}, {}, {SceneRead06::BUNGA4}}, // over the flowers: the wave only
+    {"SceneRead06", {850, 120}, {SceneRead06::BUNGA4}, {}},
+    {"SceneRead06", {0, 0}, {}, {SceneRead06::BUNGA1}}, // inside the three empty rectangles
+    {"SceneRead06", {0, 0}, {SceneRead06::BUNGA1}, {SceneRead06::BUNGA2}},
+    {"SceneRead06", {0, 0}, {SceneRead06::BUNGA1, SceneRead06::BUNGA2}, {SceneRead06::BUNGA3}},
+    {"SceneRead06", {0, 0}, {SceneRead06::BUNGA1, SceneRead06::BUNGA2, SceneRead06::BUNGA3}, {}},
+    {"SceneRead06", {850, 300}, {SceneRead06::KALENG}, {}},
+    {"SceneRead07", {520, 520}, {}, {SceneRead07::SEMUT_MAKAN}},
+    {"SceneRead07", {520, 520}, {SceneRead07::SEMUT_MAKAN}, {SceneRead07::JAGUNG}},
+    {"SceneRead07", {700, 565}, {}, {SceneRead07::SEMUT_MINUM}},
+    {"SceneRead07", {700, 565}, {SceneRead07::SEMUT_MINUM}, {SceneRead07::CERI}},
+    {"SceneRead07", {500, 248}, {}, {SceneRead07::SOSIS, SceneRead07::API}},
+    {"SceneRead07", {550, 150}, {}, {SceneRead07::SOSIS, SceneRead07::API}},
+    {"SceneRead07", {500, 248}, {SceneRead07::SOSIS}, {}},
+    {"SceneRead07", {550, 150}, {SceneRead07::API}, {}},
+    {"SceneRead08", {745, 350}, {}, {SceneRead08::BELALANG, SceneRead08::BIOLA, SceneRead08::TEROMPET}},
+    {"SceneRead08", {745, 350}, {SceneRead08::BELALANG}, {}},
+    {"SceneRead08", {850, 308}, {SceneRead08::TEROMPET}, {}},
+    {"SceneRead08", {850, 250}, {SceneRead08::BIOLA}, {}},
+    {"SceneRead08", {200, 450}, {}, {SceneRead08::NADA1}},
+    {"SceneRead08", {200, 450}, {SceneRead08::NADA1}, {}},
+    {"SceneRead08", {0, 0}, {}, {SceneRead08::NADA2}},
+    {"SceneRead08", {0, 0}, {SceneRead08::NADA2, SceneRead08::NADA3}, {SceneRead08::NADA4}},
 };
 
 class StoryTapTest : public StoryPageTest, public ::testing::WithParamInterface<TapCase> {};
@@ -116,8 +187,9 @@ struct DriftCase {
     double longestRun;
 };
 
-const DriftCase DRIFTS[] = {
-    {"SceneRead01", 9.6}, {"SceneRead02", 8.6}, {"SceneRead03", 4.5}, {"SceneRead04", 12.3}};
+const DriftCase DRIFTS[] = {{"SceneRead01", 9.6},  {"SceneRead02", 8.6}, {"SceneRead03", 4.5},
+                            {"SceneRead04", 12.3}, {"SceneRead05", 9.2}, {"SceneRead06", 6.8},
+                            {"SceneRead07", 4.0},  {"SceneRead08", 4.0}};
 
 class StoryDriftTest : public StoryPageTest, public ::testing::WithParamInterface<DriftCase> {
   protected:
@@ -128,6 +200,13 @@ class StoryDriftTest : public StoryPageTest, public ::testing::WithParamInterfac
             for (Sprite* s : {p2->tanggaNada, p2->kunciG, p2->nada01, p2->nada02, p2->nada03})
                 setUp[s].opacity = 255;
         if (auto* p3 = dynamic_cast<SceneRead03*>(page)) setUp[p3->gerech].position = {254, 363};
+        if (auto* p5 = dynamic_cast<SceneRead05*>(page)) setUp[p5->semut02].position = {396, 281};
+        // The dew drop comes back at the place given, which its kept anchor reaches only to a tenth.
+        if (auto* p7 = dynamic_cast<SceneRead07*>(page)) setUp[p7->semutMinumEmbun].position = {715, 512};
+        // The snow never stops falling.
+        if (auto* p8 = dynamic_cast<SceneRead08*>(page))
+            for (Sprite* flake : p8->salju)
+                setUp.erase(flake);
         return setUp;
     }
 };
@@ -145,12 +224,17 @@ TEST_P(StoryRingTest, ObjectsTakeTurnsUntilThePageTurns) {
     auto windows = watchObjects(ring.turnAt + 0.5);
     EXPECT_NEAR(elapsed(), ring.turnAt, 1.5 * FRAME) << "the page turned";
     ASSERT_NE(transition(), nullptr);
+    // A ring step that starts in the frame of the turn belongs to neither page.
+    std::erase_if(windows, [&](const BusyWindow& w) { return w.from > ring.turnAt - FRAME; });
     ASSERT_EQ(windows.size(), ring.windows.size());
     for (size_t i = 0; i < windows.size(); ++i) {
         SCOPED_TRACE("window " + std::to_string(i));
         EXPECT_EQ(windows[i].object, ring.windows[i].object);
         EXPECT_NEAR(windows[i].from, ring.windows[i].from, 1.5 * FRAME);
-        if (ring.windows[i].to < 0)
+        if (ring.windows[i].to == AT_TURN)
+            EXPECT_TRUE(windows[i].to < 0 || std::abs(windows[i].to - ring.turnAt) < 1.5 * FRAME)
+                << windows[i].to;
+        else if (ring.windows[i].to < 0)
             EXPECT_LT(windows[i].to, 0) << "still busy at the turn";
         else
             EXPECT_NEAR(windows[i].to, ring.windows[i].to, 1.5 * FRAME);
@@ -185,9 +269,10 @@ TEST_P(StoryDriftTest, SpritesEndWhereTheyBeganAfterRepeatedRuns) {
     for (Sprite* s : pageSprites(page))
         setUp[s] = poseOf(s);
     std::map<Sprite*, Pose> ends = expectedEnds(page, setUp);
-    for (int run = 0; run < 3; ++run) {
-        for (int i = 0; i < page->objectCount(); ++i)
-            if (page->isObjectIdle(i)) page->startObject(i);
+    // Each run starts from another object, so that objects sharing a busy state each get their turn.
+    for (int run = 0; run < 4; ++run) {
+        for (int k = 0; k < page->objectCount(); ++k)
+            if (int i = (run + k) % page->objectCount(); page->isObjectIdle(i)) page->startObject(i);
         harness.advance(GetParam().longestRun + 0.5);
         for (int i = 0; i < page->objectCount(); ++i)
             EXPECT_TRUE(page->isObjectIdle(i)) << "object " << i;
@@ -246,10 +331,10 @@ TEST_F(StoryPageTest, PagesPlayTheirMusicOnlyWhenItIsSwitchedOn) {
     struct Case {
         const char* screen;
         const char* music;
-    } cases[] = {{"SceneRead01", "sfx/Shared/BS1.ogg"},
-                 {"SceneRead02", nullptr},
-                 {"SceneRead03", "sfx/Shared/BS3.ogg"},
-                 {"SceneRead04", nullptr}};
+    } cases[] = {{"SceneRead01", "sfx/Shared/BS1.ogg"},  {"SceneRead02", nullptr},
+                 {"SceneRead03", "sfx/Shared/BS3.ogg"},  {"SceneRead04", nullptr},
+                 {"SceneRead05", "sfx/Shared/BS05.ogg"}, {"SceneRead06", "sfx/Shared/BS1.ogg"},
+                 {"SceneRead07", "sfx/Shared/BS07.ogg"}, {"SceneRead08", "sfx/Shared/BS08.ogg"}};
     for (bool musicOn : {true, false}) {
         LumoAudio::setMusicEnabled(musicOn);
         for (const Case& c : cases) {
@@ -289,6 +374,9 @@ TEST_F(StoryPageTest, ObjectsStartedAgainInTheirGapEndWhereTheyBegan) {
         {"SceneRead01", SceneRead01::SEMUT2, 2.0, "SceneRead01/Semut02TanpaKeju_02.png", {456, 405}},
         {"SceneRead01", SceneRead01::SEMUT3, 3.0, "SceneRead01/Semut03TanpaCeri_02.png", {807, 355}},
         {"SceneRead03", SceneRead03::MATAHARI, 3.0, "SceneRead03/MatahariWajah_01.png", {774, 644}},
+        // The head and the left arm end their first turns after the finishing step, before the second.
+        {"SceneRead05", SceneRead05::BELALANG, 2.4, "SceneRead05/BelalangKepala.png", {834, 446}},
+        {"SceneRead05", SceneRead05::BELALANG, 2.4, "SceneRead05/BelalangTanganKiri.png", {882, 338}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sprite);
@@ -306,5 +394,6 @@ TEST_F(StoryPageTest, ObjectsStartedAgainInTheirGapEndWhereTheyBegan) {
         ASSERT_EQ(sprites.size(), 1u);
         EXPECT_NEAR(sprites[0]->getPositionX(), c.end.x, 0.01);
         EXPECT_NEAR(sprites[0]->getPositionY(), c.end.y, 0.01);
+        EXPECT_NEAR(std::remainder(sprites[0]->getRotation(), 360.f), 0, 0.01);
     }
 }

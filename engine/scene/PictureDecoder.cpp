@@ -1,0 +1,114 @@
+#include "scene/PictureDecoder.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+// Seven packs load 0.1 s apart; a few threads keep up with that without crowding the main thread.
+constexpr unsigned MAX_THREADS = 4;
+std::atomic<size_t> decodes{0};
+} // namespace
+
+size_t PictureDecoder::decodeCount() {
+    return decodes.load();
+}
+
+PictureDecoder::Job::~Job() {
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+bool PictureDecoder::Job::isFinished() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _state == State::Finished;
+}
+
+PictureDecoder& PictureDecoder::instance() {
+    static PictureDecoder decoder;
+    return decoder;
+}
+
+SDL_Surface* PictureDecoder::decodeRgba(const std::string& path) {
+    ++decodes;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    // A PNG with alpha comes out in the wanted layout already: no second copy of a large atlas.
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+unsigned PictureDecoder::threadCount() const {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1u, MAX_THREADS);
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::enqueue(const std::string& path) {
+    auto job = std::make_shared<Job>(path);
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_threads.empty()) startThreads();
+    _queue.push_back(job);
+    _wake.notify_one();
+    return job;
+}
+
+void PictureDecoder::startThreads() {
+    // libpng's side of SDL_image is set up once here, not raced for by the first decodes.
+    IMG_Init(IMG_INIT_PNG);
+    _stopping = false;
+    for (unsigned i = 0; i < threadCount(); ++i)
+        _threads.emplace_back([this] { work(); });
+}
+
+void PictureDecoder::work() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_stopping) return;
+            job = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        {
+            std::lock_guard<std::mutex> lock(job->_mutex);
+            if (job->_state != Job::State::Queued) continue; // its caller decoded it already
+            job->_state = Job::State::Decoding;
+        }
+        SDL_Surface* surface = decodeRgba(job->_path);
+        std::lock_guard<std::mutex> lock(job->_mutex);
+        job->_surface = surface;
+        job->_state = Job::State::Finished;
+        job->_finished.notify_all();
+    }
+}
+
+SDL_Surface* PictureDecoder::take(const std::shared_ptr<Job>& job) {
+    std::unique_lock<std::mutex> lock(job->_mutex);
+    if (job->_state == Job::State::Queued) {
+        job->_state = Job::State::TakenOver;
+        lock.unlock();
+        return decodeRgba(job->_path);
+    }
+    job->_finished.wait(lock, [&] { return job->_state != Job::State::Decoding; });
+    SDL_Surface* surface = job->_surface;
+    job->_surface = nullptr;
+    job->_state = Job::State::TakenOver;
+    return surface;
+}
+
+void PictureDecoder::shutdown() {
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+        _queue.clear(); // their owners still hold them, and decode them when they need them
+        threads.swap(_threads);
+    }
+    _wake.notify_all();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+} // namespace engine

@@ -1,0 +1,250 @@
+#include "screens/story/SceneRead06.h"
+
+#include "common/CustomVar.h"
+#include "common/LumoAudio.h"
+#include "common/ScreenFrame.h"
+#include "platform/SceneRegistry.h"
+#include "scene/Sprite.h"
+#include "screens/story/SceneRead05.h"
+#include "screens/story/SceneRead07.h"
+#include "screens/story/StoryActions.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace engine;
+using namespace StoryActions;
+
+namespace {
+const bool registered = SceneRegistry::add("SceneRead06", &SceneRead06::scene);
+
+const StoryPage::Values PAGE{
+    "SceneRead06",
+    6,
+    {"Rupanya Belalang bermaksud meminta sedikit makanan kepada para semut.",
+     "Karena Belalang tidak mempunyai satupun makanan.",
+     "Semut pun kemudian bertanya : \"Apa saja yang kamu lakukan selama ini?\"",
+     "Dengan malu belalang menjawab : \"Aku berlatih musik\""},
+    {1, 4.8f, 3.5f, 5.5f, 4.7f},
+    "sfx/Shared/BS1", // page one's music: the page has none of its own
+    {&SceneRead05::scene, true},
+    {&SceneRead07::scene, true},
+};
+} // namespace
+
+RefPtr<Scene> SceneRead06::scene() {
+    return ScreenFrame::createScene<SceneRead06>();
+}
+
+const StoryPage::Values& SceneRead06::values() const {
+    return PAGE;
+}
+
+void SceneRead06::setUpObjects() {
+    hitRect[BELALANG] = Rect(400, 176, 250, 350);
+    hitRect[SEMUT] = Rect(49, 192, 200, 300);
+    hitRect[KALENG] = Rect(690, 173, 300, 600);
+    hitRect[BUNGA4] = Rect(750, 71, 200, 100);
+}
+
+void SceneRead06::buildPictures() {
+    // Placed in declaration order, added in drawing order.
+    std::vector<std::pair<int, RefPtr<Sprite>>> drawn;
+    auto place = [&drawn](RefPtr<Sprite> sprite, float x, float y, int drawOrder) {
+        sprite->setPosition(x, y);
+        drawn.emplace_back(drawOrder, sprite);
+        return sprite.get();
+    };
+    auto make = [&place](const char* name, float x, float y, int drawOrder) {
+        return place(picture(name), x, y, drawOrder);
+    };
+    background = make("SceneRead06/Background1.jpg", 512, 384, 1);
+    semutMasukLubang = make("SceneRead06/SemutMasukLubang.png", 127, 296, 2);
+    background2 = make("SceneRead06/Background2.png", 512, 118, 7);
+    lubangTanah = make("SceneRead06/LubangTanah.png", 192, 226, 8);
+    kalengBelakang = make("SceneRead06/KalengBagianBelakang.png", 818, 561, 3);
+    lebah = place(frameSprite("SceneRead06/Lebah_01.png"), 799, 548, 4);
+    kalengDepan = make("SceneRead06/KalengbagianDepan.png", 839, 366, 5);
+    kalengTutup = make("SceneRead06/KalengTutup.png", 952, 590, 6);
+    belalangAntenaKanan = make("SceneRead06/BelalangAntenaKanan.png", 506, 484, 9);
+    belalangAntenaKiri = make("SceneRead06/BelalangAntenaKiri.png", 492, 483, 10);
+    belalangBadan = make("SceneRead06/BelalangBadan.png", 567, 292, 11);
+    belalangBahu = make("SceneRead06/BelalangBahu.png", 573, 390, 12);
+    belalangKepala = make("SceneRead06/BelalangKepala.png", 519, 441, 13);
+    belalangSayapKiri = make("SceneRead06/BelalangSayapKiri.png", 559, 395, 14);
+    belalangSayapKanan = make("SceneRead06/BelalangSayapKanan.png", 559, 395, 15);
+    belalangTanganKanan = make("SceneRead06/BelalangTanganKanan.png", 547, 487, 16);
+    belalangTanganKiri = make("SceneRead06/BelalangTanganKiri.png", 569, 337, 17);
+    bunga[0] = make("SceneRead06/BungaNgentut01.png", 880, 95, 21);
+    bunga[1] = make("SceneRead06/BungaNgentut01.png", 900, 160, 18);
+    bunga[2] = make("SceneRead06/BungaNgentut03.png", 825, 126, 19);
+    bunga[3] = make("SceneRead06/BungaNgentut03.png", 940, 125, 20);
+    // The flowers keep their places and grow from the middle of their top edges.
+    for (Sprite* flower : bunga)
+        setAnchor(flower, Vec2(0.5f, 1));
+
+    kalengTutup->setAnchorPoint(Vec2(0.9f, 0));
+    belalangAntenaKanan->setAnchorPoint(Vec2(1, 0));
+    belalangAntenaKiri->setAnchorPoint(Vec2(1, 0));
+    belalangBahu->setAnchorPoint(Vec2(1, 1));
+    belalangSayapKiri->setAnchorPoint(Vec2(0, 1));
+    belalangSayapKanan->setAnchorPoint(Vec2(0, 1));
+    belalangTanganKiri->setAnchorPoint(Vec2(0.9f, 0.9f));
+
+    std::stable_sort(drawn.begin(), drawn.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& entry : drawn)
+        addChild(entry.second, 0);
+}
+
+void SceneRead06::startObject(int index) {
+    switch (index) {
+    case BELALANG:
+        playAnimBelalang();
+        break;
+    case SEMUT:
+        playAnimSemut();
+        break;
+    case KALENG:
+        playAnimKaleng();
+        break;
+    case BUNGA1:
+        playAnimBunga1();
+        break;
+    case BUNGA2:
+        playAnimBunga2();
+        break;
+    case BUNGA3:
+        playAnimBunga3();
+        break;
+    case BUNGA4:
+        playAnimBunga4();
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneRead06::finish(Object object, void (SceneRead06::*next)()) {
+    idle[object] = true;
+    if (CustomVar::autoPlay) (this->*next)();
+}
+
+void SceneRead06::playAnimBelalang() {
+    idle[BELALANG] = false;
+    belalangAntenaKanan->runAction(seq(call(this, &SceneRead06::sBelalang), rotateBy(0.5f, -10), delay(0.2f),
+                                       rotateBy(0.5f, 10), rotateBy(0.5f, -10), delay(0.2f),
+                                       rotateBy(0.5f, 10)));
+    belalangAntenaKiri->runAction(seq(rotateBy(0.4f, -10), delay(0.3f), rotateBy(0.4f, 10),
+                                      rotateBy(0.4f, -10), delay(0.3f), rotateBy(0.4f, 10)));
+    belalangKepala->runAction(seq(delay(2), rotateBy(0.4f, -4), delay(0.3f), rotateBy(0.4f, 4)));
+    // The wings flutter against each other.
+    auto flutter = [](float degrees) {
+        return seq(rotateBy(0.4f, degrees), rotateBy(0.4f, -degrees), rotateBy(0.4f, degrees),
+                   rotateBy(0.4f, -degrees), rotateBy(0.4f, degrees), rotateBy(0.4f, -degrees));
+    };
+    belalangSayapKiri->runAction(flutter(-3));
+    belalangSayapKanan->runAction(flutter(3));
+    belalangTanganKanan->runAction(
+        seq(moveBy(0.5f, 4, -3), moveBy(0.5f, -4, 3), moveBy(0.5f, 4, -3), moveBy(0.5f, -4, 3)));
+    belalangTanganKiri->runAction(seq(delay(2), rotateBy(0.5f, 50), delay(0.3f), rotateBy(0.5f, -50),
+                                      call(this, &SceneRead06::bBelalangFinish)));
+}
+
+void SceneRead06::playAnimSemut() {
+    idle[SEMUT] = false;
+    std::vector<RefPtr<FiniteTimeAction>> steps{call(this, &SceneRead06::sSemut)};
+    for (int hop = 0; hop < 7; ++hop) {
+        steps.push_back(moveBy(0.3f, -15, 10));
+        steps.push_back(moveBy(0.5f, -15, -30));
+    }
+    steps.insert(steps.end(), {delay(0.5f), fadeOut(0.3f), StoryActions::place(127, 296), fadeIn(0.4f),
+                               call(this, &SceneRead06::bSemutFinish)});
+    semutMasukLubang->runAction(Sequence::createWithArray(steps));
+}
+
+void SceneRead06::playAnimKaleng() {
+    idle[KALENG] = false;
+    kalengTutup->runAction(
+        seq(call(this, &SceneRead06::sKaleng), rotateBy(0.7f, 25), delay(1.6f), rotateBy(0.7f, -25)));
+    lebah->runAction(seq(call(this, &SceneRead06::sLebah), moveBy(2, -90, 300), fadeOut(0.3f), delay(0.7f),
+                         StoryActions::place(799, 548), fadeIn(0.4f),
+                         call(this, &SceneRead06::bKalengFinish)));
+    lebah->runAction(repeat(8, frames({"SceneRead06/Lebah_02.png", "SceneRead06/Lebah_01.png"}, 0.2f)));
+}
+
+void SceneRead06::flowerFigure(Sprite* flower, float dx, bool sounds, void (SceneRead06::*finished)()) {
+    std::vector<RefPtr<FiniteTimeAction>> steps;
+    if (sounds) steps.push_back(call(this, &SceneRead06::sBunga));
+    steps.insert(steps.end(), {moveBy(0.8f, 30 * dx, 60), jumpBy(0.8f, -60 * dx, -30, -30, 1),
+                               jumpBy(0.8f, 30 * dx, -30, 40, 1), call(this, finished)});
+    flower->runAction(Sequence::createWithArray(steps));
+}
+
+void SceneRead06::playAnimBunga1() {
+    idle[BUNGA1] = false;
+    flowerFigure(bunga[0], 1, true, &SceneRead06::bBunga1Finish);
+}
+
+void SceneRead06::playAnimBunga2() {
+    idle[BUNGA2] = false;
+    flowerFigure(bunga[1], -1, false, &SceneRead06::bBunga2Finish);
+}
+
+void SceneRead06::playAnimBunga3() {
+    idle[BUNGA3] = false;
+    flowerFigure(bunga[2], 1, false, &SceneRead06::bBunga3Finish);
+}
+
+void SceneRead06::playAnimBunga4() {
+    idle[BUNGA4] = false;
+    // A wave: the flowers swell one after another, 0.4 s apart, and all shrink back together at 2 s.
+    auto shrink = [] { return easeIn(0.2f, scaleTo(0.2f, 1)); };
+    bunga[0]->runAction(seq(call(this, &SceneRead06::sBunga), scaleTo(0.8f, 1.2f), delay(1.2f),
+                            call(this, &SceneRead06::sTurun), shrink()));
+    bunga[3]->runAction(seq(delay(0.4f), scaleTo(0.8f, 1.2f), delay(0.8f), shrink()));
+    bunga[2]->runAction(seq(delay(0.8f), scaleTo(0.8f, 1.2f), delay(0.4f), shrink()));
+    bunga[1]->runAction(
+        seq(delay(1.2f), scaleTo(0.8f, 1.2f), shrink(), call(this, &SceneRead06::bBunga4Finish)));
+}
+
+void SceneRead06::bBelalangFinish() {
+    finish(BELALANG, &SceneRead06::playAnimSemut);
+}
+void SceneRead06::bSemutFinish() {
+    finish(SEMUT, &SceneRead06::playAnimKaleng);
+}
+void SceneRead06::bKalengFinish() {
+    finish(KALENG, &SceneRead06::playAnimBunga1);
+}
+void SceneRead06::bBunga1Finish() {
+    finish(BUNGA1, &SceneRead06::playAnimBunga2);
+}
+void SceneRead06::bBunga2Finish() {
+    finish(BUNGA2, &SceneRead06::playAnimBunga3);
+}
+void SceneRead06::bBunga3Finish() {
+    finish(BUNGA3, &SceneRead06::playAnimBunga4);
+}
+void SceneRead06::bBunga4Finish() {
+    finish(BUNGA4, &SceneRead06::playAnimBelalang);
+}
+
+void SceneRead06::sBelalang() {
+    LumoAudio::playEffect("sfx/Shared/06Belalang", false);
+}
+void SceneRead06::sSemut() {
+    LumoAudio::playEffect("sfx/Shared/01Semut1", false);
+}
+void SceneRead06::sKaleng() {
+    LumoAudio::playEffect("sfx/Shared/06Tutup", false);
+}
+void SceneRead06::sLebah() {
+    LumoAudio::playEffect("sfx/Shared/06Lebah", false);
+}
+void SceneRead06::sBunga() {
+    LumoAudio::playEffect("sfx/Shared/06Bunga1", false);
+}
+void SceneRead06::sTurun() {
+    LumoAudio::playEffect("sfx/Shared/06Bunga2", false);
+}

@@ -1,0 +1,457 @@
+#include "screens/story/SceneRead07.h"
+
+#include "common/CustomVar.h"
+#include "common/LumoAudio.h"
+#include "common/ScreenFrame.h"
+#include "platform/SceneRegistry.h"
+#include "scene/Sprite.h"
+#include "screens/story/SceneRead06.h"
+#include "screens/story/SceneRead08.h"
+#include "screens/story/StoryActions.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace engine;
+using namespace StoryActions;
+
+namespace {
+const bool registered = SceneRegistry::add("SceneRead07", &SceneRead07::scene);
+
+const StoryPage::Values PAGE{
+    "SceneRead07",
+    7,
+    {"Musim dingin yang datang, tidak menjadi masalah bagi para semut.",
+     "Mereka mempunyai persediaan makanan yang sangat banyak.",
+     "Saat malam tiba, para semut bersuka ria menyantap makanan.",
+     "Mereka sungguh gembira bisa menikmati hasil kerja keras selama musim panas."},
+    {1, 3.7f, 3.8f, 4.8f, 5.5f},
+    "sfx/Shared/BS07",
+    {&SceneRead06::scene, true},
+    {&SceneRead08::scene, true},
+};
+
+// Moves the sprite by a side-to-side wobble of 0.3 s steps, twice, ending where it began.
+IntervalRef shake() {
+    return seq(moveBy(0.3f, -5, 0), moveBy(0.3f, 5, 0), moveBy(0.3f, -5, 0), moveBy(0.3f, 5, 0));
+}
+
+// A cherry's hop: up and left, then two arcs back to where it started.
+IntervalRef hop() {
+    return seq(moveBy(0.8f, -60, 60), jumpBy(0.8f, 30, -30, -30, 1), jumpBy(0.8f, 30, -30, 40, 1));
+}
+} // namespace
+
+RefPtr<Scene> SceneRead07::scene() {
+    return ScreenFrame::createScene<SceneRead07>();
+}
+
+const StoryPage::Values& SceneRead07::values() const {
+    return PAGE;
+}
+
+void SceneRead07::setUpObjects() {
+    hitRect[SEMUT_KAYU] = Rect(810, 136, 250, 250);
+    hitRect[SEMUT_MINUM] = Rect(672, 388, 160, 180);
+    hitRect[SEMUT_MAKAN] = Rect(511, 372, 160, 180);
+    hitRect[SEMUT_GITAR] = Rect(263, 368, 180, 200);
+    hitRect[SEMUT_REBANA] = Rect(130, 147, 200, 250);
+    hitRect[ROTI] = Rect(817, 441, 200, 100);
+    hitRect[SOSIS] = Rect(422, 245, 300, 130);
+    hitRect[API] = Rect(458, 102, 200, 150);
+    hitRect[SUSU] = Rect(13, 355, 250, 400);
+    hitRect[KEJU] = Rect(264, 569, 150, 140);
+    hitRect[JAGUNG] = Rect(439, 504, 100, 100);
+    hitRect[CERI] = Rect(580, 563, 200, 200);
+}
+
+void SceneRead07::buildPictures() {
+    // Placed in declaration order, added in drawing order.
+    std::vector<std::pair<int, RefPtr<Sprite>>> drawn;
+    auto put = [&drawn](RefPtr<Sprite> sprite, float x, float y, int drawOrder) {
+        sprite->setPosition(x, y);
+        drawn.emplace_back(drawOrder, sprite);
+        return sprite.get();
+    };
+    auto make = [&put](const char* name, float x, float y, int drawOrder) {
+        return put(picture(name), x, y, drawOrder);
+    };
+    background = make("SceneRead07/Background.jpg", 512, 384, 1);
+    const struct {
+        const char* name;
+        Vec2 at;
+    } cherries[10] = {{"SceneRead07/Ceri1.png", {639, 700}}, {"SceneRead07/Ceri2.png", {614, 640}},
+                      {"SceneRead07/Ceri1.png", {606, 589}}, {"SceneRead07/Ceri1.png", {684, 674}},
+                      {"SceneRead07/Ceri1.png", {737, 643}}, {"SceneRead07/Ceri1.png", {691, 616}},
+                      {"SceneRead07/Ceri2.png", {646, 639}}, {"SceneRead07/Ceri2.png", {666, 577}},
+                      {"SceneRead07/Ceri1.png", {707, 564}}, {"SceneRead07/Ceri2.png", {690, 536}}};
+    for (int i = 0; i < 10; ++i)
+        ceri[i] = make(cherries[i].name, cherries[i].at.x, cherries[i].at.y, 2 + i);
+    keju = make("SceneRead07/Keju.png", 318, 599, 12);
+    jagung = make("SceneRead07/JagungGelondongan.png", 546, 523, 13);
+    roti = make("SceneRead07/Roti.png", 883, 487, 14);
+    setAnchor(roti, Vec2(0.8f, 0.7f));
+    susuKemasan = make("SceneRead07/SusuKemasan.png", 175, 566, 15);
+    {
+        // Its anchor is set before it is placed, so the place given is its top right corner's.
+        RefPtr<Sprite> milk = picture("SceneRead07/SusuAirTumpah.png");
+        milk->setAnchorPoint(Vec2(1, 1));
+        susuAirTumpah = put(milk, 105, 465, 16);
+    }
+    susuTutup = make("SceneRead07/SusuTutup.png", 84, 466, 17);
+    semutGitarBadan = make("SceneRead07/SemutGitarBadan.png", 379, 406, 18);
+    semutGitarKepala = make("SceneRead07/SemutGitarKepala.png", 331, 534, 19);
+    setAnchor(semutGitarKepala, Vec2(0.5f, 0));
+    semutGitarTanganKanan = make("SceneRead07/SemutGitarTanganKanan.png", 293, 445, 20);
+    semutGitarTangankiri = make("SceneRead07/SemutGitarTangankiri.png", 405, 425, 21);
+    semutLemparKayuTangan = make("SceneRead07/SemutLemparKayuTangan.png", 903, 252, 25);
+    semutLemparKayuBahu = make("SceneRead07/SemutLemparKayuBahu.png", 911, 268, 26);
+    semutLemparKayuBadan = make("SceneRead07/SemutLemparKayuBadan.png", 964, 211, 27);
+    semutLemparKayuKayu = make("SceneRead07/SemutLemparKayuKayu.png", 858, 233, 28);
+    semutLemparKayuKepala = make("SceneRead07/SemutLemparKayuKepala.png", 893, 356, 43);
+    setAnchor(semutLemparKayuKepala, Vec2(0.7f, 0.2f));
+    semutMakanBadan = make("SceneRead07/SemutMakanBadan.png", 592, 407, 22);
+    semutMakanKepala = make("SceneRead07/SemutMakanKepala.png", 575, 515, 29);
+    semutMakanSikuKanan = make("SceneRead07/SemutMakanSikuKanan.png", 544, 416, 30);
+    semutMakanSikuKiri = make("SceneRead07/SemutMakanSikuKiri.png", 634, 421, 31);
+    semutMakanTanganKanan = make("SceneRead07/SemutMakanTanganKanan.png", 521, 440, 32);
+    semutMakanTanganKiri = make("SceneRead07/SemutMakanTanganKiri.png", 617, 449, 33);
+    semutMinumAntenaKanan = make("SceneRead07/SemutMinumAntenaKanan.png", 753, 559, 34);
+    semutMinumAntenaKiri = make("SceneRead07/SemutMinumAntenaKiri.png", 777, 557, 35);
+    semutMinumBahu = make("SceneRead07/SemutMinumBahu.png", 738, 462, 36);
+    semutMinumBadan = make("SceneRead07/SemutMinumBadan.png", 764, 426, 37);
+    semutMinumEmbun = make("SceneRead07/SemutMinumEmbun.png", 699, 523, 38);
+    setAnchor(semutMinumEmbun, Vec2(0.8f, 0.3f));
+    semutMinumKepala = make("SceneRead07/SemutMinumKepala.png", 772, 520, 39);
+    semutMinumMulut = make("SceneRead07/SemutMinumMulut.png", 717, 511, 40);
+    semutMinumTangan = make("SceneRead07/SemutMinumTangan.png", 721, 461, 41);
+    semutMinumTelapak = make("SceneRead07/SemutMinumTelapak.png", 711, 493, 42);
+    semutRebananBadan = make("SceneRead07/SemutRebananBadan.png", 215, 241, 44);
+    semutRebananBahu = make("SceneRead07/SemutRebananBahu.png", 244, 268, 45);
+    semutRebananKepala = make("SceneRead07/SemutRebananKepala.png", 203, 361, 47);
+    setAnchor(semutRebananKepala, Vec2(0.5f, 0));
+    semutRebananRebana = make("SceneRead07/SemutRebananRebana.png", 297, 312, 46);
+    semutRebananSiku = make("SceneRead07/SemutRebananSiku.png", 261, 254, 48);
+    semutRebananTelapakTangan = make("SceneRead07/SemutRebananTelapakTangan.png", 282, 283, 49);
+    sosisKayu = make("SceneRead07/SosisKayu.png", 586, 249, 23);
+    sosis = put(frameSprite("SceneRead07/SosisGuling_01.png"), 565, 317, 24);
+    api = put(frameSprite("SceneRead07/Api_01.png"), 562, 203, 50);
+
+    semutGitarTanganKanan->setAnchorPoint(Vec2(0, 1));
+    semutLemparKayuTangan->setAnchorPoint(Vec2(1, 1));
+    semutMakanSikuKanan->setAnchorPoint(Vec2(1, 0));
+    semutMakanSikuKiri->setAnchorPoint(Vec2(0, 0));
+    semutMakanTanganKanan->setAnchorPoint(Vec2(1, 0));
+    semutMakanTanganKiri->setAnchorPoint(Vec2(0, 0));
+    semutMinumAntenaKanan->setAnchorPoint(Vec2(1, 0));
+    semutMinumAntenaKiri->setAnchorPoint(Vec2(1, 0));
+    semutMinumTangan->setAnchorPoint(Vec2(1, 0));
+    semutMinumTelapak->setAnchorPoint(Vec2(1, 0));
+    semutRebananSiku->setAnchorPoint(Vec2(0, 0));
+    semutRebananTelapakTangan->setAnchorPoint(Vec2(0, 0));
+
+    std::stable_sort(drawn.begin(), drawn.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& entry : drawn)
+        addChild(entry.second, 0);
+}
+
+void SceneRead07::addedOpeningSteps() {
+    susuAirTumpah->setOpacity(0);
+}
+
+void SceneRead07::startObject(int index) {
+    switch (index) {
+    case SEMUT_KAYU:
+        playAnimSemutKayu();
+        break;
+    case SEMUT_MINUM:
+        playAnimSemutMinum();
+        break;
+    case SEMUT_MAKAN:
+        playAnimSemutMakan();
+        break;
+    case SEMUT_GITAR:
+        playAnimSemutGitar();
+        break;
+    case SEMUT_REBANA:
+        playAnimSemutRebana();
+        break;
+    case ROTI:
+        playAnimRoti();
+        break;
+    case SOSIS:
+        playAnimSosis();
+        break;
+    case API:
+        playAnimApi();
+        break;
+    case SUSU:
+        playAnimSusu();
+        break;
+    case KEJU:
+        playAnimKeju();
+        break;
+    case JAGUNG:
+        playAnimJagung();
+        break;
+    case CERI:
+        playAnimCeri();
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneRead07::finish(std::initializer_list<Object> objects, void (SceneRead07::*next)()) {
+    for (Object object : objects)
+        idle[object] = true;
+    if (CustomVar::autoPlay) (this->*next)();
+}
+
+void SceneRead07::playAnimSemutKayu() {
+    idle[SEMUT_KAYU] = false;
+    auto hopLeft = [] { return jumpBy(0.7f, -60, 0, 10, 1); };
+    semutLemparKayuTangan->runAction(seq(call(this, &SceneRead07::sSemutKayu), hopLeft(), delay(0.3f),
+                                         rotateBy(0.3f, 20), delay(0.5f), rotateBy(0.3f, -20), delay(0.3f),
+                                         call(this, &SceneRead07::sSemutKayu), jumpBy(0.7f, 60, 0, 10, 1)));
+    for (Sprite* part : {semutLemparKayuBahu, semutLemparKayuBadan})
+        part->runAction(seq(hopLeft(), delay(1.7f), jumpBy(0.7f, 60, 0, 13, 1)));
+    semutLemparKayuKayu->runAction(seq(
+        hopLeft(), delay(0.3f), jumpBy(1, -180, -120, 40, 1), call(this, &SceneRead07::sTurun), delay(0.6f),
+        fadeOut(0.5f), place(858, 233), fadeIn(0.3f), call(this, &SceneRead07::bSemutKayuFinish)));
+    semutLemparKayuKepala->runAction(seq(hopLeft(), delay(0.3f), rotateBy(0.3f, -10), delay(0.5f),
+                                         rotateBy(0.3f, 10), delay(0.3f), jumpBy(0.7f, 60, 0, 13, 1)));
+}
+
+void SceneRead07::playAnimSemutMinum() {
+    idle[SEMUT_MINUM] = false;
+    auto wag = [](float degrees) {
+        return seq(rotateBy(0.3f, degrees), rotateBy(0.3f, -degrees), rotateBy(0.3f, degrees),
+                   rotateBy(0.3f, -degrees));
+    };
+    semutMinumAntenaKanan->runAction(seq(call(this, &SceneRead07::sSemutMinum), wag(5)));
+    semutMinumAntenaKiri->runAction(wag(-5));
+    semutMinumEmbun->runAction(seq(together(moveBy(0.8f, 3, 0), scaleTo(0.8f, 0.1f)), fadeOut(0),
+                                   scaleTo(0, 1), place(715, 512), fadeIn(0.7f)));
+    semutMinumMulut->runAction(wag(9));
+    semutMinumTangan->runAction(seq(rotateBy(0.5f, 3), delay(0.5f), rotateBy(0.5f, -3)));
+    semutMinumTelapak->runAction(seq(together(moveBy(0.5f, 1, 2), rotateBy(0.5f, 8)), delay(0.5f),
+                                     together(moveBy(0.5f, -1, -2), rotateBy(0.5f, -8)),
+                                     call(this, &SceneRead07::bSemutMinumFinish)));
+}
+
+void SceneRead07::playAnimSemutMakan() {
+    idle[SEMUT_MAKAN] = false;
+    semutMakanKepala->runAction(seq(call(this, &SceneRead07::sSemutMakan), moveBy(0.4f, 0, -4),
+                                    moveBy(0.4f, 0, 4), moveBy(0.4f, 0, -4), moveBy(0.4f, 0, 4),
+                                    call(this, &SceneRead07::bSemutMakanFinish)));
+    auto feed = [](float degrees, float dy) {
+        return repeat(3, seq(together(rotateBy(0.3f, degrees), moveBy(0.3f, 0, dy)),
+                             together(rotateBy(0.3f, -degrees), moveBy(0.3f, 0, -dy))));
+    };
+    semutMakanTanganKanan->runAction(feed(-5, -8));
+    semutMakanTanganKiri->runAction(feed(5, 8));
+}
+
+void SceneRead07::playAnimSemutGitar() {
+    idle[SEMUT_GITAR] = false;
+    semutGitarKepala->runAction(seq(call(this, &SceneRead07::sSemutGitar), rotateBy(0.4f, -6),
+                                    rotateBy(0.4f, 6), rotateBy(0.5f, 6), rotateBy(0.4f, -6),
+                                    rotateBy(0.4f, -6), rotateBy(0.4f, 6),
+                                    call(this, &SceneRead07::bSemutGitarFinish)));
+    semutGitarTanganKanan->runAction(repeat(4, seq(rotateBy(0.3f, -6), rotateBy(0.3f, 6))));
+    semutGitarTangankiri->runAction(
+        seq(moveBy(0.4f, 10, 3), delay(0.5f), moveBy(0.4f, -5, -3), delay(0.8f), moveBy(0.4f, -5, 0)));
+}
+
+void SceneRead07::playAnimSemutRebana() {
+    idle[SEMUT_REBANA] = false;
+    semutRebananKepala->runAction(seq(call(this, &SceneRead07::sSemutRebana), rotateBy(0.5f, 10),
+                                      rotateBy(0.5f, -10), rotateBy(0.5f, 10), rotateBy(0.5f, -10),
+                                      call(this, &SceneRead07::bSemutRebanaFinish)));
+    semutRebananRebana->runAction(
+        seq(rotateBy(0.5f, -10), rotateBy(0.5f, 10), rotateBy(0.5f, -10), rotateBy(0.5f, 10)));
+    semutRebananSiku->runAction(seq(rotateBy(0.3f, -5), rotateBy(0.3f, 5), rotateBy(0.4f, -5),
+                                    rotateBy(0.3f, 5), rotateBy(0.4f, -5), rotateBy(0.3f, 5)));
+    auto beat = [](float t, float sign) {
+        return together(rotateBy(t, -9 * sign), moveBy(t, -3 * sign, 3 * sign));
+    };
+    semutRebananTelapakTangan->runAction(
+        seq(beat(0.3f, 1), beat(0.3f, -1), beat(0.4f, 1), beat(0.3f, -1), beat(0.4f, 1), beat(0.3f, -1)));
+}
+
+void SceneRead07::playAnimRoti() {
+    idle[ROTI] = false;
+    // An ease-in below rate 1: each hop starts fast and slows down; the drop starts slowly.
+    auto rise = [](float dx) { return easeIn(0.6f, moveBy(0.7f, dx, 30)); };
+    roti->runAction(seq(call(this, &SceneRead07::sRoti), rise(30), call(this, &SceneRead07::sRoti2),
+                        rise(-30), call(this, &SceneRead07::sRoti), rise(30),
+                        call(this, &SceneRead07::sRoti2), rise(-30), easeOut(0.3f, moveBy(1, 0, -120)),
+                        call(this, &SceneRead07::sTurun2), call(this, &SceneRead07::bRotiFinish)));
+}
+
+void SceneRead07::burnFire(void (SceneRead07::*finished)()) {
+    IntervalRef flames = repeat(5, frames({"SceneRead07/Api_02.png", "SceneRead07/Api_03.png",
+                                           "SceneRead07/Api_04.png", "SceneRead07/Api_01.png"},
+                                          0.2f));
+    if (finished)
+        api->runAction(seq(call(this, &SceneRead07::sApi), flames, call(this, finished)));
+    else
+        api->runAction(seq(call(this, &SceneRead07::sApi), flames));
+}
+
+void SceneRead07::playAnimSosis() {
+    // The sausage and the fire share one busy state.
+    idle[SOSIS] = idle[API] = false;
+    sosis->runAction(seq(call(this, &SceneRead07::sPanggangan),
+                         repeat(4, frames({"SceneRead07/SosisGuling_02.png", "SceneRead07/SosisGuling_03.png",
+                                           "SceneRead07/SosisGuling_04.png", "SceneRead07/SosisGuling_05.png",
+                                           "SceneRead07/SosisGuling_01.png"},
+                                          0.2f)),
+                         call(this, &SceneRead07::bSosisFinish)));
+    burnFire(nullptr);
+}
+
+void SceneRead07::playAnimApi() {
+    idle[SOSIS] = idle[API] = false;
+    burnFire(&SceneRead07::bApiFinish);
+}
+
+void SceneRead07::playAnimSusu() {
+    idle[SUSU] = false;
+    susuKemasan->runAction(seq(call(this, &SceneRead07::sSusu), shake()));
+    susuAirTumpah->runAction(seq(scaleTo(0, 0.1f), shake(), fadeIn(0), call(this, &SceneRead07::sSusuTumpah),
+                                 scaleTo(0.5f, 1), delay(1), fadeOut(0.4f)));
+    susuTutup->runAction(seq(shake(), call(this, &SceneRead07::sSusuTutup), jumpBy(0.4f, -80, -100, 10, 1),
+                             delay(1), fadeOut(0.3f), place(84, 466), fadeIn(0.3f),
+                             call(this, &SceneRead07::bSusuFinish)));
+}
+
+void SceneRead07::playAnimKeju() {
+    idle[KEJU] = false;
+    auto squeak = [this] { return call(this, &SceneRead07::sKeju); };
+    keju->runAction(seq(squeak(), moveBy(0.5f, 20, 10), squeak(), moveBy(0.5f, 20, -10), squeak(),
+                        moveBy(0.5f, 20, 10), squeak(), moveBy(0.5f, 20, -10),
+                        call(this, &SceneRead07::sKeju2), moveBy(1, -80, 0),
+                        call(this, &SceneRead07::bKejuFinish)));
+}
+
+void SceneRead07::playAnimJagung() {
+    idle[JAGUNG] = false;
+    jagung->runAction(seq(call(this, &SceneRead07::sJagung), moveBy(0.8f, 0, 40),
+                          easeOut(0.2f, moveBy(0.8f, 0, -40)), call(this, &SceneRead07::sJagung2),
+                          rotateBy(0.3f, 3), rotateBy(0.4f, -6), rotateBy(0.4f, 6),
+                          call(this, &SceneRead07::sJagung2), rotateBy(0.4f, -6), rotateBy(0.3f, 3),
+                          call(this, &SceneRead07::bJagungFinish)));
+}
+
+void SceneRead07::playAnimCeri() {
+    idle[CERI] = false;
+    auto sizzle = [this] { return call(this, &SceneRead07::sPanggangan); };
+    // Cherry 3 (index 2) stays still; the others hop 0.2 s apart.
+    ceri[0]->runAction(seq(call(this, &SceneRead07::sCeri), hop(), sizzle()));
+    ceri[1]->runAction(seq(delay(0.2f), hop()));
+    ceri[3]->runAction(seq(delay(0.4f), hop()));
+    ceri[4]->runAction(seq(delay(0.6f), hop()));
+    ceri[5]->runAction(seq(delay(0.8f), hop(), sizzle()));
+    ceri[6]->runAction(seq(delay(1), hop()));
+    ceri[7]->runAction(seq(delay(1.2f), hop(), sizzle()));
+    ceri[8]->runAction(seq(delay(1.4f), hop()));
+    ceri[9]->runAction(seq(delay(1.6f), hop(), sizzle(), call(this, &SceneRead07::bCeriFinish)));
+}
+
+void SceneRead07::bSemutKayuFinish() {
+    finish({SEMUT_KAYU}, &SceneRead07::playAnimSemutMinum);
+}
+void SceneRead07::bSemutMinumFinish() {
+    finish({SEMUT_MINUM}, &SceneRead07::playAnimSemutMakan);
+}
+void SceneRead07::bSemutMakanFinish() {
+    finish({SEMUT_MAKAN}, &SceneRead07::playAnimSemutGitar);
+}
+void SceneRead07::bSemutGitarFinish() {
+    finish({SEMUT_GITAR}, &SceneRead07::playAnimSemutRebana);
+}
+void SceneRead07::bSemutRebanaFinish() {
+    finish({SEMUT_REBANA}, &SceneRead07::playAnimRoti);
+}
+void SceneRead07::bRotiFinish() {
+    finish({ROTI}, &SceneRead07::playAnimSosis);
+}
+void SceneRead07::bSosisFinish() {
+    finish({SOSIS, API}, &SceneRead07::playAnimApi);
+}
+void SceneRead07::bApiFinish() {
+    finish({SOSIS, API}, &SceneRead07::playAnimSusu);
+}
+void SceneRead07::bSusuFinish() {
+    finish({SUSU}, &SceneRead07::playAnimKeju);
+}
+void SceneRead07::bKejuFinish() {
+    finish({KEJU}, &SceneRead07::playAnimJagung);
+}
+void SceneRead07::bJagungFinish() {
+    finish({JAGUNG}, &SceneRead07::playAnimCeri);
+}
+void SceneRead07::bCeriFinish() {
+    finish({CERI}, &SceneRead07::playAnimSemutKayu);
+}
+
+void SceneRead07::sSemutKayu() {
+    LumoAudio::playEffect("sfx/Shared/01Lompat2", false);
+}
+void SceneRead07::sTurun() {
+    LumoAudio::playEffect("sfx/Shared/01Turun", false);
+}
+void SceneRead07::sSemutMinum() {
+    LumoAudio::playEffect("sfx/Shared/07Minum", false);
+}
+void SceneRead07::sSemutMakan() {
+    LumoAudio::playEffect("sfx/Shared/07Makan", false);
+}
+void SceneRead07::sSemutGitar() {
+    LumoAudio::playEffect("sfx/Shared/07Gitar1", false);
+}
+void SceneRead07::sSemutRebana() {
+    LumoAudio::playEffect("sfx/Shared/07Rebana", false);
+}
+void SceneRead07::sRoti() {
+    LumoAudio::playEffect("sfx/Shared/07Roti1", false);
+}
+void SceneRead07::sRoti2() {
+    LumoAudio::playEffect("sfx/Shared/07Roti2", false);
+}
+void SceneRead07::sTurun2() {
+    LumoAudio::playEffect("sfx/Shared/01Turun2", false);
+}
+void SceneRead07::sPanggangan() {
+    LumoAudio::playEffect("sfx/Shared/07Panggangan", false);
+}
+void SceneRead07::sApi() {
+    LumoAudio::playEffect("sfx/Shared/07Api", false);
+}
+void SceneRead07::sSusu() {
+    LumoAudio::playEffect("sfx/Shared/07Susu", false);
+}
+void SceneRead07::sSusuTumpah() {
+    LumoAudio::playEffect("sfx/Shared/07Air", false);
+}
+void SceneRead07::sSusuTutup() {
+    LumoAudio::playEffect("sfx/Shared/07Tutup", false);
+}
+void SceneRead07::sKeju() {
+    LumoAudio::playEffect("sfx/Shared/07Keju1", false);
+}
+void SceneRead07::sKeju2() {
+    LumoAudio::playEffect("sfx/Shared/07Keju2", false);
+}
+void SceneRead07::sJagung() {
+    LumoAudio::playEffect("sfx/Shared/07Jagung1", false);
+}
+void SceneRead07::sJagung2() {
+    LumoAudio::playEffect("sfx/Shared/07Jagung2", false);
+}
+void SceneRead07::sCeri() {
+    LumoAudio::playEffect("sfx/Shared/07Ceri", false);
+}

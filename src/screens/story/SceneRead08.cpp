@@ -1,0 +1,259 @@
+#include "screens/story/SceneRead08.h"
+
+#include "common/CustomVar.h"
+#include "common/LumoAudio.h"
+#include "common/ScreenFrame.h"
+#include "platform/SceneRegistry.h"
+#include "scene/Sprite.h"
+#include "screens/story/SceneRead07.h"
+#include "screens/story/SceneTamat.h"
+#include "screens/story/StoryActions.h"
+
+using namespace engine;
+using namespace StoryActions;
+
+namespace {
+const bool registered = SceneRegistry::add("SceneRead08", &SceneRead08::scene);
+
+const StoryPage::Values PAGE{
+    "SceneRead08",
+    8,
+    {"Bagaimanakah dengan nasib belalang?", "Belalang terpaksa harus bertahan di musim dingin ini.",
+     "Ia kedinginan, tidak mempunyai makanan dan tidak mempunyai rumah.",
+     "Ia harus berjuang untuk mencari makanan ditengah udara yang begitu dingin."},
+    {1, 2.5f, 3.8f, 5, 5.5f},
+    "sfx/Shared/BS08",
+    {&SceneRead07::scene, true},
+    // The book ends: a fade to the ending page rather than a page turn.
+    {&SceneTamat::scene, false},
+};
+
+struct Snowflake {
+    const char* picture;
+    float x, delay, fall, fallTime;
+};
+const Snowflake SNOW[SceneRead08::SNOWFLAKES] = {
+    {"SceneRead08/SaljuTurun1.png", 550, 0, 500, 3},
+    {"SceneRead08/SaljuTurun5.png", 470, 0.4f, 450, 3.2f},
+    {"SceneRead08/SaljuTurun3.png", 310, 0.8f, 510, 3.3f},
+    {"SceneRead08/SaljuTurun4.png", 230, 0.9f, 530, 3},
+    {"SceneRead08/SaljuTurun5.png", 100, 1.1f, 500, 2.8f},
+    {"SceneRead08/SaljuTurun6.png", 390, 1.3f, 510, 3.4f},
+    {"SceneRead08/SaljuTurun3.png", 630, 1.5f, 500, 2.8f},
+    {"SceneRead08/SaljuTurun4.png", 710, 1.6f, 510, 3.4f},
+    {"SceneRead08/SaljuTurun5.png", 800, 1.8f, 500, 2.8f},
+    {"SceneRead08/SaljuTurun6.png", 920, 2.2f, 510, 3.4f},
+};
+constexpr float SNOW_TOP = 800; // above the top edge of the design area
+
+// The grasshopper and his instruments shake twice along (-4, -3).
+IntervalRef shiver() {
+    return repeat(2, seq(moveBy(0.5f, -4, -3), moveBy(0.5f, 4, 3)));
+}
+IntervalRef pulse(float dx, float dy) {
+    return repeat(3, seq(together(scaleTo(0.5f, 1.1f), moveBy(0.5f, dx, dy)),
+                         together(scaleTo(0.5f, 1), moveBy(0.5f, -dx, -dy))));
+}
+} // namespace
+
+RefPtr<Scene> SceneRead08::scene() {
+    return ScreenFrame::createScene<SceneRead08>();
+}
+
+const StoryPage::Values& SceneRead08::values() const {
+    return PAGE;
+}
+
+void SceneRead08::setUpObjects() {
+    hitRect[BELALANG] = Rect(503, 275, 250, 300);
+    hitRect[BIOLA] = Rect(741, 303, 150, 100);
+    hitRect[TEROMPET] = Rect(813, 213, 150, 100);
+    hitRect[NADA1] = Rect(80, 398, 500, 150);
+    hitRect[SIPUT] = Rect(837, 412, 200, 150);
+}
+
+void SceneRead08::buildPictures() {
+    auto make = [this](const char* name, float x, float y) {
+        RefPtr<Sprite> sprite = picture(name);
+        sprite->setPosition(x, y);
+        addChild(sprite, 0);
+        return sprite.get();
+    };
+    background = make("SceneRead08/Background.jpg", 512, 384);
+    siput = make("SceneRead08/Siput.png", 935, 390);
+    jamur = make("SceneRead08/JamurAkarPenutupSiput.png", 822, 288);
+    belalangDaun = make("SceneRead08/BelalangDaun.png", 765, 338);
+    setAnchor(belalangDaun, Vec2(0.5f, 0));
+    belalangBadan = make("SceneRead08/BelalangBadan.png", 697, 373);
+    belalangBahu = make("SceneRead08/BelalangBahu.png", 730, 421);
+    belalangJariTangan = make("SceneRead08/BelalangjariTangan.png", 650, 387);
+    belalangKepala = make("SceneRead08/BelalangKepala.png", 625, 488);
+    setAnchor(belalangKepala, Vec2(0.8f, 0.3f));
+    belalangTangan = make("SceneRead08/BelalangTangan.png", 735, 397);
+    alatGesekBiola = make("SceneRead08/BelalangAlatGesekBiola.png", 840, 299);
+    terumpet = make("SceneRead08/BelalangTerumpet.png", 884, 296);
+    biola = make("SceneRead08/BelalangBiola.png", 789, 315);
+    tanggaNada = make("SceneRead08/NadaTanggaNada.png", 281, 429);
+    nada1 = make("SceneRead08/Nada1.png", 117, 447);
+    nada2 = make("SceneRead08/Nada2.png", 275, 520);
+    nada3 = make("SceneRead08/Nada3.png", 375, 449);
+    kunciG = make("SceneRead08/NadaKunciG.png", 208, 442);
+    for (int i = 0; i < SNOWFLAKES; ++i)
+        salju[i] = make(SNOW[i].picture, SNOW[i].x, SNOW_TOP);
+    belalangTangan->setAnchorPoint(Vec2(1, 1));
+}
+
+void SceneRead08::addedOpeningSteps() {
+    for (int i = 0; i < SNOWFLAKES; ++i) {
+        const Snowflake& flake = SNOW[i];
+        IntervalRef fall =
+            seq(moveBy(flake.fallTime, 0, -flake.fall), together(fadeOut(1.5f), moveBy(1.5f, 0, -200)),
+                place(flake.x, SNOW_TOP), fadeIn(0.8f));
+        salju[i]->runAction(forever(flake.delay > 0 ? seq(delay(flake.delay), fall) : fall));
+    }
+}
+
+void SceneRead08::startObject(int index) {
+    switch (index) {
+    case BELALANG:
+        playAnimBelalang();
+        break;
+    case BIOLA:
+        playAnimBiola();
+        break;
+    case TEROMPET:
+        playAnimTerompet();
+        break;
+    case NADA1:
+        playAnimNada1();
+        break;
+    case NADA2:
+        playAnimNada2();
+        break;
+    case NADA3:
+        playAnimNada3();
+        break;
+    case NADA4:
+        playAnimNada4();
+        break;
+    case SIPUT:
+        playAnimSiput();
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneRead08::finish(std::initializer_list<Object> objects, void (SceneRead08::*next)()) {
+    for (Object object : objects)
+        idle[object] = true;
+    if (CustomVar::autoPlay) (this->*next)();
+}
+
+void SceneRead08::playAnimBelalang() {
+    // The grasshopper, his violin and his trumpet share one busy state.
+    idle[BELALANG] = idle[BIOLA] = idle[TEROMPET] = false;
+    belalangDaun->runAction(seq(delay(2), call(this, &SceneRead08::sLompat2), rotateBy(0.5f, -2),
+                                rotateBy(0.5f, 2), call(this, &SceneRead08::sLompat2), rotateBy(0.5f, -2),
+                                rotateBy(0.5f, 2), call(this, &SceneRead08::bBelalangFinish)));
+    for (Sprite* part : {belalangBadan, biola, terumpet, alatGesekBiola})
+        part->runAction(seq(delay(2), shiver()));
+    auto rock = [](float degrees) {
+        return repeat(2, seq(rotateBy(0.5f, degrees), rotateBy(0.5f, -degrees)));
+    };
+    belalangBahu->runAction(seq(rock(-2), shiver()));
+    belalangJariTangan->runAction(seq(call(this, &SceneRead08::sBelalang),
+                                      repeat(2, seq(moveBy(0.5f, -2, -2), moveBy(0.5f, 2, 2))), shiver()));
+    belalangKepala->runAction(seq(rock(-5), shiver()));
+    belalangTangan->runAction(seq(rock(10), shiver()));
+}
+
+void SceneRead08::playAnimBiola() {
+    idle[BELALANG] = idle[BIOLA] = idle[TEROMPET] = false;
+    biola->runAction(seq(call(this, &SceneRead08::sBiola), rotateBy(0.5f, 20), rotateBy(0.8f, -40),
+                         rotateBy(0.5f, 20), rotateBy(0.5f, 20), rotateBy(0.5f, -20),
+                         call(this, &SceneRead08::bBiolaFinish)));
+}
+
+void SceneRead08::playAnimTerompet() {
+    idle[BELALANG] = idle[BIOLA] = idle[TEROMPET] = false;
+    terumpet->runAction(seq(call(this, &SceneRead08::sTerompet), moveBy(0.5f, 8, 5), moveBy(0.4f, -16, -10),
+                            moveBy(0.5f, 16, 10), moveBy(0.4f, -16, -10), moveBy(0.5f, 8, 5),
+                            call(this, &SceneRead08::bTerompetFinish)));
+}
+
+void SceneRead08::playAnimNada1() {
+    idle[NADA1] = false;
+    nada1->runAction(seq(call(this, &SceneRead08::sNada), pulse(5, 5)));
+    nada2->runAction(pulse(5, 5));
+    nada3->runAction(pulse(5, 5));
+    kunciG->runAction(seq(pulse(0, 5), call(this, &SceneRead08::bNada1Finish)));
+}
+
+void SceneRead08::spin(Sprite* note, void (SceneRead08::*finished)()) {
+    note->runAction(rotateBy(1, 360));
+    note->runAction(seq(delay(1), call(this, finished)));
+}
+
+void SceneRead08::playAnimNada2() {
+    idle[NADA2] = false;
+    spin(nada2, &SceneRead08::bNada2Finish);
+}
+void SceneRead08::playAnimNada3() {
+    idle[NADA3] = false;
+    spin(nada3, &SceneRead08::bNada3Finish);
+}
+void SceneRead08::playAnimNada4() {
+    idle[NADA4] = false;
+    spin(kunciG, &SceneRead08::bNada4Finish);
+}
+
+void SceneRead08::playAnimSiput() {
+    idle[SIPUT] = false;
+    siput->runAction(seq(call(this, &SceneRead08::sSiput), moveBy(0.6f, -15, 90), delay(0.6f),
+                         moveBy(1, 15, -90), call(this, &SceneRead08::bSiputFinish)));
+}
+
+void SceneRead08::bBelalangFinish() {
+    finish({BELALANG, BIOLA, TEROMPET}, &SceneRead08::playAnimBiola);
+}
+void SceneRead08::bBiolaFinish() {
+    finish({BELALANG, BIOLA, TEROMPET}, &SceneRead08::playAnimTerompet);
+}
+void SceneRead08::bTerompetFinish() {
+    finish({BELALANG, BIOLA, TEROMPET}, &SceneRead08::playAnimNada1);
+}
+void SceneRead08::bNada1Finish() {
+    finish({NADA1}, &SceneRead08::playAnimNada2);
+}
+void SceneRead08::bNada2Finish() {
+    finish({NADA2}, &SceneRead08::playAnimNada3);
+}
+void SceneRead08::bNada3Finish() {
+    finish({NADA3}, &SceneRead08::playAnimNada4);
+}
+void SceneRead08::bNada4Finish() {
+    finish({NADA4}, &SceneRead08::playAnimSiput);
+}
+void SceneRead08::bSiputFinish() {
+    finish({SIPUT}, &SceneRead08::playAnimBelalang);
+}
+
+void SceneRead08::sBelalang() {
+    LumoAudio::playEffect("sfx/Shared/08Dingin1", false);
+}
+void SceneRead08::sLompat2() {
+    LumoAudio::playEffect("sfx/Shared/07Susu", false);
+}
+void SceneRead08::sBiola() {
+    LumoAudio::playEffect("sfx/Shared/02Biola2", false);
+}
+void SceneRead08::sTerompet() {
+    LumoAudio::playEffect("sfx/Shared/04Terompet2", false);
+}
+void SceneRead08::sNada() {
+    LumoAudio::playEffect("sfx/Shared/08Nada", false);
+}
+void SceneRead08::sSiput() {
+    LumoAudio::playEffect("sfx/Shared/08Siput", false);
+}
