@@ -142,11 +142,14 @@ void LumoCrossAdsSide::add(Layer* layer, Position position, int z) {
 void LumoCrossAdsSide::moreAppsCallback(Layer* layer) {
     LumoAudio::stopAllEffects();
     LumoAudio::playEffect("sfx/touch", false);
-    GlobalVar::layerCleanup(layer);
-    if (RefPtr<Scene> more = SceneRegistry::create("SceneMore"))
-        Director::getInstance()->replaceScene(TransitionFade::create(0.25f, more));
-    else
+    RefPtr<Scene> more = SceneRegistry::create("SceneMore");
+    // Staying, the screen keeps its actions and schedules: without them it would wait for ever.
+    if (!more) {
         log::write(LogPriority::Warn, "LumoCrossAdsSide", "screen not built yet: SceneMore");
+        return;
+    }
+    GlobalVar::layerCleanup(layer);
+    Director::getInstance()->replaceScene(TransitionFade::create(0.25f, more));
 }
 
 void LumoCrossAdsSide::iconCallback(Ref* sender) {

@@ -115,12 +115,15 @@ void SceneMenu::ButtonMusikCallback(Ref*) {
 
 void SceneMenu::storeButtonCallback(Ref*) {
     if (inputLocked || activePanel != MAIN_SCREEN || isAnnouncementShown()) return;
+    RefPtr<Scene> store = SceneRegistry::create("SceneTokoLumo");
+    LumoAudio::stopAllEffects();
+    LumoAudio::playEffect("sfx/touch", false);
+    // Without the store the menu stays as it was: locked, it would take no tap again.
+    if (!store) {
+        log::write(LogPriority::Warn, "SceneMenu", "screen not built yet: SceneTokoLumo");
+        return;
+    }
     inputLocked = true;
     stopAllActions();
-    LumoAudio::stopAllEffects();
-    if (RefPtr<Scene> store = SceneRegistry::create("SceneTokoLumo"))
-        Director::getInstance()->replaceScene(TransitionFade::create(0.25f, store));
-    else
-        log::write(LogPriority::Warn, "SceneMenu", "screen not built yet: SceneTokoLumo");
-    LumoAudio::playEffect("sfx/touch", false);
+    Director::getInstance()->replaceScene(TransitionFade::create(0.25f, store));
 }

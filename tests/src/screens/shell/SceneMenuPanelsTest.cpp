@@ -181,7 +181,7 @@ TEST_F(SceneMenuPanelsTest, TheMenuOfButtonsIsDeadWhileAPickerIsOpen) {
 
 TEST_F(SceneMenuPanelsTest, ParentsAndStoreRoadsLockInput) {
     h.tap(STORE);
-    EXPECT_TRUE(menu()->inputLocked);
+    EXPECT_EQ(menu()->inputLocked, SceneRegistry::has("SceneTokoLumo")) << "locked only when it leaves";
     EXPECT_TRUE(tookRoad("SceneTokoLumo"));
 
     SetUp();
