@@ -67,7 +67,7 @@ void Monkey::randomDrag() {
 void Monkey::randomEvent() {
     std::uniform_real_distribution<double> unit(0, 1);
     const double kind = unit(_random);
-    if (kind < 0.40) {
+    if (kind < 0.42) {
         std::uniform_real_distribution<float> x(-OUTSIDE, DESIGN_WIDTH + OUTSIDE),
             y(-OUTSIDE, DESIGN_HEIGHT + OUTSIDE);
         tapAt(x(_random), y(_random));
@@ -78,18 +78,26 @@ void Monkey::randomEvent() {
             tapAt(DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2);
     } else if (kind < 0.90) {
         randomDrag();
-    } else if (kind < 0.95) {
+    } else if (kind < 0.92) {
         ScriptEvent back;
         back.kind = ScriptEvent::Kind::Back;
         play(back);
     } else {
-        // The phone reports leaving and coming back in pairs, with time between them.
-        const bool away = unit(_random) < 0.5;
-        ScriptEvent report;
-        report.kind = away ? ScriptEvent::Kind::Background : ScriptEvent::Kind::Pause;
-        play(report);
+        // The phone leaves and comes back in steps: the Java part's pause report (its work waits in the
+        // main-thread queue while the loop stands), maybe the application object's background step, and on
+        // return the foreground step that restarts the loop, with the resume report before or after it.
+        auto report = [this](ScriptEvent::Kind kind) {
+            ScriptEvent event;
+            event.kind = kind;
+            play(event);
+        };
+        const bool paused = unit(_random) < 0.5;
+        if (paused) report(ScriptEvent::Kind::Pause);
+        if (!paused || unit(_random) < 0.5) report(ScriptEvent::Kind::Background);
         wait(randomInterval());
-        report.kind = away ? ScriptEvent::Kind::Foreground : ScriptEvent::Kind::Resume;
-        play(report);
+        const bool resumeFirst = paused && unit(_random) < 0.5;
+        if (resumeFirst) report(ScriptEvent::Kind::Resume);
+        report(ScriptEvent::Kind::Foreground);
+        if (paused && !resumeFirst) report(ScriptEvent::Kind::Resume);
     }
 }

@@ -3,6 +3,7 @@
 #include "Monkey.h"
 
 #include "base/Log.h"
+#include "platform/JavaVmHost.h"
 
 #include <chrono>
 #include <cstdio>
@@ -75,8 +76,12 @@ int main(int argc, char** argv) {
         result = monkey.run();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("monkey: %lld events, %lld probes, %lld app starts, %.0f app s in %.1f wall s\n",
-                result.events, result.probes, result.starts, result.appSeconds, wall);
+    std::printf(
+        "monkey: %lld events, %lld probes, %lld app starts, %.0f app s in %.1f wall s (%.0f events/s), "
+        "%s\n",
+        result.events, result.probes, result.starts, result.appSeconds, wall,
+        static_cast<double>(result.events) / wall,
+        engine::JavaVmHost::isCreated() ? "with the Java VM" : "without a Java VM");
     std::printf("%s", describeScreens(result).c_str());
     if (!result.ok) {
         std::printf("monkey: FAILED: %s\nmonkey: seed %llu; replay script %s\n", result.failure.c_str(),
