@@ -52,6 +52,7 @@ class AudioEngine {
     // Stops the playing instances of the file first.
     void unloadEffect(const char* file);
     bool isEffectLoaded(const char* file) const;
+    const std::set<std::string>& loadedEffects() const { return _loadedEffects; }
 
     // At most this many effects at once (playing or paused): one more stops the oldest first.
     void setMaxStreams(int count);
@@ -67,6 +68,8 @@ class AudioEngine {
     // True while the music sounds: false while paused and after a non-looped track ended.
     bool isBackgroundMusicPlaying() const;
 
+    // The latest commands, oldest first: at least the last RECORDED_EVENTS of them.
+    static constexpr size_t RECORDED_EVENTS = 1024;
     const std::vector<Event>& events() const { return _events; }
     void clearEvents() { _events.clear(); }
     // Ids of the effects sounding now, oldest first.

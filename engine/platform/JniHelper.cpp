@@ -36,6 +36,10 @@ void record(JniCallRecord entry) {
     JniHelper::Observer notify;
     {
         std::lock_guard lock(recordMutex);
+        // A long run keeps the latest lookups only, not every one since the start.
+        if (callRecords.size() >= 2 * JniHelper::KEPT_RECORDS)
+            callRecords.erase(callRecords.begin(),
+                              callRecords.begin() + static_cast<std::ptrdiff_t>(JniHelper::KEPT_RECORDS));
         callRecords.push_back(entry);
         notify = observer;
     }

@@ -95,6 +95,8 @@ class JniHelper {
     static std::string signatureOf(char resultCode, const JniArg* args, size_t count);
 
     // Every lookup and cleared exception, oldest first; safe from any thread.
+    // At least the last KEPT_RECORDS lookups, oldest first.
+    static constexpr size_t KEPT_RECORDS = 1024;
     static std::vector<JniCallRecord> records();
     static void clearRecords();
     // Also called for each record as it is made, on the calling thread (the host's event log).
