@@ -36,7 +36,8 @@ bool SceneMenu::onTouchBegan(Touch* touch, Event*) {
 void SceneMenu::onTouchMoved(Touch*, Event*) {}
 
 void SceneMenu::onTouchEnded(Touch* touch, Event*) {
-    if (!buttonPressed) return;
+    // Locked, the menu is on its way out (the parents' road): a touch ending now opens nothing over it.
+    if (!buttonPressed || inputLocked) return;
     Vec2 at = touch->getLocation();
     LumoAudio::playMainTheme();
     switch (activePanel) {

@@ -45,3 +45,16 @@ TEST_F(MonkeyFindingsTest, MoreAppsWithoutTheirScreenWhileTheExitDialogClosesLea
     EXPECT_EQ(menu()->exitDialogState, SceneMenu::EXIT_CLOSED);
     EXPECT_TRUE(menuTakesTaps());
 }
+
+// A press on the parents' button that ended on the games button, after an earlier press had slid off its
+// button, opened the game picker: the parents' road then stayed home with the menu locked and the latch
+// taken.
+TEST_F(MonkeyFindingsTest, ParentsPressEndingOnTheGamesButtonStillTakesTheParentsRoad) {
+    h.touchDown(GAMES);
+    h.touchUp(EMPTY);
+    h.touchDown(PARENTS);
+    h.touchUp(GAMES);
+    EXPECT_NE(menu()->activePanel, SceneMenu::GAME_PICKER);
+    h.advance(2);
+    EXPECT_EQ(h.screenClass(), "ScenePersetujuan");
+}
