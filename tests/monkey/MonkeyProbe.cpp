@@ -2,6 +2,7 @@
 // from the menu the page picker's road to page one opens SceneRead01. Either failing is a stuck state.
 #include "Monkey.h"
 
+#include "common/CustomVar.h"
 #include "director/Director.h"
 #include "scene/Sprite.h"
 #include "screens/shell/SceneMenu.h"
@@ -20,17 +21,18 @@ SceneMenu* runningMenu() {
     return dynamic_cast<SceneMenu*>(layer);
 }
 
-// The menu's main panel with nothing over it and its input open: where the book button works.
+// The menu's main panel with nothing over it, its input open and no road out under way (the leave latch
+// free): where the book button works.
 bool menuAtRest(const SceneMenu* menu) {
     return menu && menu->activePanel == 1 && menu->exitDialogState == 0 && !menu->isAnnouncementShown() &&
-           !menu->inputLocked;
+           !menu->inputLocked && CustomVar::isReplacable;
 }
 
 std::string menuState(const SceneMenu* menu) {
     if (!menu) return "";
     return " (menu panel " + std::to_string(menu->activePanel) + ", exit dialog " +
            std::to_string(menu->exitDialogState) + (menu->isAnnouncementShown() ? ", announcement" : "") +
-           (menu->inputLocked ? ", input locked" : "") + ")";
+           (menu->inputLocked ? ", input locked" : "") + (CustomVar::isReplacable ? "" : ", leave latch taken") + ")";
 }
 } // namespace
 
