@@ -3,12 +3,42 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace engine {
 namespace {
 // Seven packs load 0.1 s apart; a few threads keep up with that without crowding the main thread.
 constexpr unsigned MAX_THREADS = 4;
 std::atomic<size_t> decodes{0};
+
+uint32_t readBigEndian32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// libpng, as SDL_image drives it, never returns from a chunk that runs past the end of the file (a damaged
+// download does that), so a PNG is decoded only when its chunks reach IEND within the file.
+bool pngChunksFit(const std::vector<uint8_t>& bytes) {
+    static const uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), SIGNATURE, 8) != 0) return true; // SDL_image decides
+    size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const uint32_t length = readBigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - 12) return false;
+        const bool end = std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0;
+        at += 12 + length;
+        if (end) return true;
+    }
+    return false;
+}
+
+std::vector<uint8_t> readBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 } // namespace
 
 size_t PictureDecoder::decodeCount() {
@@ -31,7 +61,15 @@ PictureDecoder& PictureDecoder::instance() {
 
 SDL_Surface* PictureDecoder::decodeRgba(const std::string& path) {
     ++decodes;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const std::vector<uint8_t> bytes = readBytes(path);
+    if (!pngChunksFit(bytes)) {
+        SDL_SetError("damaged PNG: a chunk runs past the end of the file");
+        return nullptr;
+    }
+    const size_t dot = path.find_last_of('.');
+    const std::string type = dot == std::string::npos ? "" : path.substr(dot + 1);
+    SDL_Surface* loaded =
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, type.c_str());
     if (!loaded) return nullptr;
     // A PNG with alpha comes out in the wanted layout already: no second copy of a large atlas.
     if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;

@@ -28,6 +28,17 @@ bool readPngSize(const std::array<uint8_t, 24>& header, int& width, int& height)
     return true;
 }
 
+// Twice the largest pack picture. A damaged or hostile header (a downloaded unit picture) may claim a
+// picture of gigabytes; decoding it would stall the app or end it for want of memory.
+constexpr uint32_t MAX_PICTURE_SIDE = 8192;
+
+bool pngTooLarge(const std::array<uint8_t, 24>& header) {
+    if (!std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), header.begin())) return false;
+    if (std::memcmp(header.data() + 12, "IHDR", 4) != 0) return false;
+    return readBigEndian32(header.data() + 16) > MAX_PICTURE_SIDE ||
+           readBigEndian32(header.data() + 20) > MAX_PICTURE_SIDE;
+}
+
 int drawingRenderers = 0;
 // Pictures whose background decode is under way, for takeFinishedDecodes.
 std::vector<WeakPtr<Texture2D>> decoding;
@@ -84,6 +95,11 @@ RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
     std::ifstream file(fullPath, std::ios::binary);
     std::array<uint8_t, 24> header{};
     bool readable = file && file.read(reinterpret_cast<char*>(header.data()), header.size()).gcount() > 0;
+    if (readable && pngTooLarge(header)) {
+        logWarn("picture %s claims more than %u pixels a side; not loaded", fullPath.c_str(),
+                MAX_PICTURE_SIDE);
+        return nullptr;
+    }
     if (file && readPngSize(header, texture->_width, texture->_height)) {
         alive.push_back(texture.get());
         if (drawingRenderers > 0) {

@@ -1,6 +1,8 @@
 #include "ads/LumoCrossAds.h"
 #include "ads/NativeAds.h"
 
+#include "support/Mutation.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,54 +14,12 @@
 // answer that the clients could not use. The seed is fixed, so a failure repeats.
 namespace {
 
-const char* const SNIPPETS[] = {"{",       "}",         "[",           "]",          ",",    ":",
-                                "\"",      "\\",        "null",        "true",       "-1",   "1e99",
-                                "\"ads\"", "\"items\"", "\"country\"", "{}",         "[]",   "\\u0000",
-                                "..",      "/",         "\"id_unit\"", "2147483648", "\xff", "\xc3\x28"};
+const std::vector<std::string> SNIPPETS = {
+    "{",    "}",       "[",  "]",    ",",           ":",          "\"",          "\\",
+    "null", "true",    "-1", "1e99", "\"ads\"",     "\"items\"",  "\"country\"", "{}",
+    "[]",   "\\u0000", "..", "/",    "\"id_unit\"", "2147483648", "\xff",        "\xc3\x28"};
 
-std::string mutate(std::string text, std::mt19937& random) {
-    auto pick = [&](size_t n) {
-        return n == 0 ? size_t(0) : std::uniform_int_distribution<size_t>(0, n - 1)(random);
-    };
-    int steps = 1 + int(pick(4));
-    for (int i = 0; i < steps; ++i) {
-        size_t at = pick(text.size() + 1);
-        switch (pick(6)) {
-        case 0: // flip a byte
-            if (!text.empty()) text[pick(text.size())] ^= char(1 << pick(8));
-            break;
-        case 1: // insert a JSON token
-            text.insert(at, SNIPPETS[pick(std::size(SNIPPETS))]);
-            break;
-        case 2: // delete a run
-            text.erase(at, pick(8));
-            break;
-        case 3: // repeat a run, which nests and lengthens
-            if (at < text.size()) text.insert(at, text.substr(at, pick(16)));
-            break;
-        case 4: // cut the tail
-            text.resize(at);
-            break;
-        default: // a random byte
-            text.insert(at, 1, char(pick(256)));
-        }
-    }
-    return text;
-}
-
-void mutateAndRead(const std::vector<std::string>& seeds, const std::function<void(const std::string&)>& read,
-                   unsigned seed, int rounds) {
-    std::mt19937 random(seed);
-    for (int i = 0; i < rounds; ++i) {
-        std::string input = seeds[size_t(i) % seeds.size()];
-        // Mutations build on each other now and then, to reach deeper damage.
-        for (int depth = 0; depth <= int(random() % 3); ++depth)
-            input = mutate(input, random);
-        SCOPED_TRACE(input);
-        read(input);
-        if (::testing::Test::HasFailure()) return;
-    }
-}
+} // namespace
 
 TEST(AdJsonMutationTest, AdListReaderKeepsEveryUnitUsable) {
     std::vector<std::string> seeds = {
@@ -67,8 +27,8 @@ TEST(AdJsonMutationTest, AdListReaderKeepsEveryUnitUsable) {
                     {"id_unit": 8, "name_unit": "exit_ads_id", "url_image": "http://127.0.0.1:1/b.png"}]})",
         R"({"ads": []})", R"({"ads": [{"name_unit": "icon_ads2"}]})"};
     ASSERT_EQ(LumoCrossAds::readAdList(seeds[0])->size(), 2u);
-    mutateAndRead(
-        seeds,
+    test::mutateAndRead(
+        seeds, SNIPPETS,
         [](const std::string& text) {
             auto units = LumoCrossAds::readAdList(text);
             if (!units) return;
@@ -92,8 +52,8 @@ TEST(AdJsonMutationTest, AdRecordReaderReportsOnlyKnownKeys) {
     ASSERT_TRUE(NativeAds::readAdRecord(seeds[0])->missingKeys.empty());
     const std::string known[] = {"creative_url. ", "imp_url. ", "click_url. ", "title. ",
                                  "displayed_advertiser. "};
-    mutateAndRead(
-        seeds,
+    test::mutateAndRead(
+        seeds, SNIPPETS,
         [&](const std::string& text) {
             auto record = NativeAds::readAdRecord(text);
             if (!record) return;
@@ -108,13 +68,11 @@ TEST(AdJsonMutationTest, AdRecordReaderReportsOnlyKnownKeys) {
 TEST(AdJsonMutationTest, LocationReaderGivesTheCountryTheTextOrNothing) {
     std::vector<std::string> seeds = {R"({"country": "Indonesia", "city": "Bandung", "lat": -6.9})",
                                       R"({"status": "fail"})"};
-    mutateAndRead(
-        seeds,
+    test::mutateAndRead(
+        seeds, SNIPPETS,
         [](const std::string& text) {
             std::string kept = NativeAds::readLocation(text);
             EXPECT_TRUE(kept.empty() || kept == text || text.find("country") != std::string::npos);
         },
         20261228, 4000);
 }
-
-} // namespace
