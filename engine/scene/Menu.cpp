@@ -21,6 +21,9 @@ bool Menu::init() {
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     Layer::init();
+    // Fading or tinting a menu fades or tints its items.
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
     Size win = Director::getInstance()->getWinSize();
     setPosition(win.width / 2, win.height / 2);
     for (MenuItem* item : items)

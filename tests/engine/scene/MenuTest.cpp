@@ -1,5 +1,6 @@
 #include "scene/Menu.h"
 
+#include "actions/Actions.h"
 #include "base/Log.h"
 #include "engine/EngineFixture.h"
 #include "scene/MenuItem.h"
@@ -431,3 +432,68 @@ TEST_F(MenuItemToggleTest, ATapInAMenuSwitchesTheToggle) {
 }
 
 } // namespace
+
+// --- colour and opacity reaching what a menu shows
+
+class MenuCascadeTest : public test::EngineFixture {};
+
+TEST_F(MenuCascadeTest, FadesAndTintsOfMenusAndButtonsReachThePicturesDrawn) {
+    struct Built {
+        RefPtr<Menu> menu;
+        Node* faded;   // the node whose opacity and colour are set
+        Node* picture; // a picture the player sees
+        std::function<void()> afterFade = nullptr;
+    };
+    auto toggleIn = [](bool faded) {
+        auto on = buttonOf(50, 50, 2), off = buttonOf(50, 50, 2);
+        auto toggle = MenuItemToggle::createWithCallback(nullptr, {on.get(), off.get()});
+        auto menu = Menu::create(toggle.get());
+        if (faded) return Built{menu, menu.get(), on->getNormalImage()};
+        // The state switched in after the fade takes the toggle's look.
+        MenuItemToggle* raw = toggle.get();
+        return Built{menu, raw, off->getNormalImage(), [raw] { raw->setSelectedIndex(1); }};
+    };
+    struct Case {
+        const char* what;
+        std::function<Built()> build;
+    } cases[] = {
+        {"button",
+         [] {
+             auto item = buttonOf(50, 50, 3);
+             return Built{Menu::create(item.get()), item.get(), item->getNormalImage()};
+         }},
+        {"menu of a button",
+         [] {
+             auto item = buttonOf(50, 50, 3);
+             auto menu = Menu::create(item.get());
+             return Built{menu, menu.get(), item->getNormalImage()};
+         }},
+        {"menu of a toggle", [&] { return toggleIn(true); }},
+        {"toggle, state shown after a switch", [&] { return toggleIn(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Built built = c.build();
+        built.faded->setOpacity(0);
+        if (built.afterFade) built.afterFade();
+        EXPECT_EQ(built.picture->getDisplayedOpacity(), 0);
+        built.faded->setOpacity(128);
+        built.faded->setColor({255, 0, 128});
+        EXPECT_EQ(built.picture->getDisplayedOpacity(), 128);
+        EXPECT_EQ(built.picture->getDisplayedColor(), Color3B(255, 0, 128));
+    }
+}
+
+TEST_F(MenuCascadeTest, AFadeActionOnAButtonReachesItsPressedAndDisabledPicturesToo) {
+    auto item = buttonOf(50, 50, 3);
+    RefPtr<Menu> menu = Menu::create(item.get());
+    scene->addChild(menu);
+    item->setOpacity(0);
+    item->runAction(FadeIn::create(0.5f));
+    frames(15);
+    for (Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()})
+        EXPECT_NEAR(image->getDisplayedOpacity(), 127, 1);
+    frames(15);
+    for (Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()})
+        EXPECT_EQ(image->getDisplayedOpacity(), 255);
+}
