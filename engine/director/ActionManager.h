@@ -15,6 +15,7 @@ class Node;
 // Runs the actions of every node. An action gets the app time that passed since it was added (or last
 // stepped), so one added between frames gets the whole next step and one added while actions run starts
 // ticking in the next frame. Actions of a node that is not running keep still.
+// A node may be freed during the pass (a call removes it): its entry is let go of, never read again.
 class ActionManager {
   public:
     ActionManager() = default;
@@ -41,6 +42,7 @@ class ActionManager {
         double lastTime;
     };
     struct Entry {
+        // Null once the node's actions were all removed (as when it is destroyed): the pass skips it.
         Node* target;
         std::vector<Slot> slots;
     };
