@@ -25,7 +25,7 @@ void ActionManager::addAction(Action* action, Node* target) {
         entry = _entries.back().get();
         _byTarget[target] = entry;
     }
-    entry->slots.push_back(Slot{action, AppClock::now()});
+    entry->slots.push_back(Slot{action, AppClock::now(), _updating ? _pass : 0});
     action->startWithTarget(target);
 }
 
@@ -120,7 +120,8 @@ size_t ActionManager::getNumberOfRunningActions() const {
 
 void ActionManager::update(double now) {
     _updating = true;
-    // Entries and slots added during the pass start in the next frame.
+    ++_pass;
+    // Entries added during the pass hold only slots of this pass, which wait for the next one.
     size_t entryCount = _entries.size();
     for (size_t i = 0; i < entryCount; ++i) {
         Entry* entry = _entries[i].get();
@@ -128,9 +129,9 @@ void ActionManager::update(double now) {
         // Keeps the node alive if one of its own actions removes it from its parent.
         RefPtr<Node> hold(entry->target);
         bool running = entry->target->isRunning();
-        size_t slotCount = entry->slots.size();
-        for (size_t j = 0; j < slotCount && j < entry->slots.size(); ++j) {
+        for (size_t j = 0; j < entry->slots.size(); ++j) {
             Slot& slot = entry->slots[j];
+            if (slot.addedInPass == _pass) continue;
             double dt = now - slot.lastTime;
             slot.lastTime = now;
             if (!running || !slot.action) continue;

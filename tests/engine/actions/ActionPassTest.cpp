@@ -79,4 +79,46 @@ TEST_F(ActionPassTest, ANodeMadeWhereAFreedOneWasGetsItsOwnActions) {
     }
 }
 
+TEST_F(ActionPassTest, AnActionAddedDuringThePassStartsInTheNextFrameWhereverItsNodeStands) {
+    auto later = Sprite::create();
+    later->runAction(RepeatForever::create(DelayTime::create(1)));
+    scene->addChild(later);
+    struct Case {
+        const char* what;
+        Node* caller; // runs the call that adds the action
+        std::function<Node*()> target;
+    } cases[] = {
+        {"node whose entry comes later", sprite.get(), [&] { return later.get(); }},
+        {"node whose entry came earlier", later.get(), [&] { return sprite.get(); }},
+        {"the calling node itself", sprite.get(), [&] { return sprite.get(); }},
+        {"node without actions", sprite.get(),
+         [&] {
+             auto fresh = Sprite::create();
+             scene->addChild(fresh);
+             return fresh.get();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* target = nullptr;
+        unsigned long long addedIn = 0, ranIn = 0;
+        float startX = 0;
+        c.caller->runAction(CallFunc::create([&] {
+            addedIn = frameNumber();
+            target = c.target();
+            startX = target->getPositionX();
+            target->runAction(Spawn::create(CallFunc::create([&] { ranIn = frameNumber(); }),
+                                            MoveBy::create(0.5f, {30, 0})));
+        }));
+        frame();
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(ranIn, 0u) << "nothing of it runs in the frame that added it";
+        EXPECT_FLOAT_EQ(target->getPositionX(), startX);
+        frames(15);
+        EXPECT_EQ(ranIn, addedIn + 1);
+        EXPECT_NEAR(target->getPositionX() - startX, 15, 1e-3) << "its first step is a whole frame";
+        frames(15);
+    }
+}
+
 } // namespace
