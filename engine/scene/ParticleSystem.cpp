@@ -119,11 +119,13 @@ Vec2 ParticleSystem::referencePoint() const {
 }
 
 Vec2 ParticleSystem::referenceToNode(const Vec2& point) const {
+    // Scaled to 0 the system shows nothing; its particles keep finite places all the same.
     switch (_positionType) {
     case PositionType::FREE:
-        return convertToNodeSpace(point);
+        return getNodeToWorldTransform().isInvertible() ? convertToNodeSpace(point) : point;
     case PositionType::RELATIVE:
-        return getNodeToParentTransform().inverse().apply(point);
+        return getNodeToParentTransform().isInvertible() ? getNodeToParentTransform().inverse().apply(point)
+                                                         : point;
     case PositionType::GROUPED:
         break;
     }

@@ -497,3 +497,45 @@ TEST_F(MenuCascadeTest, AFadeActionOnAButtonReachesItsPressedAndDisabledPictures
     for (Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()})
         EXPECT_EQ(image->getDisplayedOpacity(), 255);
 }
+
+// --- what has no size on screen
+
+TEST_F(MenuTest, NothingWithoutSizeOnScreenIsHit) {
+    struct Case {
+        const char* what;
+        Vec2 parentScale, itemScale;
+    } cases[] = {
+        {"menu in a parent scaled to 0", {0, 0}, {1, 1}},
+        {"menu in a parent flattened", {0, 1}, {1, 1}},
+        {"item scaled to 0", {1, 1}, {0, 0}},
+        {"item flattened", {1, 1}, {1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A panel before it pops in: scaled about its centre, at the window centre.
+        auto panel = Node::create();
+        panel->setContentSize({1024, 768});
+        panel->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+        panel->setPosition(512, 384);
+        scene->addChild(panel, 2);
+        RefPtr<Menu> own = Menu::create();
+        own->setPosition(Vec2::ZERO);
+        panel->addChild(own);
+        bool hit = false;
+        auto item = buttonOf(100, 100, 1, [&](Ref*) { hit = true; });
+        item->setPosition(300, 300);
+        own->addChild(item);
+        panel->setScale(c.parentScale.x, c.parentScale.y);
+        item->setScale(c.itemScale.x, c.itemScale.y);
+        lower->seen.clear();
+        for (Vec2 at : {Vec2(300, 300), Vec2(512, 384), Vec2(0, 0)})
+            tap(at);
+        EXPECT_FALSE(hit);
+        EXPECT_EQ(lower->seen.size(), 6u) << "every tap went on below";
+        panel->setScale(1);
+        item->setScale(1);
+        tap({300, 300});
+        EXPECT_TRUE(hit) << "at full size it is hit";
+        panel->removeFromParent();
+    }
+}
