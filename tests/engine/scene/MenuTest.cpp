@@ -121,6 +121,31 @@ TEST_F(MenuTest, TheItemUnderTheFingerWhenItLiftsIsTheOneThatFires) {
     EXPECT_EQ(fired, (Names{"b"}));
 }
 
+// The finger may lift with no move reported since it went down (a quick flick, a scripted down and up).
+TEST_F(MenuTest, WhereTheFingerLiftsDecidesEvenWithoutAMoveBefore) {
+    struct Case {
+        const char* what;
+        Vec2 end;
+        Names fired;
+    } cases[] = {
+        {"off every item", {700, 700}, {}},
+        {"just outside the item", {251, 200}, {}},
+        {"on another item", {400, 200}, {"b"}},
+        {"on the item it began on", {240, 230}, {"a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        menu->removeAllChildren();
+        fired.clear();
+        MenuItem* a = button({200, 200}, "a");
+        button({400, 200}, "b");
+        began({200, 200});
+        ended(c.end);
+        EXPECT_EQ(fired, c.fired);
+        EXPECT_FALSE(a->isSelected());
+    }
+}
+
 TEST_F(MenuTest, ACancelledTouchUnselectsWithoutFiring) {
     MenuItem* item = button({200, 200}, "a");
     began({200, 200});
