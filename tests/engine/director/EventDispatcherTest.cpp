@@ -212,3 +212,37 @@ TEST_F(EventDispatcherTest, AKeyListenerWhoseNodeAnEarlierOneRemovedHearsNothing
     dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
     EXPECT_EQ(secondHeard, 0);
 }
+
+TEST_F(EventDispatcherTest, OfOneNodesListenersTheFirstAddedIsTriedFirst) {
+    auto node = Node::create();
+    scene->addChild(node);
+    std::vector<std::string> tried;
+    std::vector<RefPtr<EventListenerTouchOneByOne>> touches;
+    std::vector<RefPtr<EventListenerKeyboard>> keys;
+    for (const char* name : {"first", "second", "third"}) {
+        auto touch = EventListenerTouchOneByOne::create();
+        touch->setSwallowTouches(true);
+        touch->onTouchBegan = [&tried, name](Touch*, Event*) {
+            tried.push_back(name);
+            return false;
+        };
+        dispatcher()->addEventListenerWithSceneGraphPriority(touch, node);
+        touches.push_back(touch);
+        auto key = EventListenerKeyboard::create();
+        key->onKeyPressed = [&tried, name](KeyCode, Event*) { tried.push_back(name); };
+        dispatcher()->addEventListenerWithSceneGraphPriority(key, node);
+        keys.push_back(key);
+    }
+    dispatcher()->dispatchTouchBegan({10, 10});
+    EXPECT_EQ(tried, (Seen{"first", "second", "third"})) << "touch";
+    tried.clear();
+    dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
+    EXPECT_EQ(tried, (Seen{"first", "second", "third"})) << "key";
+    tried.clear();
+    touches[0]->onTouchBegan = [&](Touch*, Event*) {
+        tried.push_back("first");
+        return true;
+    };
+    dispatcher()->dispatchTouchBegan({10, 10});
+    EXPECT_EQ(tried, (Seen{"first"})) << "the first claims and swallows it";
+}
