@@ -55,10 +55,6 @@ void EventDispatcher::nodeLeftStage(const Node* node) {
         if (claim.listener->_node == node) claim.nodeLeft = true;
 }
 
-bool EventDispatcher::hasListenersFor(const Node* node) const {
-    return std::any_of(_listeners.begin(), _listeners.end(), [&](auto& l) { return l->_node == node; });
-}
-
 Scene* EventDispatcher::acceptingScene() const {
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene || dynamic_cast<TransitionScene*>(scene)) return nullptr;

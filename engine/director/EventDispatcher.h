@@ -22,7 +22,6 @@ class EventDispatcher {
     void removeEventListenersForTarget(const Node* node);
     void removeAllEventListeners();
     size_t listenerCount() const { return _listeners.size(); }
-    bool hasListenersFor(const Node* node) const;
 
     // Positions are in design space. Input is dropped while no scene runs or a transition runs.
     void dispatchTouchBegan(Vec2 location);

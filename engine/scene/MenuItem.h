@@ -74,7 +74,6 @@ class MenuItemToggle : public MenuItem {
     const char* typeName() const override { return "MenuItemToggle"; }
 
     void addSubItem(MenuItem* item);
-    const std::vector<RefPtr<MenuItem>>& getSubItems() const { return _subItems; }
     unsigned getSelectedIndex() const { return _selectedIndex; }
     void setSelectedIndex(unsigned index);
     MenuItem* getSelectedItem() const;
