@@ -137,6 +137,11 @@ std::vector<FadeCase> fadeCases() {
 
 class FadedPicturesTest : public MenuTest, public ::testing::WithParamInterface<FadeCase> {
   protected:
+    void TearDown() override {
+        // Showing the exit card changes its flags; they are back at their load values for the next test.
+        LumoCrossAdsDialog::shouldShowExitAds = true;
+        LumoCrossAdsDialog::isShowingExitAds = false;
+    }
     bool waitForEntrance() const override { return false; }
     void beforeOpen() override {
         for (const char* unit : LumoCrossAdsSide::UNIT_NAMES)
