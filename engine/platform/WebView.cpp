@@ -189,16 +189,18 @@ void WebView::failLater(const std::string& url) {
     });
 }
 
+// Each handler runs from a copy, so that it may set the view's handlers afresh.
 bool WebView::askShouldStartLoading(const std::string& url) {
-    return !_shouldStartLoading || _shouldStartLoading(this, url);
+    ShouldStartLoading ask = _shouldStartLoading;
+    return !ask || ask(this, url);
 }
 
 void WebView::reportFinished(const std::string& url) {
-    if (_didFinishLoading) _didFinishLoading(this, url);
+    if (LoadEvent finished = _didFinishLoading) finished(this, url);
 }
 
 void WebView::reportFailed(const std::string& url) {
-    if (_didFailLoading) _didFailLoading(this, url);
+    if (LoadEvent failed = _didFailLoading) failed(this, url);
 }
 
 WebView::Frame WebView::frame() {

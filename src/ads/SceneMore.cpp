@@ -71,16 +71,20 @@ bool SceneMore::init() {
     return true;
 }
 
-bool SceneMore::shouldStartLoading(WebView*, const std::string& url) {
+bool SceneMore::shouldStartLoading(WebView* sender, const std::string& url) {
     if (url.find("hostapp:exit") != std::string::npos) {
         buttonCloseCb(nullptr);
         return false;
     }
     if (pageLoaded) {
-        // Past the first page every link leaves the app; the screen starts afresh behind it.
+        // Past the first page every link leaves the app; the screen starts afresh behind it. The leaving
+        // screen no longer hears its page: a failure of that last load is no news for the child.
         GlobalVar::jniShowUrl(url);
         pageLoaded = false;
         Director::getInstance()->replaceScene(SceneMore::scene());
+        sender->setOnShouldStartLoading(nullptr);
+        sender->setOnDidFinishLoading(nullptr);
+        sender->setOnDidFailLoading(nullptr);
         return true;
     }
     if (webView) webView->setVisible(false);

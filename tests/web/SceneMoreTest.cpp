@@ -62,7 +62,8 @@ TEST_F(SceneMoreTest, TheLoaderTurnsUntilThePageOfTheLanguageHasLoaded) {
 }
 
 TEST_F(SceneMoreTest, AfterTheLoadALinkOpensOutsideAndTheScreenStartsAfresh) {
-    const std::string other = server.base() + "/store/apps/details?id=com.lumostudio.other";
+    // The other app's page does not load here; the screen that followed the link says nothing of it.
+    const std::string other = webtest::nowhere() + "/store/apps/details?id=com.lumostudio.other";
     server.page("/brand/pupi", linkPage(0x10a040, other));
     open();
     ASSERT_TRUE(waitFor([&] { return pageShown(); }));
@@ -78,6 +79,8 @@ TEST_F(SceneMoreTest, AfterTheLoadALinkOpensOutsideAndTheScreenStartsAfresh) {
     EXPECT_FALSE(webView()->isVisible());
     ASSERT_TRUE(waitFor([&] { return pageShown(); }));
     EXPECT_EQ(server.count("/brand/pupi?lang=id"), 2) << "the new screen loads the page again";
+    settle(0.3);
+    EXPECT_TRUE(MessageBox::shown().empty());
 }
 
 TEST_F(SceneMoreTest, TheExitLinkClosesTheScreenBeforeAndAfterTheLoad) {

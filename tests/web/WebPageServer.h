@@ -49,4 +49,7 @@ class WebPageServer {
     std::vector<std::string> _requests;
 };
 
+// "http://127.0.0.1:PORT" at a port where nothing listens.
+std::string nowhere();
+
 } // namespace webtest

@@ -2,34 +2,14 @@
 #include "ads/SceneTokoLumo.h"
 #include "web/WebPageFixture.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using namespace engine;
 
 using WebPagesUnreachableTest = webtest::WebPageFixture;
 
-namespace {
-// A port on this machine where nothing listens.
-int closedPort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(s, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    close(s);
-    return ntohs(address.sin_port);
-}
-} // namespace
-
 // With the service unreachable both pages say so, keep the loader turning behind the message, and the Back
 // key still returns to the menu.
 TEST_F(WebPagesUnreachableTest, WithTheServiceUnreachableBothPagesShowTheMessageAndTheLoader) {
-    const std::string nowhere = "http://127.0.0.1:" + std::to_string(closedPort());
+    const std::string nowhere = webtest::nowhere();
     BuildSettings::set(BuildSettings::Key::MoreAppsUrl, nowhere);
     BuildSettings::set(BuildSettings::Key::WebStoreUrl, nowhere);
     BuildSettings::set(BuildSettings::Key::WebStoreDomain, nowhere.substr(7));

@@ -1,26 +1,9 @@
 #include "director/Director.h"
 #include "web/WebPageFixture.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using namespace engine;
 
 namespace {
-// A port on this machine where nothing listens.
-int closedPort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(s, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    close(s);
-    return ntohs(address.sin_port);
-}
 
 // A web view on the blank stage with its three handlers written down.
 class WebViewTest : public webtest::WebPageFixture {
@@ -50,7 +33,7 @@ TEST_F(WebViewTest, WhatCountsAsFinishedAndAsFailed) {
     server.redirect("/hop", "/landing");
     server.page("/landing", linkPage(0x2040c0, "/"));
     server.neverAnswer("/slow");
-    const std::string nowhere = "http://127.0.0.1:" + std::to_string(closedPort()) + "/";
+    const std::string nowhere = webtest::nowhere() + "/";
     struct Case {
         const char* name;
         std::vector<std::string> loads; // one after the other
