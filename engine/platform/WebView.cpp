@@ -27,7 +27,8 @@ struct HandlerScope {
 
 // Neither is the page failing: a navigation we refused (a redirect, say) and a load another one replaced.
 bool isFailure(const GError* error) {
-    if (g_error_matches(error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
+    if (g_error_matches(error, WEBKIT_POLICY_ERROR,
+                        WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE))
         return false;
     return !g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED);
 }
@@ -86,11 +87,11 @@ struct WebView::Native {
         return FALSE;
     }
 
-    static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                   gpointer owner) {
+    static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer owner) {
         if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
-        WebKitNavigationAction* action =
-            webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
         const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
         HandlerScope scope;
         RefPtr<WebView> self(static_cast<WebView*>(owner));
@@ -106,7 +107,8 @@ struct WebView::Native {
         RefPtr<WebView> self(static_cast<WebView*>(owner));
         if (event == WEBKIT_LOAD_STARTED) self->_native->failedThisLoad = false;
         // A failed load finishes too; that is no page shown.
-        if (event == WEBKIT_LOAD_FINISHED && !self->_native->failedThisLoad) self->reportFinished(currentUri(view));
+        if (event == WEBKIT_LOAD_FINISHED && !self->_native->failedThisLoad)
+            self->reportFinished(currentUri(view));
     }
 
     // Handled, so that the browser engine loads no error page of its own, which would cut the next load.
@@ -129,7 +131,8 @@ RefPtr<WebView> WebView::create() {
 WebView::WebView() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     if (!WebViewLoop::start()) {
-        log::write(LogPriority::Warn, "webview", "no display: the browser engine cannot start, pages fail to load");
+        log::write(LogPriority::Warn, "webview",
+                   "no display: the browser engine cannot start, pages fail to load");
         return;
     }
     WebViewLoop::attachToFrameLoop();
@@ -206,16 +209,19 @@ void WebView::reportFailed(const std::string& url) {
 WebView::Frame WebView::frame() {
     if (_native && _damaged) {
         _damaged = false;
-        if (cairo_surface_t* surface = gtk_offscreen_window_get_surface(GTK_OFFSCREEN_WINDOW(_native->window))) {
+        if (cairo_surface_t* surface =
+                gtk_offscreen_window_get_surface(GTK_OFFSCREEN_WINDOW(_native->window))) {
             cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
-            const int wide = cairo_image_surface_get_width(image), high = cairo_image_surface_get_height(image);
+            const int wide = cairo_image_surface_get_width(image),
+                      high = cairo_image_surface_get_height(image);
             const int stride = cairo_image_surface_get_stride(image);
             const unsigned char* data = cairo_image_surface_get_data(image);
-            if (data && cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32 && wide > 0 && high > 0) {
+            if (data && cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32 && wide > 0 &&
+                high > 0) {
                 _pixels.resize(static_cast<size_t>(wide) * high);
                 for (int y = 0; y < high; ++y)
-                    std::memcpy(&_pixels[static_cast<size_t>(y) * wide], data + static_cast<ptrdiff_t>(y) * stride,
-                                static_cast<size_t>(wide) * 4);
+                    std::memcpy(&_pixels[static_cast<size_t>(y) * wide],
+                                data + static_cast<ptrdiff_t>(y) * stride, static_cast<size_t>(wide) * 4);
                 _pixelsWide = wide;
                 _pixelsHigh = high;
                 ++_generation;
@@ -239,8 +245,12 @@ void WebView::onEnter() {
         sendTouch(GDK_BUTTON_PRESS, touch->getLocation());
         return true;
     };
-    _touches->onTouchMoved = [this](Touch* touch, Event*) { sendTouch(GDK_MOTION_NOTIFY, touch->getLocation()); };
-    _touches->onTouchEnded = [this](Touch* touch, Event*) { sendTouch(GDK_BUTTON_RELEASE, touch->getLocation()); };
+    _touches->onTouchMoved = [this](Touch* touch, Event*) {
+        sendTouch(GDK_MOTION_NOTIFY, touch->getLocation());
+    };
+    _touches->onTouchEnded = [this](Touch* touch, Event*) {
+        sendTouch(GDK_BUTTON_RELEASE, touch->getLocation());
+    };
     _touches->onTouchCancelled = [this](Touch* touch, Event*) {
         sendTouch(GDK_BUTTON_RELEASE, touch->getLocation());
     };

@@ -54,18 +54,17 @@ bool SceneMore::init() {
         addChild(picture, 4);
     }
 
-    loader = WebPageFrame::addLoader(this, Color3B{255, 102, 0}, Vec2(visible.width * 0.5f, visible.height * 0.5f));
+    loader = WebPageFrame::addLoader(this, Color3B{255, 102, 0},
+                                     Vec2(visible.width * 0.5f, visible.height * 0.5f));
     buttonMenu = WebPageFrame::addButtons(
-        this, [this](Ref* sender) { buttonCloseCb(sender); }, [this](Ref* sender) { buttonReloadCb(sender); });
+        this, [this](Ref* sender) { buttonCloseCb(sender); },
+        [this](Ref* sender) { buttonReloadCb(sender); });
     // The page covers the whole screen and offers its own way out, the exit link.
     buttonMenu->setVisible(false);
 
-    auto view = WebPageFrame::createWebView(Vec2(visible.width * 0.5f, visible.height * 0.5f), visible, pageAddress);
-    view->setOnShouldStartLoading([this](WebView* sender, const std::string& url) {
-        return shouldStartLoading(sender, url);
-    });
-    view->setOnDidFinishLoading([this](WebView* sender, const std::string& url) { didFinishLoading(sender, url); });
-    view->setOnDidFailLoading([this](WebView* sender, const std::string& url) { didFailLoading(sender, url); });
+    auto view =
+        WebPageFrame::createWebView(Vec2(visible.width * 0.5f, visible.height * 0.5f), visible, pageAddress);
+    WebPageFrame::setHandlers(view.get(), this);
     webView = view.get();
     addChild(view);
     return true;

@@ -32,7 +32,8 @@ bool SceneTokoLumo::init() {
     const Size visible = Director::getInstance()->getVisibleSize();
     addChild(LayerColor::create(Color4B(255, 255, 255, 255)));
 
-    pageAddress = BuildSettings::get(BuildSettings::Key::WebStoreUrl) + "/" + GlobalVar::jniGetPackageName() + "/android";
+    pageAddress = BuildSettings::get(BuildSettings::Key::WebStoreUrl) + "/" + GlobalVar::jniGetPackageName() +
+                  "/android";
     const char* header = GlobalVar::language == 0   ? "internal/LumoStore/ID_HeaderStore.png"
                          : GlobalVar::language == 1 ? "internal/LumoStore/EN_HeaderStore.png"
                                                     : nullptr;
@@ -44,17 +45,14 @@ bool SceneTokoLumo::init() {
 
     loader = WebPageFrame::addLoader(this, Color3B{121, 38, 0}, Vec2(dx + 512, 324));
     buttonMenu = WebPageFrame::addButtons(
-        this, [this](Ref* sender) { buttonCloseCb(sender); }, [this](Ref* sender) { buttonReloadCb(sender); });
+        this, [this](Ref* sender) { buttonCloseCb(sender); },
+        [this](Ref* sender) { buttonReloadCb(sender); });
     for (auto& button : buttonMenu->getChildren())
-        button->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(1, 1), ScaleTo::create(1, 0.8f)).get()));
+        button->runAction(
+            RepeatForever::create(Sequence::create(ScaleTo::create(1, 1), ScaleTo::create(1, 0.8f)).get()));
 
     auto view = WebPageFrame::createWebView(Vec2(dx + 512, 321.5f), Size(visible.width, 643), pageAddress);
-    view->setOnShouldStartLoading([this](WebView* sender, const std::string& url) {
-        return shouldStartLoading(sender, url);
-    });
-    view->setOnDidFinishLoading([this](WebView* sender, const std::string& url) { didFinishLoading(sender, url); });
-    view->setOnDidFailLoading([this](WebView* sender, const std::string& url) { didFailLoading(sender, url); });
+    WebPageFrame::setHandlers(view.get(), this);
     webView = view.get();
     addChild(view);
     return true;

@@ -44,7 +44,7 @@ TEST_F(SceneMoreTest, TheLoaderTurnsUntilThePageOfTheLanguageHasLoaded) {
                           Case{2, "/brand/kivo", nullptr}}) {
         SCOPED_TRACE(c.language);
         GlobalVar::language = c.language;
-                open();
+        open();
         EXPECT_TRUE(loader()->isVisible());
         EXPECT_FALSE(webView()->isVisible());
         auto headers = h.findByPicture(c.header ? c.header : "internal/MoreApps/ID_HeaderMore.png");
@@ -89,9 +89,10 @@ TEST_F(SceneMoreTest, TheExitLinkClosesTheScreenBeforeAndAfterTheLoad) {
         h.run(Scene::create());
         AudioEngine::getInstance()->clearEvents();
         // Before: the page follows the link by itself while a picture keeps it loading.
-        server.page("/brand/pupi", loaded ? linkPage(0x10a040, "hostapp:exit")
-                                          : linkPage(0x10a040, "/",
-                                                     "<script>location.href = 'hostapp:exit';</script>" + NEVER_LOADS));
+        server.page("/brand/pupi",
+                    loaded ? linkPage(0x10a040, "hostapp:exit")
+                           : linkPage(0x10a040, "/",
+                                      "<script>location.href = 'hostapp:exit';</script>" + NEVER_LOADS));
         open();
         if (loaded) {
             ASSERT_TRUE(waitFor([&] { return pageShown(); }));

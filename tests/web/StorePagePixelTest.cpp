@@ -34,7 +34,8 @@ TEST_F(StorePagePixelTest, TheStorePageShowsTheServedPageUnderItsHeaderAndButton
     for (Vec2 p : {Vec2(512, 320), Vec2(3, 3), Vec2(1020, 3), Vec2(3, 620), Vec2(1020, 620)})
         EXPECT_TRUE(near(at(p.x, p.y), page)) << "page at " << p.x << ", " << p.y;
     EXPECT_TRUE(near(at(150, 750), header));
-    EXPECT_TRUE(near(at(150, 636), header)) << "the header overlaps the top of the web view and stays above it";
+    EXPECT_TRUE(near(at(150, 636), header))
+        << "the header overlaps the top of the web view and stays above it";
     EXPECT_TRUE(near(at(980, 751), reload));
     EXPECT_FALSE(near(at(44, 740), page)) << "the close button";
 }

@@ -26,7 +26,8 @@ namespace webtest {
 class WebPageFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(engine::WebViewLoop::start()) << "the web page tests need a display: run them under xvfb-run";
+        ASSERT_TRUE(engine::WebViewLoop::start())
+            << "the web page tests need a display: run them under xvfb-run";
         if (!engine::Application::getInstance()) pupilandStartHook(nullptr);
         savedLanguage = GlobalVar::language;
         engine::MessageBox::clearShown();
@@ -89,8 +90,10 @@ class WebPageFixture : public ::testing::Test {
     static std::string linkPage(uint32_t colour, const std::string& href, const std::string& extra = "") {
         char hex[8];
         std::snprintf(hex, sizeof hex, "#%06x", colour & 0xffffff);
-        return std::string("<!DOCTYPE html><html><head><style>html,body{margin:0;height:100%;background:") + hex +
-               "}a{position:fixed;left:0;top:0;right:0;bottom:0;display:block}</style></head><body><a href=\"" +
+        return std::string("<!DOCTYPE html><html><head><style>html,body{margin:0;height:100%;background:") +
+               hex +
+               "}a{position:fixed;left:0;top:0;right:0;bottom:0;display:block}</style></head><body><a "
+               "href=\"" +
                href + "\"></a>" + extra + "</body></html>";
     }
 

@@ -22,7 +22,8 @@ TEST_F(WebPagesUnreachableTest, WithTheServiceUnreachableBothPagesShowTheMessage
         settle(0.5);
         ASSERT_EQ(MessageBox::shown().size(), 1u);
         EXPECT_EQ(MessageBox::shown()[0].message, "Connection Failed");
-        EXPECT_EQ(MessageBox::shown()[0].title, "Could not connect to server.\nCheck your internet connection");
+        EXPECT_EQ(MessageBox::shown()[0].title,
+                  "Could not connect to server.\nCheck your internet connection");
         EXPECT_TRUE(loader()->isVisible());
         EXPECT_FALSE(webView()->isVisible());
         const float turned = loader()->getRotation();

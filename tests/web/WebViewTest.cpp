@@ -47,7 +47,11 @@ TEST_F(WebViewTest, WhatCountsAsFinishedAndAsFailed) {
              Case{"a redirect followed", {b + "/hop"}, "", {b + "/landing"}, {}},
              Case{"a redirect refused is no failure", {b + "/hop"}, "/landing", {}, {}},
              Case{"a load refused reaches nothing", {b + "/page"}, "/page", {}, {}},
-             Case{"a load cut short by the next is no failure", {b + "/slow", b + "/page"}, "", {b + "/page"}, {}},
+             Case{"a load cut short by the next is no failure",
+                  {b + "/slow", b + "/page"},
+                  "",
+                  {b + "/page"},
+                  {}},
          }) {
         SCOPED_TRACE(c.name);
         asked.clear(), finished.clear(), failed.clear();
@@ -61,7 +65,9 @@ TEST_F(WebViewTest, WhatCountsAsFinishedAndAsFailed) {
             }
             view->loadURL(c.loads[i]);
         }
-        if (!c.finished.empty() || !c.failed.empty()) ASSERT_TRUE(waitFor([&] { return reported(); }));
+        if (!c.finished.empty() || !c.failed.empty()) {
+            ASSERT_TRUE(waitFor([&] { return reported(); }));
+        }
         settle(0.5); // and nothing more comes
         EXPECT_EQ(finished, c.finished);
         EXPECT_EQ(failed, c.failed);

@@ -1,9 +1,9 @@
 #include "ads/LumoCrossAdsSide.h"
 #include "ads/LumoCrossAds.h"
 #include "app/StoryApp.h"
+#include "common/BuildSettings.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "common/BuildSettings.h"
 #include "platform/Application.h"
 #include "platform/JniHelper.h"
 #include "scene/Layer.h"
@@ -171,12 +171,14 @@ TEST_F(LumoCrossAdsSideTest, TopAndBottomStripsEndInAFadingTail) {
             LayerGradient* strip = gradients[0]->getStartColor4B().a == 255 ? gradients[0] : gradients[1];
             LayerGradient* tail = strip == gradients[0] ? gradients[1] : gradients[0];
             const Color4B start = tail->getStartColor4B(), end = tail->getEndColor4B();
-            EXPECT_EQ(std::vector<int>({start.r, start.g, start.b, start.a}), std::vector<int>({102, 51, 51, 155}));
+            EXPECT_EQ(std::vector<int>({start.r, start.g, start.b, start.a}),
+                      std::vector<int>({102, 51, 51, 155}));
             EXPECT_EQ(std::vector<int>({end.r, end.g, end.b, end.a}), std::vector<int>({102, 51, 51, 0}));
             EXPECT_EQ(tail->getVector(), Vec2(1, 0)) << "fades out to the right";
             EXPECT_FLOAT_EQ(tail->getContentSize().width, 40);
             EXPECT_FLOAT_EQ(tail->getContentSize().height, strip->getContentSize().height);
-            EXPECT_FLOAT_EQ(tail->getPositionX(), strip->getContentSize().width) << "starts where the strip ends";
+            EXPECT_FLOAT_EQ(tail->getPositionX(), strip->getContentSize().width)
+                << "starts where the strip ends";
             EXPECT_FLOAT_EQ(tail->getPositionY(), c.y);
             EXPECT_FLOAT_EQ(strip->getPositionY(), c.y);
             EXPECT_LT(tail->getLocalZOrder(), 0) << "under the icons, as the strip";
