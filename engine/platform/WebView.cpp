@@ -150,11 +150,6 @@ void WebView::loadURL(const std::string& url) {
     webkit_web_view_load_uri(_native->view, url.c_str());
 }
 
-void WebView::reload() {
-    if (!_native) return failLater(_url);
-    webkit_web_view_reload(_native->view);
-}
-
 void WebView::setScalesPageToFit(bool fit) {
     _fitToNode = fit;
     resizePage();

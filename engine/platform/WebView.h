@@ -29,7 +29,6 @@ class WebView : public Node {
     const char* typeName() const override { return "WebView"; }
 
     void loadURL(const std::string& url);
-    void reload();
     // The page is laid out in design units and scaled to the node's pixels, whatever the window's size.
     void setScalesPageToFit(bool fit);
     bool canGoBack() const;
