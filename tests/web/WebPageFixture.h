@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/StoryApp.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "common/BuildSettings.h"
 #include "common/GlobalVar.h"

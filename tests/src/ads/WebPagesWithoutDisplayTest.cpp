@@ -1,6 +1,5 @@
 #include "ads/SceneMore.h"
 #include "ads/SceneTokoLumo.h"
-#include "app/StoryApp.h"
 #include "director/Director.h"
 #include "platform/Application.h"
 #include "platform/JniHelper.h"
