@@ -2,15 +2,12 @@
 #include "platform/HttpClient.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/WorkerThreads.h"
+#include "support/TestHttpServer.h"
 
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <filesystem>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
 
 using namespace engine;
@@ -27,48 +24,16 @@ size_t threadsOfProcess() {
     return static_cast<size_t>(std::distance(tasks, std::filesystem::directory_iterator{}));
 }
 
-// The packaged server listens with a queue of 5: of 25 connections at once some are dropped and retried a
-// second later, which would measure the kernel rather than the transfers. Listening again on the bound
-// socket widens its queue.
-void widenListenQueue(int port) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        int fd = std::stoi(entry.path().filename().string());
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        int accepting = 0;
-        socklen_t flagLength = sizeof accepting;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-            address.sin_family != AF_INET || ntohs(address.sin_port) != port)
-            continue;
-        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &flagLength) == 0 && accepting)
-            listen(fd, 2 * TRANSFERS);
-    }
-}
-
 // A local server with room for every transfer at once.
 struct LocalServer {
-    httplib::Server server;
-    std::thread thread;
-    int port = -1;
+    test::TestHttpServer server;
     LocalServer() {
-        server.new_task_queue = [] { return new httplib::ThreadPool(TRANSFERS + 7); };
-        server.Get(".*", [](const httplib::Request&, httplib::Response& response) {
-            std::this_thread::sleep_for(LATENCY);
-            response.set_content(std::string(BODY_BYTES, 'x'), "application/octet-stream");
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        widenListenQueue(port);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.setLatency(LATENCY);
+        for (int i = 0; i < TRANSFERS; ++i)
+            server.serve(path(i), std::string(BODY_BYTES, 'x'), "application/octet-stream");
     }
-    ~LocalServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string url(int i) const {
-        return "http://127.0.0.1:" + std::to_string(port) + "/file" + std::to_string(i);
-    }
+    static std::string path(int i) { return "/file" + std::to_string(i); }
+    std::string url(int i) const { return server.base() + path(i); }
 };
 
 // Runs the main-thread queue as the frame loop would, until `done` says so; returns the most threads the

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/TransferThread.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +14,7 @@ WorkerThreads& WorkerThreads::instance() {
     // The queue is made first so that it outlives the threads that post to it; threads still running at
     // exit are stopped and joined rather than left to run into static destruction.
     MainThreadQueue::instance();
+    TransferThread::instance();
     static struct Owner {
         WorkerThreads threads;
         ~Owner() { threads.shutdown(); }
@@ -121,6 +123,7 @@ void WorkerThreads::stopTicker(TickerId id) {
 }
 
 void WorkerThreads::shutdown() {
+    TransferThread::instance().shutdown();
     _appTimeTickers.clear();
     ++_pumpGeneration;
     std::list<Worker> workers;

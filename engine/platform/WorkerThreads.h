@@ -10,9 +10,10 @@
 
 namespace engine {
 
-// Every thread the engine starts for background work: one-off jobs (a transfer, a blocking fetch) and
-// tickers that hand a call to the main thread at a fixed period. shutdown() stops the tickers, asks the jobs
-// to give up and joins them all, so a test or the host ends with no thread left running.
+// Every thread the engine starts for background work: one-off jobs (a blocking fetch), tickers that hand a
+// call to the main thread at a fixed period, and the one transfer thread. shutdown() stops the tickers and
+// the transfers, asks the jobs to give up and joins them all, so a test or the host ends with no thread
+// left running.
 class WorkerThreads {
   public:
     using TickerId = uint64_t;
