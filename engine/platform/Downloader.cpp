@@ -64,7 +64,7 @@ Downloader::~Downloader() {
 
 void Downloader::createDownloadFileTask(const std::string& url, const std::string& storagePath,
                                         const std::string& identifier, SuccessHandler onSuccess,
-                                        ErrorHandler onError) {
+                                        ErrorHandler onError, DownloadLimit limit) {
     DownloadTask task{identifier, url, storagePath};
     events::emit("download", {{"phase", "start"}, {"url", url}, {"path", storagePath}});
     auto temporary = std::make_shared<TemporaryFile>(temporaryPathFor(storagePath));
@@ -72,6 +72,7 @@ void Downloader::createDownloadFileTask(const std::string& url, const std::strin
     Transfer transfer;
     transfer.url = url;
     transfer.limits = HttpClient::limits();
+    if (limit == DownloadLimit::WhileMoving) transfer.limits.totalTimeoutMs = 0;
     transfer.sink = [temporary](const char* data, size_t size) { return temporary->write(data, size); };
     transfer.abandoned = [abandoned] { return abandoned->load(); };
     transfer.finished = [task, temporary, abandoned, onSuccess = std::move(onSuccess),

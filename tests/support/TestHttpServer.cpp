@@ -90,6 +90,17 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
                     return sink.write("          ", 10);
                 });
             break;
+        case Fault::SlowBody:
+            response.set_chunked_content_provider(
+                "application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= 600) {
+                        sink.done();
+                        return true;
+                    }
+                    if (!waitWhileRunning(_stopping, std::chrono::milliseconds(50))) return false;
+                    return sink.write("          ", 10);
+                });
+            break;
         case Fault::NeverAnswers:
             waitWhileRunning(_stopping, std::chrono::seconds(60));
             response.status = 500;

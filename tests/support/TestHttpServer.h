@@ -27,6 +27,7 @@ class TestHttpServer {
         EmptyBody,     // 200 with nothing
         TruncatedBody, // announces more bytes than it sends, then closes
         EndlessBody,   // keeps sending a little at a time
+        SlowBody,      // 600 bytes over 3 s, then the end
         NeverAnswers,  // accepts the request and says nothing
         HugeBody,      // 10 MB
     };
