@@ -22,6 +22,8 @@
 #include "platform/JniHelper.h"
 #include "platform/SceneRegistry.h"
 #include "platform/SdlMixer.h"
+#include "platform/TransferThread.h"
+#include "platform/WorkerThreads.h"
 #include "scene/Scene.h"
 
 #include <SDL2/SDL.h>
@@ -145,6 +147,9 @@ bool HostSession::start() {
         _exitWritten = true;
     });
 
+    // Headless, app time runs as fast as the CPU allows: the services' tickers follow it, so that the run
+    // replays their timelines as a phone would; in a window they follow the clock, as on a phone.
+    engine::WorkerThreads::instance().setTickersFollowAppTime(_options.headless);
     AppStartUp::runStartHook(_options.startJavaVm, PUPILAND_JAVA_CLASS_PATH);
     AppStartUp::askGLContextAttributes();
     if (!_options.headless) {
@@ -224,7 +229,15 @@ void HostSession::loop() {
             return;
         }
         director->mainLoop(FRAME);
-        if (!_window) continue;
+        // Headless frames race ahead, except while a transfer or a blocking Java fetch runs: then they too
+        // follow the clock, so that its end lands at the app time it would on a phone.
+        bool backgroundWork = engine::TransferThread::instance().pending() > 0 ||
+                              engine::WorkerThreads::instance().runningJobs() > 0;
+        if (!_window && !backgroundWork) {
+            paced = 0;
+            continue;
+        }
+        if (paced == 0) clockStart = SDL_GetPerformanceCounter();
         ++paced;
         // Fixed steps at the wall clock's pace; after a long stall the clock starts afresh instead of racing.
         double ahead = static_cast<double>(paced) * FRAME -
@@ -329,6 +342,7 @@ void HostSession::finish(const char* reason) {
     _window.reset();
     _log.reset();
     engine::HeadlessBackend::shutdown();
+    engine::WorkerThreads::instance().setTickersFollowAppTime(false);
     if (!_temporaryFolder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(_temporaryFolder, ignored);

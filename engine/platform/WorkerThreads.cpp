@@ -38,10 +38,17 @@ void WorkerThreads::run(std::function<void()> job) {
     if (_stopping.load()) return;
     reapFinished();
     Worker& worker = _workers.emplace_back();
-    worker.thread = std::thread([job = std::move(job), &worker] {
+    worker.thread = std::thread([job = std::move(job), &worker, handedAt = AppClock::now()] {
+        AppClock::holdOnThisThread(handedAt);
         job();
         worker.done.store(true);
     });
+}
+
+size_t WorkerThreads::runningJobs() {
+    std::lock_guard lock(_mutex);
+    return static_cast<size_t>(std::count_if(_workers.begin(), _workers.end(),
+                                             [](const Worker& w) { return w.ticker == 0 && !w.done; }));
 }
 
 void WorkerThreads::setTickersFollowAppTime(bool followAppTime) {

@@ -20,8 +20,11 @@ class WorkerThreads {
 
     static WorkerThreads& instance();
 
-    // Runs the job on a thread of its own. After shutdown() has begun the job is dropped.
+    // Runs the job on a thread of its own, where AppClock::now() stays at the time of this call. After
+    // shutdown() has begun the job is dropped.
     void run(std::function<void()> job);
+    // Jobs started and not yet ended.
+    size_t runningJobs();
     // Posts `tick` to the main-thread queue at once and then every period, until stopped.
     TickerId startTicker(std::function<void()> tick, int periodMilliseconds);
     void stopTicker(TickerId id);
