@@ -51,6 +51,12 @@ size_t WorkerThreads::runningJobs() {
                                              [](const Worker& w) { return w.ticker == 0 && !w.done; }));
 }
 
+bool WorkerThreads::tickerThreadRunning(TickerId id) {
+    std::lock_guard lock(_mutex);
+    return std::any_of(_workers.begin(), _workers.end(),
+                       [id](const Worker& w) { return w.ticker == id && !w.done.load(); });
+}
+
 void WorkerThreads::setTickersFollowAppTime(bool followAppTime) {
     _followAppTime = followAppTime;
 }

@@ -25,6 +25,8 @@ class WorkerThreads {
     void run(std::function<void()> job);
     // Jobs started and not yet ended.
     size_t runningJobs();
+    // Whether the ticker's thread still runs (it ends soon after stopTicker()); for tests.
+    bool tickerThreadRunning(TickerId id);
     // Posts `tick` to the main-thread queue at once and then every period, until stopped.
     TickerId startTicker(std::function<void()> tick, int periodMilliseconds);
     void stopTicker(TickerId id);

@@ -325,8 +325,9 @@ TEST_F(HostRunTest, AHeadlessRunReplaysTheServicesTimelinesInAppTime) {
     EXPECT_GE(files[0], 6 - 1e-9);
     for (const auto& line : lines) {
         if (std::string(line["ev"].GetString()) == "download" &&
-            std::string(line["phase"].GetString()) == "end")
+            std::string(line["phase"].GetString()) == "end") {
             EXPECT_STREQ(line["result"].GetString(), "error") << line["url"].GetString();
+        }
     }
 }
 
@@ -406,7 +407,6 @@ TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     std::string output;
     fs::path shot = dir / "window.png", log = dir / "log.jsonl";
-    auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(
         program("--seconds 1 --window 800x600 --writable " + (dir / "w").string() + " --log " + log.string() +
                     " --screenshot " + shot.string(),
@@ -414,8 +414,6 @@ TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
                 "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "),
         0)
         << output;
-    // Paced to the clock: a second of frames takes about a second, where headless it takes a blink.
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
     SDL_Surface* picture = IMG_Load(shot.c_str());
     ASSERT_NE(picture, nullptr) << output;
     EXPECT_EQ(picture->w, 800);

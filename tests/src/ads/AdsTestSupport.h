@@ -4,6 +4,7 @@
 #include "director/Director.h"
 #include "platform/HttpClient.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/TransferThread.h"
 #include "platform/WorkerThreads.h"
 
 #include <chrono>
@@ -26,6 +27,18 @@ inline bool settle(const std::function<bool()>& done, double limitSeconds = 20) 
     }
     engine::Director::getInstance()->mainLoop(0);
     return true;
+}
+
+// Runs main-thread work until every transfer has ended or been let go of and the handlers of those that
+// ended have run without starting another: from then on the server has seen every request the code made,
+// so a count read afterwards is final. (A transfer posts its completion before it counts as ended.)
+inline bool settleTransfers() {
+    auto idle = [] { return engine::TransferThread::instance().pending() == 0; };
+    for (int round = 0; round < 100; ++round) {
+        if (!settle(idle)) return false; // ends with one more run of the queue
+        if (idle()) return true;
+    }
+    return false;
 }
 
 // Files in the folder whose names hold ".part": left-over temporaries of a transfer.

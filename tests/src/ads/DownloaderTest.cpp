@@ -141,7 +141,8 @@ TEST_F(DownloaderTest, DestroyingAbandonsTransfersInFlightAndFinished) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_EQ(MainThreadQueue::instance().pendingCount(), 1u);
     downloader.reset();
-    adstest::settle([] { return false; }, 1.2);
+    // The slow one is let go of on the transfer thread, the quick one's completion is dropped unrun.
+    ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("slow.json")));
@@ -149,17 +150,19 @@ TEST_F(DownloaderTest, DestroyingAbandonsTransfersInFlightAndFinished) {
     EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
 }
 
+// A picture that streams for ever is cut by no limit; the engine's end still stops it (or the test hangs).
 TEST_F(DownloaderTest, TheEngineEndStopsTransfersThatNeverEnd) {
-    server.fail("/never", Fault::NeverAnswers);
-    BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "60000");
-    BuildSettings::applyTransferLimits();
+    server.fail("/never", Fault::EndlessBody);
     Downloader downloader;
-    start(downloader, "/never", "never.json");
+    start(downloader, "/never", "never.png");
     ASSERT_TRUE(adstest::settle([&] { return server.count("/never") == 1; }));
-    auto before = std::chrono::steady_clock::now();
     WorkerThreads::instance().shutdown();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
-    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("never.json")));
+    EXPECT_FALSE(TransferThread::instance().threadRunning());
+    EXPECT_EQ(TransferThread::instance().pending(), 0u);
+    Director::getInstance()->mainLoop(0);
+    EXPECT_EQ(successes + errors.size(), 0u);
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("never.png")));
+    EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
 }
 
 TEST_F(DownloaderTest, HttpGetHandsTheAnswerToTheMainThread) {
