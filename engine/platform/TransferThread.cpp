@@ -1,5 +1,7 @@
 #include "platform/TransferThread.h"
 
+#include "platform/WorkerThreads.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -126,12 +128,11 @@ size_t dropAbandoned(CURLM* multi, RunningList& running) {
 } // namespace
 
 TransferThread& TransferThread::instance() {
-    static TransferThread thread;
-    return thread;
-}
-
-TransferThread::~TransferThread() {
-    shutdown();
+    // Never destroyed: a downloader destroyed late in the program's exit may still wake it. The engine's
+    // threads, made first, stop and join it at exit, before the main-thread queue it posts to goes.
+    WorkerThreads::instance();
+    static auto* thread = new TransferThread;
+    return *thread;
 }
 
 void TransferThread::start(Transfer transfer) {

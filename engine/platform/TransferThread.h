@@ -44,7 +44,6 @@ struct Transfer {
 class TransferThread {
   public:
     static TransferThread& instance();
-    ~TransferThread();
 
     void start(Transfer transfer);
     // Lets the thread see at once that a transfer was abandoned, instead of at its next progress report.

@@ -14,7 +14,6 @@ WorkerThreads& WorkerThreads::instance() {
     // The queue is made first so that it outlives the threads that post to it; threads still running at
     // exit are stopped and joined rather than left to run into static destruction.
     MainThreadQueue::instance();
-    TransferThread::instance();
     static struct Owner {
         WorkerThreads threads;
         ~Owner() { threads.shutdown(); }
