@@ -328,6 +328,9 @@ bool HostSession::screenshot(const std::string& path) {
 void HostSession::finish(const char* reason) {
     if (!_started) return;
     _started = false;
+    // Background work ends before the log does: a Java call still running on a worker thread is written
+    // with the app time it was asked at, whether or not it came back before the last frame.
+    engine::WorkerThreads::instance().shutdown();
     if (!_options.screenshotFile.empty() && screenshot(_options.screenshotFile))
         std::fprintf(stderr, "pupiland: screenshot of the last frame written to %s\n",
                      _options.screenshotFile.c_str());

@@ -33,13 +33,11 @@ struct ThreadAttachment {
 thread_local ThreadAttachment attachment;
 
 void record(JniCallRecord entry) {
-    JniHelper::Observer notify;
-    {
-        std::lock_guard lock(recordMutex);
-        callRecords.push_back(entry);
-        notify = observer;
-    }
-    if (notify) notify(entry);
+    // Told under the lock, so that once setObserver() has replaced an observer no thread still calls it
+    // (a worker thread's call may end while the host takes its event log down).
+    std::lock_guard lock(recordMutex);
+    callRecords.push_back(entry);
+    if (observer) observer(callRecords.back());
 }
 
 // Without a VM (a desktop run without Java) failing is expected, so that report is only a warning.

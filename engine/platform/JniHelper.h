@@ -108,7 +108,8 @@ class JniHelper {
     // Every lookup and cleared exception, oldest first; safe from any thread.
     static std::vector<JniCallRecord> records();
     static void clearRecords();
-    // Also called for each record as it is made, on the calling thread (the host's event log).
+    // Also called for each record as it is made, on the calling thread (the host's event log), under the
+    // records' lock: it must not call back into the helper. Once replaced, an observer is never called again.
     using Observer = std::function<void(const JniCallRecord&)>;
     static void setObserver(Observer observer);
 

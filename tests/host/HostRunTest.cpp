@@ -399,7 +399,9 @@ TEST_F(HostRunTest, TheSameScriptAndSeedGiveTheSameRunTwice) {
     auto first = run("first");
     auto second = run("second");
     ASSERT_GT(first.size(), 10u);
-    EXPECT_EQ(first, second);
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i)
+        ASSERT_EQ(first[i], second[i]) << "event " << i;
+    EXPECT_EQ(first.size(), second.size());
 }
 
 // A real window under a virtual display: the renderer, the pacing and the window's screenshot.
