@@ -92,7 +92,8 @@ void EventLog::attach() {
                        {"method", call.methodName},
                        {"sig", call.signature},
                        {"found", call.found}}};
-        // What was passed ("arg0", "arg1", ...) and what came back, for calls made with arguments or a result.
+        // What was passed ("arg0", "arg1", ...) and what came back, for calls made with arguments or a
+        // result.
         for (size_t i = 0; i < call.args.size(); ++i)
             record.fields.push_back({"arg" + std::to_string(i), call.args[i]});
         if (call.hasResult) record.fields.push_back({"result", call.result});
