@@ -92,6 +92,11 @@ void EventLog::attach() {
                        {"method", call.methodName},
                        {"sig", call.signature},
                        {"found", call.found}}};
+        // What was passed ("arg0", "arg1", ...) and what came back, for calls made with arguments or a
+        // result.
+        for (size_t i = 0; i < call.args.size(); ++i)
+            record.fields.push_back({"arg" + std::to_string(i), call.args[i]});
+        if (call.hasResult) record.fields.push_back({"result", call.result});
         // A Java exception cleared after a call comes as a second record of the same call.
         if (!call.exception.empty()) record.fields.push_back({"exception", call.exception});
         write(record);

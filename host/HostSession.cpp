@@ -22,7 +22,9 @@
 #include "platform/JniHelper.h"
 #include "platform/SceneRegistry.h"
 #include "platform/SdlMixer.h"
+#include "platform/TransferThread.h"
 #include "platform/WebViewLoop.h"
+#include "platform/WorkerThreads.h"
 #include "scene/Scene.h"
 
 #include <SDL2/SDL.h>
@@ -146,6 +148,9 @@ bool HostSession::start() {
         _exitWritten = true;
     });
 
+    // Headless, app time runs as fast as the CPU allows: the services' tickers follow it, so that the run
+    // replays their timelines as a phone would; in a window they follow the clock, as on a phone.
+    engine::WorkerThreads::instance().setTickersFollowAppTime(_options.headless);
     AppStartUp::runStartHook(_options.startJavaVm, PUPILAND_JAVA_CLASS_PATH);
     AppStartUp::askGLContextAttributes();
     if (!_options.headless) {
@@ -225,7 +230,15 @@ void HostSession::loop() {
             return;
         }
         director->mainLoop(FRAME);
-        if (!_window) continue;
+        // Headless frames race ahead, except while a transfer or a blocking Java fetch runs: then they too
+        // follow the clock, so that its end lands at the app time it would on a phone.
+        bool backgroundWork = engine::TransferThread::instance().pending() > 0 ||
+                              engine::WorkerThreads::instance().runningJobs() > 0;
+        if (!_window && !backgroundWork) {
+            paced = 0;
+            continue;
+        }
+        if (paced == 0) clockStart = SDL_GetPerformanceCounter();
         ++paced;
         // Fixed steps at the wall clock's pace; after a long stall the clock starts afresh instead of racing.
         double ahead = static_cast<double>(paced) * FRAME -
@@ -317,6 +330,9 @@ bool HostSession::screenshot(const std::string& path) {
 void HostSession::finish(const char* reason) {
     if (!_started) return;
     _started = false;
+    // Background work ends before the log does: a Java call still running on a worker thread is written
+    // with the app time it was asked at, whether or not it came back before the last frame.
+    engine::WorkerThreads::instance().shutdown();
     if (!_options.screenshotFile.empty() && screenshot(_options.screenshotFile))
         std::fprintf(stderr, "pupiland: screenshot of the last frame written to %s\n",
                      _options.screenshotFile.c_str());
@@ -331,6 +347,7 @@ void HostSession::finish(const char* reason) {
     _window.reset();
     _log.reset();
     engine::HeadlessBackend::shutdown();
+    engine::WorkerThreads::instance().setTickersFollowAppTime(false);
     if (!_temporaryFolder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(_temporaryFolder, ignored);

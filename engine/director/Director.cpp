@@ -191,6 +191,8 @@ void Director::applyPendingScene() {
 
 void Director::mainLoop(double dt) {
     if (_ended) return;
+    // A stopped loop waits for waking work (a resume report), which restarts it.
+    if (!_animating) MainThreadQueue::instance().runPendingIfWaking();
     if (!_animating) return;
     // A scene asked for between frames is on stage before this frame's work.
     applyPendingScene();

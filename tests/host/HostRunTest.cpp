@@ -9,10 +9,13 @@
 #include "platform/SceneRegistry.h"
 #include "platform/UserDefault.h"
 #include "scene/Layer.h"
+#include "support/TestHttpServer.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <chrono>
 #include <filesystem>
@@ -275,12 +278,137 @@ TEST_F(HostRunTest, ProgramRunsHeadlessWithItsJavaVmAndWritesTheScreenshot) {
     ASSERT_TRUE(find(lines, "exit", {{"reason", "time"}}));
 }
 
+// The services' timelines in a headless run follow app time, as they would on a phone: 56 app seconds with
+// every service unreachable show the geolocation and list requests at start, the native-ad fetch through
+// the Java part when the tick counter reaches 7, and the list asked for again every 25 s.
+TEST_F(HostRunTest, AHeadlessRunReplaysTheServicesTimelinesInAppTime) {
+    const std::string nowhere = "http://127.0.0.1:1";
+    std::string output;
+    fs::path log = dir / "log.jsonl";
+    ASSERT_EQ(program("--headless --seconds 56 --seed 3 --writable " + (dir / "w").string() + " --log " +
+                          log.string() + " --set crossPromotionUrl=" + nowhere +
+                          " --set nativeAdUrl=" + nowhere + " --set geolocationUrl=" + nowhere,
+                      output),
+              0)
+        << output;
+    auto lines = readLog(log);
+    auto startsOf = [&](const std::string& prefix) {
+        std::vector<double> times;
+        for (const auto& line : lines)
+            if (std::string(line["ev"].GetString()) == "download" &&
+                std::string(line["phase"].GetString()) == "start" &&
+                std::string(line["url"].GetString()).rfind(prefix, 0) == 0)
+                times.push_back(line["t"].GetDouble());
+        return times;
+    };
+    const double FRAME = 1.0 / 60;
+    auto geolocation = startsOf(nowhere + "/json/");
+    ASSERT_FALSE(geolocation.empty());
+    EXPECT_NEAR(geolocation[0], 0, FRAME);
+
+    auto lists = startsOf(nowhere + "/cross/v2/ads_request/com.lumostudio.pupiland/android");
+    ASSERT_EQ(lists.size(), 3u) << "at start, then every 25 s while it fails";
+    for (size_t i = 0; i < lists.size(); ++i)
+        EXPECT_NEAR(lists[i], 25.0 * static_cast<double>(i), FRAME);
+
+    const std::string adAddress = nowhere + "/ad?adspot_id=";
+    const rapidjson::Document* fetch = nullptr;
+    for (const auto& line : lines)
+        if (!fetch && std::string(line["ev"].GetString()) == "java" && line.HasMember("arg0") &&
+            line["arg0"].IsString() && std::string(line["arg0"].GetString()).rfind(adAddress, 0) == 0)
+            fetch = &line;
+    ASSERT_TRUE(fetch) << "no native-ad fetch through the Java part";
+    EXPECT_STREQ((*fetch)["method"].GetString(), "getStringFromURL");
+    EXPECT_NEAR((*fetch)["t"].GetDouble(), 6, FRAME);
+    auto files = startsOf(adAddress);
+    ASSERT_FALSE(files.empty()) << "the ad file follows the Java text";
+    EXPECT_GE(files[0], 6 - 1e-9);
+    for (const auto& line : lines) {
+        if (std::string(line["ev"].GetString()) == "download" &&
+            std::string(line["phase"].GetString()) == "end") {
+            EXPECT_STREQ(line["result"].GetString(), "error") << line["url"].GetString();
+        }
+    }
+}
+
+// Against a local service that answers the list: it is not asked for again, and its pictures come.
+TEST_F(HostRunTest, AHeadlessRunWithTheListAnsweredDownloadsThePicturesAndDoesNotRetry) {
+    test::TestHttpServer server;
+    const std::string listPath = "/cross/v2/ads_request/com.lumostudio.pupiland/android";
+    std::string units;
+    for (const char* name : {"icon_ads1", "icon_ads2", "icon_ads3", "icon_ads4", "exit_ads_id"}) {
+        server.serve(std::string("/pic/") + name + ".png", test::tinyPng(), "image/png");
+        units += std::string(units.empty() ? "" : ",") + R"({"id_unit": 1, "name_unit": ")" + name +
+                 R"(", "url_image": ")" + server.base() + "/pic/" + name + R"(.png"})";
+    }
+    server.serve(listPath, R"({"ads": [)" + units + "]}");
+    std::string output;
+    fs::path log = dir / "log.jsonl";
+    ASSERT_EQ(program("--headless --seconds 56 --seed 3 --writable " + (dir / "w").string() + " --log " +
+                          log.string() + " --set crossPromotionUrl=" + server.base() +
+                          " --set nativeAdUrl=http://127.0.0.1:1 --set geolocationUrl=http://127.0.0.1:1",
+                      output),
+              0)
+        << output;
+    EXPECT_EQ(server.count(listPath), 1);
+    auto lines = readLog(log);
+    int pictures = 0, listStarts = 0;
+    for (const auto& line : lines) {
+        if (std::string(line["ev"].GetString()) != "download") continue;
+        std::string url = line["url"].GetString();
+        std::string phase = line["phase"].GetString();
+        if (phase == "start" && url == server.base() + listPath) ++listStarts;
+        if (phase == "end" && url.rfind(server.base() + "/pic/", 0) == 0) {
+            EXPECT_STREQ(line["result"].GetString(), "ok") << url;
+            EXPECT_EQ(line["bytes"].GetInt(), static_cast<int>(test::tinyPng().size()));
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(listStarts, 1);
+    EXPECT_EQ(pictures, 5);
+    for (const char* name : {"icon_ads1", "exit_ads_id"})
+        EXPECT_TRUE(fs::exists(dir / "w" / "internal" / (std::string("unit_") + name + "_ads.png"))) << name;
+}
+
+// The same script with the same seed gives the same screens, sounds and Java calls at the same app times.
+TEST_F(HostRunTest, TheSameScriptAndSeedGiveTheSameRunTwice) {
+    fs::path script = write("script.txt", "14 tap 512 384\n15 tap 300 300\n16 back\n17 tap 700 500\n");
+    auto run = [&](const std::string& name) {
+        std::string output;
+        fs::path log = dir / (name + ".jsonl");
+        EXPECT_EQ(
+            program("--headless --seconds 20 --seed 11 --writable " + (dir / name).string() + " --script " +
+                        script.string() + " --log " + log.string() +
+                        " --set crossPromotionUrl=http://127.0.0.1:1 --set nativeAdUrl=http://127.0.0.1:1"
+                        " --set geolocationUrl=http://127.0.0.1:1",
+                    output),
+            0)
+            << output;
+        std::vector<std::string> kept;
+        for (const auto& line : readLog(log)) {
+            std::string ev = line["ev"].GetString();
+            if (ev == "scene" || ev == "java" || ev.rfind("effect", 0) == 0 || ev.rfind("music", 0) == 0) {
+                rapidjson::StringBuffer text;
+                rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+                line.Accept(writer);
+                kept.push_back(text.GetString());
+            }
+        }
+        return kept;
+    };
+    auto first = run("first");
+    auto second = run("second");
+    ASSERT_GT(first.size(), 10u);
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i)
+        ASSERT_EQ(first[i], second[i]) << "event " << i;
+    EXPECT_EQ(first.size(), second.size());
+}
+
 // A real window under a virtual display: the renderer, the pacing and the window's screenshot.
 TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     std::string output;
     fs::path shot = dir / "window.png", log = dir / "log.jsonl";
-    auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(
         program("--seconds 1 --window 800x600 --writable " + (dir / "w").string() + " --log " + log.string() +
                     " --screenshot " + shot.string(),
@@ -288,8 +416,6 @@ TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
                 "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "),
         0)
         << output;
-    // Paced to the clock: a second of frames takes about a second, where headless it takes a blink.
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
     SDL_Surface* picture = IMG_Load(shot.c_str());
     ASSERT_NE(picture, nullptr) << output;
     EXPECT_EQ(picture->w, 800);

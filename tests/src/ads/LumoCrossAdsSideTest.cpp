@@ -62,7 +62,7 @@ TEST_F(LumoCrossAdsSideTest, WithoutAllFourPicturesOnlyTheMoreAppsButtonStandsSt
         EXPECT_FLOAT_EQ(panel()->getPositionX(), 0) << "no entrance";
         EXPECT_TRUE(h.findByPicture("internal/PanelGameAd.png").empty());
         EXPECT_EQ(panel()->getNumberOfRunningActions(), 0u);
-        adstest::settle([] { return false; }, 0.3);
+        ASSERT_TRUE(adstest::settleTransfers());
         EXPECT_EQ(views(), 0);
         layer->removeAllChildren();
     }

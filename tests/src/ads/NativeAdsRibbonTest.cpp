@@ -97,7 +97,7 @@ TEST_F(NativeAdsRibbonTest, OnlineRibbonSettlesAtTheSmallScaleAndSendsOneImpress
     h.runningScene()->addChild(second);
     show(second);
     ASSERT_TRUE(adstest::settle([&] { return server.count("/imp") >= 1; }));
-    adstest::settle([] { return false; }, 0.2);
+    ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(server.count("/imp"), 1);
 }
 
