@@ -1,11 +1,15 @@
 #include "HostSession.h"
 
+#include "actions/CallFunc.h"
+#include "actions/DelayTime.h"
 #include "actions/FadeActions.h"
+#include "actions/Sequence.h"
 #include "director/Director.h"
 #include "director/EventListener.h"
 #include "director/TransitionScene.h"
 #include "platform/Application.h"
 #include "platform/AudioEngine.h"
+#include "platform/MessageBox.h"
 #include "platform/SceneRegistry.h"
 #include "platform/UserDefault.h"
 #include "scene/Layer.h"
@@ -61,6 +65,27 @@ class HostTestScreen : public Layer {
     }
 };
 
+// The test screen with the message box of a page that could not load raised over it at 0.5 s.
+class HostBoxScreen : public HostTestScreen {
+  public:
+    static RefPtr<Scene> scene() {
+        auto s = Scene::create();
+        auto layer = makeRef<HostBoxScreen>();
+        layer->init();
+        s->addChild(layer, 0, 1);
+        return s;
+    }
+    bool init() override {
+        HostTestScreen::init();
+        runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
+                                       MessageBox::show(
+                                           "Connection Failed",
+                                           "Could not connect to server.\nCheck your internet connection");
+                                   })));
+        return true;
+    }
+};
+
 class HostTestOther : public LayerColor {
   public:
     static RefPtr<Scene> scene() {
@@ -73,6 +98,7 @@ class HostTestOther : public LayerColor {
 };
 
 const bool registered = SceneRegistry::add("HostTestScreen", HostTestScreen::scene) &&
+                        SceneRegistry::add("HostBoxScreen", HostBoxScreen::scene) &&
                         SceneRegistry::add("HostTestOther", HostTestOther::scene);
 
 struct TestApp : Application {
@@ -115,6 +141,20 @@ SDL_Color pixelOf(const fs::path& png, int x, int y) {
     SDL_Color c{p[0], p[1], p[2], p[3]};
     SDL_FreeSurface(rgba);
     return c;
+}
+
+// One row of a PNG's pixels.
+std::vector<SDL_Color> rowOf(const fs::path& png, int y) {
+    std::vector<SDL_Color> row;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return row;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x, p += 4)
+        row.push_back({p[0], p[1], p[2], p[3]});
+    SDL_FreeSurface(rgba);
+    return row;
 }
 
 class HostRunTest : public ::testing::Test {
@@ -227,6 +267,38 @@ TEST_F(HostRunTest, ScriptedHeadlessRunLogsWhatHappenedAndWritesItsFiles) {
     SDL_Color last = pixelOf(dir / "last.png", 512, 384);
     EXPECT_EQ(last.b, 255);
     EXPECT_EQ(last.r, 0);
+}
+
+// The box shows in the screenshots over the scene, the script's tap on it reaches nothing in the app, and
+// the back key closes it and goes on to the screen, which leaves.
+TEST_F(HostRunTest, AMessageBoxShowsOverTheSceneAndTakesTheScriptsInput) {
+    HostOptions o = headless();
+    o.openScreen = "HostBoxScreen";
+    o.seconds = 2;
+    o.logFile = (dir / "log.jsonl").string();
+    o.scriptFile = write("script.txt", "0.6 screenshot " + (dir / "box.png").string() +
+                                           "\n0.7 tap 512 384\n1 back\n1.9 screenshot " +
+                                           (dir / "after.png").string() + "\n")
+                       .string();
+    ASSERT_EQ(runHost(o), 0);
+
+    auto log = readLog(o.logFile);
+    const auto* box = find(log, "message-box", {{"message", "Connection Failed"}});
+    ASSERT_TRUE(box);
+    EXPECT_NEAR((*box)["t"].GetDouble(), 0.5, 1e-6);
+    EXPECT_FALSE(find(log, "effect")) << "the tap on the box reached the app's button";
+    EXPECT_FALSE(find(log, "open-url"));
+    const auto* left = find(log, "scene", {{"name", "HostTestOther"}, {"phase", "created"}});
+    ASSERT_TRUE(left) << "the back key did not reach the screen";
+    EXPECT_NEAR((*left)["t"].GetDouble(), 1, 1.0 / 60);
+
+    int panel = 0;
+    for (SDL_Color c : rowOf(dir / "box.png", 384))
+        panel += c.r == 250 && c.g == 250 && c.b == 250;
+    EXPECT_GT(panel, 100) << "no dialog across the middle of the frame";
+    SDL_Color after = pixelOf(dir / "after.png", 512, 384);
+    EXPECT_EQ(after.b, 255);
+    EXPECT_EQ(after.r, 0) << "the box stayed after the back key";
 }
 
 TEST_F(HostRunTest, BadInputStopsTheRunBeforeAnythingRuns) {
