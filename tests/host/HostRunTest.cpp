@@ -18,10 +18,12 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -376,4 +378,74 @@ TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
             named = true;
     EXPECT_TRUE(window && named) << output;
     ASSERT_TRUE(find(lines, "exit", {{"reason", "time"}}));
+}
+
+// A window run hands a tapped link (the menu's announcement on a first start) to the desktop's opener as its
+// one argument and leaves it running: the stand-in sleeps 5 s and then looks whether the frames went on
+// meanwhile (a screenshot due 0.1 s after the tap). Its exit is collected while the app still runs.
+TEST_F(HostRunTest, AWindowRunStartsTheOpenerAndNeitherWaitsForItNorLeavesAZombie) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    fs::create_directories(dir / "bin");
+    std::ofstream(dir / "bin/xdg-open")
+        << "#!/bin/sh\n"
+           "echo $# > "
+        << (dir / "count")
+        << "\n"
+           "printf '%s' \"$1\" > "
+        << (dir / "argument")
+        << "\n"
+           "echo $$ > "
+        << (dir / "pid.tmp") << "; mv " << (dir / "pid.tmp") << " " << (dir / "pid")
+        << "\n"
+           "sleep 5\n"
+           "if [ -e "
+        << (dir / "shot.png") << " ]; then echo went-on; else echo held; fi > " << (dir / "frames.tmp")
+        << "\n"
+           "mv "
+        << (dir / "frames.tmp") << " " << (dir / "frames") << "\n";
+    fs::permissions(dir / "bin/xdg-open", fs::perms::owner_all);
+    fs::path script =
+        write("script.txt", "1 tap 684 128\n1.1 screenshot " + (dir / "shot.png").string() + "\n");
+    fs::path log = dir / "log.jsonl";
+    const std::string url = "https://store.example/app?id=com.lumostudio.kivoworld";
+
+    std::atomic<bool> finished = false;
+    int code = -1;
+    std::string output;
+    std::thread run([&] {
+        code = program("--open SceneMenu --seconds 12 --writable " + (dir / "w").string() +
+                           " --set appStoreUrl=https://store.example/app?id= --script " + script.string() +
+                           " --log " + log.string(),
+                       output,
+                       "env PATH=" + (dir / "bin").string() +
+                           ":\"$PATH\" xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_VIDEODRIVER=x11 "
+                           "SDL_AUDIODRIVER=dummy ");
+        finished = true;
+    });
+    auto waitFor = [&](auto done) {
+        while (!finished && !done())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return done();
+    };
+    bool openerEnded = waitFor([&] { return fs::exists(dir / "frames"); });
+    pid_t pid = 0;
+    std::ifstream(dir / "pid") >> pid;
+    bool collected = pid > 0 && waitFor([&] { return !fs::exists("/proc/" + std::to_string(pid)); });
+    bool collectedBeforeTheEnd = collected && !finished;
+    run.join();
+
+    ASSERT_EQ(code, 0) << output;
+    ASSERT_TRUE(openerEnded) << "the opener was not started or did not end: " << output;
+    auto text = [&](const char* name) {
+        std::ifstream in(dir / name);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+    EXPECT_EQ(text("count"), "1");
+    EXPECT_EQ(text("argument"), url);
+    EXPECT_EQ(text("frames"), "went-on") << "the frames waited for the opener";
+    EXPECT_TRUE(collectedBeforeTheEnd) << "the opener stayed a zombie until the app ended";
+    auto lines = readLog(log);
+    EXPECT_TRUE(find(lines, "open-url", {{"url", url.c_str()}, {"result", "opened"}})) << output;
 }
