@@ -157,10 +157,9 @@ void MessageBoxDialog::draw(SdlRenderer& renderer, const GLView& view) {
     if (!isShowing()) return;
     const AffineTransform toWindow = designToWindow(view);
     NodePainter& painter = renderer.painter();
-    for (Node* node :
-         {static_cast<Node*>(_shade.get()), static_cast<Node*>(_panel.get()),
-          _okHeld ? static_cast<Node*>(_okPressed.get()) : nullptr, static_cast<Node*>(_title.get()),
-          static_cast<Node*>(_message.get()), static_cast<Node*>(_ok.get())})
+    Node* const layers[] = {_shade.get(), _panel.get(),   _okHeld ? _okPressed.get() : nullptr,
+                            _title.get(), _message.get(), _ok.get()};
+    for (Node* node : layers)
         if (node) painter.paint(node, toWindow.concat(node->getNodeToParentTransform()));
     painter.flush();
 }
