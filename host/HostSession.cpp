@@ -25,6 +25,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SceneRegistry.h"
 #include "platform/SdlMixer.h"
+#include "platform/WebViewLoop.h"
 #include "scene/Scene.h"
 
 #include <SDL2/SDL.h>
@@ -244,8 +245,9 @@ void HostSession::loop() {
         double ahead = static_cast<double>(paced) * FRAME -
                        static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
                            static_cast<double>(ticksPerSecond);
+        // Idle time goes to the web view's browser engine, which would otherwise move one step a frame.
         if (ahead > 0)
-            SDL_Delay(static_cast<Uint32>(ahead * 1000));
+            engine::WebViewLoop::idle(ahead);
         else if (ahead < -0.25) {
             clockStart = SDL_GetPerformanceCounter();
             paced = 0;

@@ -1,6 +1,7 @@
 #include "screens/shell/SceneMenu.h"
 
 #include "actions/Actions.h"
+#include "ads/SceneTokoLumo.h"
 #include "base/Log.h"
 #include "common/CustomVar.h"
 #include "common/LumoAudio.h"
@@ -121,9 +122,6 @@ void SceneMenu::storeButtonCallback(Ref*) {
     inputLocked = true;
     stopAllActions();
     LumoAudio::stopAllEffects();
-    if (RefPtr<Scene> store = SceneRegistry::create("SceneTokoLumo"))
-        Director::getInstance()->replaceScene(TransitionFade::create(0.25f, store));
-    else
-        log::write(LogPriority::Warn, "SceneMenu", "screen not built yet: SceneTokoLumo");
+    Director::getInstance()->replaceScene(TransitionFade::create(0.25f, SceneTokoLumo::scene()));
     LumoAudio::playEffect("sfx/touch", false);
 }
