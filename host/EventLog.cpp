@@ -1,9 +1,7 @@
 #include "EventLog.h"
 
-#include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/JniHelper.h"
-#include "platform/MessageBox.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -73,7 +71,6 @@ EventLog::~EventLog() {
     engine::events::unsubscribe(_subscription);
     engine::log::removeSink(_sink);
     engine::JniHelper::setObserver(nullptr);
-    engine::MessageBox::setPresenter(nullptr);
 }
 
 void EventLog::attach() {
@@ -100,9 +97,6 @@ void EventLog::attach() {
         // A Java exception cleared after a call comes as a second record of the same call.
         if (!call.exception.empty()) record.fields.push_back({"exception", call.exception});
         write(record);
-    });
-    engine::MessageBox::setPresenter([this](const std::string& message, const std::string& title) {
-        write(Record{engine::AppClock::now(), "message-box", {{"message", message}, {"title", title}}});
     });
 }
 

@@ -18,8 +18,11 @@
 #include "common/GlobalVar.h"
 #include "common/LumoRes.h"
 #include "director/Director.h"
+#include "platform/Application.h"
+#include "platform/ApplicationOpener.h"
 #include "platform/AudioEngine.h"
 #include "platform/JniHelper.h"
+#include "platform/MessageBox.h"
 #include "platform/SceneRegistry.h"
 #include "platform/SdlMixer.h"
 #include "platform/TransferThread.h"
@@ -137,6 +140,10 @@ bool HostSession::start() {
          writable,
          {static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}});
     _started = true;
+    _hostInput = std::make_unique<HostInput>(*Director::getInstance()->getEventDispatcher(), _dialog);
+    engine::MessageBox::setPresenter([this](const std::string& message, const std::string& title) {
+        _hostInput->showBox(message, title);
+    });
     if (_logOut) {
         _log = std::make_unique<EventLog>(_logOut);
         _log->attach();
@@ -166,8 +173,8 @@ bool HostSession::start() {
                                                _window->rendererName());
         _renderer = std::make_unique<engine::SdlRenderer>(_window->renderer());
         engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SdlMixer>());
-        director->setDrawHook([this](engine::Scene* scene) {
-            _renderer->drawFrame(scene, *Director::getInstance()->getOpenGLView());
+        director->setDrawHook([this](engine::Scene*) {
+            drawFrame(*_renderer);
             _window->present();
         });
         _input = std::make_unique<engine::SdlInput>(
@@ -176,6 +183,7 @@ bool HostSession::start() {
                                            _endReason = "window";
                                            GlobalVar::jniExitApp();
                                        }});
+        engine::Application::setDesktopOpener("xdg-open");
     }
     AppStartUp::launch(*director->getOpenGLView());
     if (_options.reading != HostOptions::Reading::Unset) {
@@ -220,8 +228,14 @@ void HostSession::loop() {
         const double now = static_cast<double>(frame) * FRAME;
         if (_window) {
             SDL_Event event;
-            while (SDL_PollEvent(&event))
-                _input->handle(event, *director->getOpenGLView());
+            while (SDL_PollEvent(&event)) {
+                const engine::GLView& view = *director->getOpenGLView();
+                bool taken = _hostInput->takeWindowEvent(event, view);
+                // A finger that was down on the app when a box came lifts off here too, so that the window's
+                // input knows it is up (the app's touch was cancelled then).
+                if (!taken || (event.type == SDL_MOUSEBUTTONUP && _input->isFingerDown()))
+                    _input->handle(event, view);
+            }
         }
         playDue(now);
         if (director->isEnded()) return;
@@ -261,28 +275,27 @@ void HostSession::playDue(double now) {
 
 void HostSession::play(const ScriptEvent& event) {
     auto* director = Director::getInstance();
-    auto* dispatcher = director->getEventDispatcher();
     const engine::Vec2 point(event.x, event.y);
     switch (event.kind) {
     case ScriptEvent::Kind::Tap:
-        dispatcher->dispatchTouchBegan(point);
-        dispatcher->dispatchTouchEnded(point);
+        _hostInput->touchBegan(point);
+        _hostInput->touchEnded(point);
         break;
     case ScriptEvent::Kind::Down:
-        dispatcher->dispatchTouchBegan(point);
+        _hostInput->touchBegan(point);
         break;
     case ScriptEvent::Kind::Move:
-        dispatcher->dispatchTouchMoved(point);
+        _hostInput->touchMoved(point);
         break;
     case ScriptEvent::Kind::Up:
-        dispatcher->dispatchTouchEnded(point);
+        _hostInput->touchEnded(point);
         break;
     case ScriptEvent::Kind::Key:
     case ScriptEvent::Kind::Back: {
         auto code = event.kind == ScriptEvent::Kind::Back ? engine::KeyCode::KEY_BACK
                                                           : static_cast<engine::KeyCode>(event.keyCode);
-        dispatcher->dispatchKeyPressed(code);
-        dispatcher->dispatchKeyReleased(code);
+        _hostInput->keyPressed(code);
+        _hostInput->keyReleased(code);
         break;
     }
     // The Java part's reports arrive through the library's exported callbacks, as on a phone.
@@ -319,12 +332,17 @@ bool HostSession::screenshot(const std::string& path) {
     engine::SdlRenderer* renderer = frameRenderer();
     if (!renderer) return false;
     // Drawn afresh from the scene as the last frame left it: the same pixels that frame showed.
-    auto* director = Director::getInstance();
-    renderer->drawFrame(director->getRunningScene(), *director->getOpenGLView());
+    drawFrame(*renderer);
     SDL_Surface* pixels = renderer->readPixels();
     bool written = writePng(pixels, path);
     if (pixels) SDL_FreeSurface(pixels);
     return written;
+}
+
+void HostSession::drawFrame(engine::SdlRenderer& renderer) {
+    auto* director = Director::getInstance();
+    renderer.drawFrame(director->getRunningScene(), *director->getOpenGLView());
+    _dialog.draw(renderer, *director->getOpenGLView());
 }
 
 void HostSession::finish(const char* reason) {
@@ -341,6 +359,11 @@ void HostSession::finish(const char* reason) {
     auto* director = Director::getInstance();
     director->setDrawHook(nullptr);
     director->setEndHook(nullptr);
+    engine::MessageBox::setPresenter(nullptr);
+    engine::Application::setDesktopOpener("");
+    engine::ApplicationOpener::instance().shutdown();
+    _hostInput.reset();
+    _dialog.clear();
     _input.reset();
     _renderer.reset();
     _canvas.reset();

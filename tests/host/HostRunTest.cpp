@@ -1,11 +1,15 @@
 #include "HostSession.h"
 
+#include "actions/CallFunc.h"
+#include "actions/DelayTime.h"
 #include "actions/FadeActions.h"
+#include "actions/Sequence.h"
 #include "director/Director.h"
 #include "director/EventListener.h"
 #include "director/TransitionScene.h"
 #include "platform/Application.h"
 #include "platform/AudioEngine.h"
+#include "platform/MessageBox.h"
 #include "platform/SceneRegistry.h"
 #include "platform/UserDefault.h"
 #include "scene/Layer.h"
@@ -17,10 +21,12 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -64,6 +70,27 @@ class HostTestScreen : public Layer {
     }
 };
 
+// The test screen with the message box of a page that could not load raised over it at 0.5 s.
+class HostBoxScreen : public HostTestScreen {
+  public:
+    static RefPtr<Scene> scene() {
+        auto s = Scene::create();
+        auto layer = makeRef<HostBoxScreen>();
+        layer->init();
+        s->addChild(layer, 0, 1);
+        return s;
+    }
+    bool init() override {
+        HostTestScreen::init();
+        runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
+                                       MessageBox::show(
+                                           "Connection Failed",
+                                           "Could not connect to server.\nCheck your internet connection");
+                                   })));
+        return true;
+    }
+};
+
 class HostTestOther : public LayerColor {
   public:
     static RefPtr<Scene> scene() {
@@ -76,6 +103,7 @@ class HostTestOther : public LayerColor {
 };
 
 const bool registered = SceneRegistry::add("HostTestScreen", HostTestScreen::scene) &&
+                        SceneRegistry::add("HostBoxScreen", HostBoxScreen::scene) &&
                         SceneRegistry::add("HostTestOther", HostTestOther::scene);
 
 struct TestApp : Application {
@@ -118,6 +146,20 @@ SDL_Color pixelOf(const fs::path& png, int x, int y) {
     SDL_Color c{p[0], p[1], p[2], p[3]};
     SDL_FreeSurface(rgba);
     return c;
+}
+
+// One row of a PNG's pixels.
+std::vector<SDL_Color> rowOf(const fs::path& png, int y) {
+    std::vector<SDL_Color> row;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return row;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x, p += 4)
+        row.push_back({p[0], p[1], p[2], p[3]});
+    SDL_FreeSurface(rgba);
+    return row;
 }
 
 class HostRunTest : public ::testing::Test {
@@ -230,6 +272,38 @@ TEST_F(HostRunTest, ScriptedHeadlessRunLogsWhatHappenedAndWritesItsFiles) {
     SDL_Color last = pixelOf(dir / "last.png", 512, 384);
     EXPECT_EQ(last.b, 255);
     EXPECT_EQ(last.r, 0);
+}
+
+// The box shows in the screenshots over the scene, the script's tap on it reaches nothing in the app, and
+// the back key closes it and goes on to the screen, which leaves.
+TEST_F(HostRunTest, AMessageBoxShowsOverTheSceneAndTakesTheScriptsInput) {
+    HostOptions o = headless();
+    o.openScreen = "HostBoxScreen";
+    o.seconds = 2;
+    o.logFile = (dir / "log.jsonl").string();
+    o.scriptFile = write("script.txt", "0.6 screenshot " + (dir / "box.png").string() +
+                                           "\n0.7 tap 512 384\n1 back\n1.9 screenshot " +
+                                           (dir / "after.png").string() + "\n")
+                       .string();
+    ASSERT_EQ(runHost(o), 0);
+
+    auto log = readLog(o.logFile);
+    const auto* box = find(log, "message-box", {{"message", "Connection Failed"}});
+    ASSERT_TRUE(box);
+    EXPECT_NEAR((*box)["t"].GetDouble(), 0.5, 1e-6);
+    EXPECT_FALSE(find(log, "effect")) << "the tap on the box reached the app's button";
+    EXPECT_FALSE(find(log, "open-url"));
+    const auto* left = find(log, "scene", {{"name", "HostTestOther"}, {"phase", "created"}});
+    ASSERT_TRUE(left) << "the back key did not reach the screen";
+    EXPECT_NEAR((*left)["t"].GetDouble(), 1, 1.0 / 60);
+
+    int panel = 0;
+    for (SDL_Color c : rowOf(dir / "box.png", 384))
+        panel += c.r == 250 && c.g == 250 && c.b == 250;
+    EXPECT_GT(panel, 100) << "no dialog across the middle of the frame";
+    SDL_Color after = pixelOf(dir / "after.png", 512, 384);
+    EXPECT_EQ(after.b, 255);
+    EXPECT_EQ(after.r, 0) << "the box stayed after the back key";
 }
 
 TEST_F(HostRunTest, BadInputStopsTheRunBeforeAnythingRuns) {
@@ -430,4 +504,74 @@ TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
             named = true;
     EXPECT_TRUE(window && named) << output;
     ASSERT_TRUE(find(lines, "exit", {{"reason", "time"}}));
+}
+
+// A window run hands a tapped link (the menu's announcement on a first start) to the desktop's opener as its
+// one argument and leaves it running: the stand-in sleeps 5 s and then looks whether the frames went on
+// meanwhile (a screenshot due 0.1 s after the tap). Its exit is collected while the app still runs.
+TEST_F(HostRunTest, AWindowRunStartsTheOpenerAndNeitherWaitsForItNorLeavesAZombie) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    fs::create_directories(dir / "bin");
+    std::ofstream(dir / "bin/xdg-open")
+        << "#!/bin/sh\n"
+           "echo $# > "
+        << (dir / "count")
+        << "\n"
+           "printf '%s' \"$1\" > "
+        << (dir / "argument")
+        << "\n"
+           "echo $$ > "
+        << (dir / "pid.tmp") << "; mv " << (dir / "pid.tmp") << " " << (dir / "pid")
+        << "\n"
+           "sleep 5\n"
+           "if [ -e "
+        << (dir / "shot.png") << " ]; then echo went-on; else echo held; fi > " << (dir / "frames.tmp")
+        << "\n"
+           "mv "
+        << (dir / "frames.tmp") << " " << (dir / "frames") << "\n";
+    fs::permissions(dir / "bin/xdg-open", fs::perms::owner_all);
+    fs::path script =
+        write("script.txt", "1 tap 684 128\n1.1 screenshot " + (dir / "shot.png").string() + "\n");
+    fs::path log = dir / "log.jsonl";
+    const std::string url = "https://store.example/store/apps/details?id=com.lumostudio.kivoworld";
+
+    std::atomic<bool> finished = false;
+    int code = -1;
+    std::string output;
+    std::thread run([&] {
+        code = program("--open SceneMenu --seconds 12 --writable " + (dir / "w").string() +
+                           " --set appStoreUrl=https://store.example --script " + script.string() +
+                           " --log " + log.string(),
+                       output,
+                       "env PATH=" + (dir / "bin").string() +
+                           ":\"$PATH\" xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_VIDEODRIVER=x11 "
+                           "SDL_AUDIODRIVER=dummy ");
+        finished = true;
+    });
+    auto waitFor = [&](auto done) {
+        while (!finished && !done())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return done();
+    };
+    bool openerEnded = waitFor([&] { return fs::exists(dir / "frames"); });
+    pid_t pid = 0;
+    std::ifstream(dir / "pid") >> pid;
+    bool collected = pid > 0 && waitFor([&] { return !fs::exists("/proc/" + std::to_string(pid)); });
+    bool collectedBeforeTheEnd = collected && !finished;
+    run.join();
+
+    ASSERT_EQ(code, 0) << output;
+    ASSERT_TRUE(openerEnded) << "the opener was not started or did not end: " << output;
+    auto text = [&](const char* name) {
+        std::ifstream in(dir / name);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+    EXPECT_EQ(text("count"), "1");
+    EXPECT_EQ(text("argument"), url);
+    EXPECT_EQ(text("frames"), "went-on") << "the frames waited for the opener";
+    EXPECT_TRUE(collectedBeforeTheEnd) << "the opener stayed a zombie until the app ended";
+    auto lines = readLog(log);
+    EXPECT_TRUE(find(lines, "open-url", {{"url", url.c_str()}, {"result", "opened"}})) << output;
 }
