@@ -31,7 +31,7 @@ constexpr double FRAME = HeadlessBackend::FRAME;
 constexpr double BUDGET_MS = 1000.0 / 60;
 // After the menu's entrance: the book button, then the automatic reading in the page picker.
 constexpr float STORY_X = 432, STORY_Y = 260, AUTOMATIC_X = 292, AUTOMATIC_Y = 60;
-constexpr double READING_SECONDS = 120;
+constexpr double READING_SECONDS = 200; // the whole book, the ending and back to the menu
 
 struct Frame {
     double appTime, ms;

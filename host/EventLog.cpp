@@ -1,9 +1,7 @@
 #include "EventLog.h"
 
-#include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/JniHelper.h"
-#include "platform/MessageBox.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -73,7 +71,6 @@ EventLog::~EventLog() {
     engine::events::unsubscribe(_subscription);
     engine::log::removeSink(_sink);
     engine::JniHelper::setObserver(nullptr);
-    engine::MessageBox::setPresenter(nullptr);
 }
 
 void EventLog::attach() {
@@ -92,12 +89,14 @@ void EventLog::attach() {
                        {"method", call.methodName},
                        {"sig", call.signature},
                        {"found", call.found}}};
+        // What was passed ("arg0", "arg1", ...) and what came back, for calls made with arguments or a
+        // result.
+        for (size_t i = 0; i < call.args.size(); ++i)
+            record.fields.push_back({"arg" + std::to_string(i), call.args[i]});
+        if (call.hasResult) record.fields.push_back({"result", call.result});
         // A Java exception cleared after a call comes as a second record of the same call.
         if (!call.exception.empty()) record.fields.push_back({"exception", call.exception});
         write(record);
-    });
-    engine::MessageBox::setPresenter([this](const std::string& message, const std::string& title) {
-        write(Record{engine::AppClock::now(), "message-box", {{"message", message}, {"title", title}}});
     });
 }
 

@@ -18,7 +18,7 @@ class EventLog {
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
 
-    // Subscribes to the engine's events, the log, the Java-call records and the message boxes.
+    // Subscribes to the engine's events (message boxes among them), the log and the Java-call records.
     void attach();
 
     // The record in the log's own words: audio commands become "effect", "music-stop" and the like; engine

@@ -13,14 +13,22 @@
 #include "base/EngineEvents.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "bridge/CreativeWrapperCallbacks.h"
 #include "common/BuildSettings.h"
 #include "common/CustomVar.h"
 #include "common/GlobalVar.h"
 #include "common/LumoRes.h"
 #include "director/Director.h"
+#include "platform/Application.h"
+#include "platform/ApplicationOpener.h"
 #include "platform/AudioEngine.h"
+#include "platform/JniHelper.h"
+#include "platform/MessageBox.h"
 #include "platform/SceneRegistry.h"
 #include "platform/SdlMixer.h"
+#include "platform/TransferThread.h"
+#include "platform/WebViewLoop.h"
+#include "platform/WorkerThreads.h"
 #include "scene/Scene.h"
 
 #include <SDL2/SDL.h>
@@ -133,6 +141,10 @@ bool HostSession::start() {
          writable,
          {static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}});
     _started = true;
+    _hostInput = std::make_unique<HostInput>(*Director::getInstance()->getEventDispatcher(), _dialog);
+    engine::MessageBox::setPresenter([this](const std::string& message, const std::string& title) {
+        _hostInput->showBox(message, title);
+    });
     if (_logOut) {
         _log = std::make_unique<EventLog>(_logOut);
         _log->attach();
@@ -144,6 +156,9 @@ bool HostSession::start() {
         _exitWritten = true;
     });
 
+    // Headless, app time runs as fast as the CPU allows: the services' tickers follow it, so that the run
+    // replays their timelines as a phone would; in a window they follow the clock, as on a phone.
+    engine::WorkerThreads::instance().setTickersFollowAppTime(_options.headless);
     AppStartUp::runStartHook(_options.startJavaVm, PUPILAND_JAVA_CLASS_PATH);
     AppStartUp::askGLContextAttributes();
     if (!_options.headless) {
@@ -159,8 +174,8 @@ bool HostSession::start() {
                                                _window->rendererName());
         _renderer = std::make_unique<engine::SdlRenderer>(_window->renderer());
         engine::AudioEngine::getInstance()->setBackend(std::make_unique<engine::SdlMixer>());
-        director->setDrawHook([this](engine::Scene* scene) {
-            _renderer->drawFrame(scene, *Director::getInstance()->getOpenGLView());
+        director->setDrawHook([this](engine::Scene*) {
+            drawFrame(*_renderer);
             _window->present();
         });
         _input = std::make_unique<engine::SdlInput>(
@@ -169,6 +184,7 @@ bool HostSession::start() {
                                            _endReason = "window";
                                            GlobalVar::jniExitApp();
                                        }});
+        engine::Application::setDesktopOpener("xdg-open");
     }
     AppStartUp::launch(*director->getOpenGLView());
     if (_options.reading != HostOptions::Reading::Unset) {
@@ -213,8 +229,14 @@ void HostSession::loop() {
         const double now = static_cast<double>(frame) * FRAME;
         if (_window) {
             SDL_Event event;
-            while (SDL_PollEvent(&event))
-                _input->handle(event, *director->getOpenGLView());
+            while (SDL_PollEvent(&event)) {
+                const engine::GLView& view = *director->getOpenGLView();
+                bool taken = _hostInput->takeWindowEvent(event, view);
+                // A finger that was down on the app when a box came lifts off here too, so that the window's
+                // input knows it is up (the app's touch was cancelled then).
+                if (!taken || (event.type == SDL_MOUSEBUTTONUP && _input->isFingerDown()))
+                    _input->handle(event, view);
+            }
         }
         playDue(now);
         if (director->isEnded()) return;
@@ -223,14 +245,23 @@ void HostSession::loop() {
             return;
         }
         director->mainLoop(FRAME);
-        if (!_window) continue;
+        // Headless frames race ahead, except while a transfer or a blocking Java fetch runs: then they too
+        // follow the clock, so that its end lands at the app time it would on a phone.
+        bool backgroundWork = engine::TransferThread::instance().pending() > 0 ||
+                              engine::WorkerThreads::instance().runningJobs() > 0;
+        if (!_window && !backgroundWork) {
+            paced = 0;
+            continue;
+        }
+        if (paced == 0) clockStart = SDL_GetPerformanceCounter();
         ++paced;
         // Fixed steps at the wall clock's pace; after a long stall the clock starts afresh instead of racing.
         double ahead = static_cast<double>(paced) * FRAME -
                        static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
                            static_cast<double>(ticksPerSecond);
+        // Idle time goes to the web view's browser engine, which would otherwise move one step a frame.
         if (ahead > 0)
-            SDL_Delay(static_cast<Uint32>(ahead * 1000));
+            engine::WebViewLoop::idle(ahead);
         else if (ahead < -0.25) {
             clockStart = SDL_GetPerformanceCounter();
             paced = 0;
@@ -244,7 +275,7 @@ void HostSession::playDue(double now) {
 }
 
 void HostSession::play(const ScriptEvent& event) {
-    if (playScriptInput(event)) return;
+    if (playScriptInput(event, *_hostInput)) return;
     if (event.kind == ScriptEvent::Kind::Screenshot)
         screenshot(event.path);
     else if (event.kind == ScriptEvent::Kind::Dump)
@@ -263,17 +294,25 @@ bool HostSession::screenshot(const std::string& path) {
     engine::SdlRenderer* renderer = frameRenderer();
     if (!renderer) return false;
     // Drawn afresh from the scene as the last frame left it: the same pixels that frame showed.
-    auto* director = Director::getInstance();
-    renderer->drawFrame(director->getRunningScene(), *director->getOpenGLView());
+    drawFrame(*renderer);
     SDL_Surface* pixels = renderer->readPixels();
     bool written = writePng(pixels, path);
     if (pixels) SDL_FreeSurface(pixels);
     return written;
 }
 
+void HostSession::drawFrame(engine::SdlRenderer& renderer) {
+    auto* director = Director::getInstance();
+    renderer.drawFrame(director->getRunningScene(), *director->getOpenGLView());
+    _dialog.draw(renderer, *director->getOpenGLView());
+}
+
 void HostSession::finish(const char* reason) {
     if (!_started) return;
     _started = false;
+    // Background work ends before the log does: a Java call still running on a worker thread is written
+    // with the app time it was asked at, whether or not it came back before the last frame.
+    engine::WorkerThreads::instance().shutdown();
     if (!_options.screenshotFile.empty() && screenshot(_options.screenshotFile))
         std::fprintf(stderr, "pupiland: screenshot of the last frame written to %s\n",
                      _options.screenshotFile.c_str());
@@ -282,12 +321,18 @@ void HostSession::finish(const char* reason) {
     auto* director = Director::getInstance();
     director->setDrawHook(nullptr);
     director->setEndHook(nullptr);
+    engine::MessageBox::setPresenter(nullptr);
+    engine::Application::setDesktopOpener("");
+    engine::ApplicationOpener::instance().shutdown();
+    _hostInput.reset();
+    _dialog.clear();
     _input.reset();
     _renderer.reset();
     _canvas.reset();
     _window.reset();
     _log.reset();
     engine::HeadlessBackend::shutdown();
+    engine::WorkerThreads::instance().setTickersFollowAppTime(false);
     if (!_temporaryFolder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(_temporaryFolder, ignored);

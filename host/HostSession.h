@@ -1,7 +1,9 @@
 #pragma once
 
 #include "EventLog.h"
+#include "HostInput.h"
 #include "HostOptions.h"
+#include "MessageBoxDialog.h"
 #include "Script.h"
 
 #include <cstdio>
@@ -17,7 +19,8 @@ class SoftwareCanvas;
 
 // One run of the app on the desktop: checks the input, starts the engine and the app as a phone would, plays
 // the script at its times, steps 1/60 s frames (paced to the clock in a window, as fast as possible headless)
-// and ends with the screenshot and the exit event.
+// and ends with the screenshot and the exit event. Message boxes show as a dialog over the scene in every
+// frame it draws; addresses go to the desktop's opener in a window run, headless they are only recorded.
 class HostSession {
   public:
     explicit HostSession(HostOptions options);
@@ -37,6 +40,8 @@ class HostSession {
     void playDue(double now);
     void play(const ScriptEvent& event);
     bool screenshot(const std::string& path);
+    // The running scene with the message box over it, left in the renderer.
+    void drawFrame(engine::SdlRenderer& renderer);
     void finish(const char* reason);
     double timeLimit() const;
     // The renderer that screenshots read: the window's, or a software canvas made on first use.
@@ -51,6 +56,8 @@ class HostSession {
     std::unique_ptr<engine::SoftwareCanvas> _canvas;
     std::unique_ptr<engine::SdlRenderer> _renderer;
     std::unique_ptr<engine::SdlInput> _input;
+    MessageBoxDialog _dialog;
+    std::unique_ptr<HostInput> _hostInput;
     std::string _temporaryFolder; // the headless run's own writable folder, removed at its end
     const char* _endReason = "app";
     bool _exitWritten = false;

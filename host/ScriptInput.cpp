@@ -1,6 +1,7 @@
 #include "ScriptInput.h"
 
 #include "AppStartUp.h"
+#include "HostInput.h"
 
 #include "bridge/CreativeWrapperCallbacks.h"
 #include "director/Director.h"
@@ -8,29 +9,28 @@
 
 #include <cstdio>
 
-bool playScriptInput(const ScriptEvent& event) {
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+bool playScriptInput(const ScriptEvent& event, HostInput& input) {
     const engine::Vec2 point(event.x, event.y);
     switch (event.kind) {
     case ScriptEvent::Kind::Tap:
-        dispatcher->dispatchTouchBegan(point);
-        dispatcher->dispatchTouchEnded(point);
+        input.touchBegan(point);
+        input.touchEnded(point);
         return true;
     case ScriptEvent::Kind::Down:
-        dispatcher->dispatchTouchBegan(point);
+        input.touchBegan(point);
         return true;
     case ScriptEvent::Kind::Move:
-        dispatcher->dispatchTouchMoved(point);
+        input.touchMoved(point);
         return true;
     case ScriptEvent::Kind::Up:
-        dispatcher->dispatchTouchEnded(point);
+        input.touchEnded(point);
         return true;
     case ScriptEvent::Kind::Key:
     case ScriptEvent::Kind::Back: {
         auto code = event.kind == ScriptEvent::Kind::Back ? engine::KeyCode::KEY_BACK
                                                           : static_cast<engine::KeyCode>(event.keyCode);
-        dispatcher->dispatchKeyPressed(code);
-        dispatcher->dispatchKeyReleased(code);
+        input.keyPressed(code);
+        input.keyReleased(code);
         return true;
     }
     case ScriptEvent::Kind::Pause:

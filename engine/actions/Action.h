@@ -48,7 +48,6 @@ class ActionInterval : public FiniteTimeAction {
   public:
     void startWithTarget(Node* target) override;
     double step(double dt) override;
-    double getElapsed() const { return _elapsed; }
 
   protected:
     explicit ActionInterval(double duration) : FiniteTimeAction(duration) {}

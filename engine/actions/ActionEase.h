@@ -11,7 +11,6 @@ class ActionEase : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
-    ActionInterval* getInnerAction() const { return _inner.get(); }
 
   protected:
     explicit ActionEase(ActionInterval* action);

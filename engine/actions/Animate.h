@@ -14,7 +14,6 @@ class Animate : public ActionInterval {
     void update(float t) override;
 
     explicit Animate(Animation* animation);
-    Animation* getAnimation() const { return _animation.get(); }
 
   private:
     RefPtr<Animation> _animation;

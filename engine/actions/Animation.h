@@ -15,7 +15,6 @@ class Animation : public Ref {
                                                     float delayPerUnit, unsigned loops = 1);
 
     const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return _frames; }
-    float getDelayPerUnit() const { return _delayPerUnit; }
     unsigned getLoops() const { return _loops; }
     // Frames × delay × loops.
     double getDuration() const;

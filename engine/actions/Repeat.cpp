@@ -2,8 +2,6 @@
 
 #include "base/Log.h"
 
-#include <algorithm>
-
 namespace engine {
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
@@ -18,30 +16,25 @@ RefPtr<Repeat> Repeat::create(FiniteTimeAction* action, unsigned times) {
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _count = 0;
-    _phase = 0;
     if (_times > 0) _inner->startWithTarget(target);
 }
 
 double Repeat::step(double dt) {
     if (_done) return dt;
-    _elapsed += dt;
+    double left = dt;
     if (_times == 0) {
-        _done = true;
-        return dt;
-    }
-    _phase += dt;
-    double given = dt;
-    while (true) {
-        _inner->step(given);
-        if (!_target) return 0; // the inner action stopped us
-        if (!_inner->isDone()) return 0;
-        _phase -= _inner->getDuration();
-        given = std::max(0.0, _phase);
-        if (++_count == _times) break;
-        _inner->startWithTarget(_target);
+        _elapsed += dt;
+    } else if (!handOverTime(*this, _elapsed, dt, left)) {
+        return 0;
     }
     _done = true;
-    return given;
+    return left;
+}
+
+NextRun Repeat::startNextRun() {
+    if (++_count == _times) return NextRun::NONE;
+    _inner->startWithTarget(_target);
+    return NextRun::HAND_OVER;
 }
 
 void Repeat::update(float t) {

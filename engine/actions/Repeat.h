@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/Action.h"
+#include "actions/TimeHandOver.h"
 
 namespace engine {
 
@@ -18,11 +19,15 @@ class Repeat : public ActionInterval {
     Repeat(FiniteTimeAction* action, unsigned times);
 
   private:
+    template <class Chain> friend bool handOverTime(Chain&, double&, double, double&);
+    FiniteTimeAction* currentRun() const { return _inner.get(); }
+    double currentRunEnd() const { return _inner->getDuration() * (_count + 1); }
+    NextRun startNextRun();
+    bool isStopped() const { return !_target; }
+
     RefPtr<FiniteTimeAction> _inner;
     unsigned _times;
     unsigned _count = 0;
-    // Time into the current run, measured from where the run should have started.
-    double _phase = 0;
 };
 
 } // namespace engine

@@ -2,8 +2,6 @@
 
 #include "base/Log.h"
 
-#include <algorithm>
-
 namespace engine {
 
 RepeatForever::RepeatForever(FiniteTimeAction* action) : _inner(action) {
@@ -25,21 +23,21 @@ double RepeatForever::step(double dt) {
         _done = true;
         return dt;
     }
-    _phase += dt;
-    double given = dt;
-    while (true) {
-        _inner->step(given);
-        if (!_target) return 0; // the inner action stopped us
-        if (!_inner->isDone()) return 0;
-        double duration = _inner->getDuration();
-        _inner->startWithTarget(_target);
-        if (duration <= TIME_EPSILON) {
-            _phase = 0;
-            return 0;
-        }
-        _phase -= duration;
-        given = std::max(0.0, _phase);
+    double left = 0;
+    handOverTime(*this, _phase, dt, left);
+    return 0;
+}
+
+// The phase is kept within one run, so that it never grows however long the action runs.
+NextRun RepeatForever::startNextRun() {
+    double duration = _inner->getDuration();
+    _inner->startWithTarget(_target);
+    if (duration <= TIME_EPSILON) {
+        _phase = 0;
+        return NextRun::NEXT_STEP;
     }
+    _phase -= duration;
+    return NextRun::HAND_OVER;
 }
 
 void RepeatForever::stop() {

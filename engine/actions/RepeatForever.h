@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/Action.h"
+#include "actions/TimeHandOver.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ class RepeatForever : public Action {
     explicit RepeatForever(FiniteTimeAction* action);
 
   private:
+    template <class Chain> friend bool handOverTime(Chain&, double&, double, double&);
+    FiniteTimeAction* currentRun() const { return _inner.get(); }
+    double currentRunEnd() const { return _inner->getDuration(); }
+    NextRun startNextRun();
+    bool isStopped() const { return !_target; }
+
     RefPtr<FiniteTimeAction> _inner;
     // Time into the current run, measured from where the run should have started.
     double _phase = 0;

@@ -1,7 +1,5 @@
 #include "actions/Sequence.h"
 
-#include <algorithm>
-
 namespace engine {
 
 Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions)
@@ -29,22 +27,21 @@ void Sequence::startWithTarget(Node* target) {
 
 double Sequence::step(double dt) {
     if (_done) return dt;
-    _elapsed += dt;
-    double given = dt;
     double left = dt;
-    while (_current < _actions.size()) {
-        FiniteTimeAction* action = _actions[_current].get();
-        action->step(given);
-        if (!_target) return 0; // a step stopped us (a call that stopped the node's actions)
-        if (!action->isDone()) return 0;
-        left = std::max(0.0, _elapsed - _ends[_current]);
-        if (++_current == _actions.size()) break;
-        // Started now, and stepped even with nothing left so that its start state shows this frame.
-        _actions[_current]->startWithTarget(_target);
-        given = left;
+    if (_actions.empty()) {
+        _elapsed += dt;
+    } else if (!handOverTime(*this, _elapsed, dt, left)) {
+        return 0;
     }
     _done = true;
     return left;
+}
+
+// Started now, and stepped even with nothing left so that its start state shows this frame.
+NextRun Sequence::startNextRun() {
+    if (++_current == _actions.size()) return NextRun::NONE;
+    _actions[_current]->startWithTarget(_target);
+    return NextRun::HAND_OVER;
 }
 
 void Sequence::update(float t) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/Action.h"
+#include "actions/TimeHandOver.h"
 
 #include <vector>
 
@@ -28,6 +29,12 @@ class Sequence : public ActionInterval {
     explicit Sequence(std::vector<RefPtr<FiniteTimeAction>> actions);
 
   private:
+    template <class Chain> friend bool handOverTime(Chain&, double&, double, double&);
+    FiniteTimeAction* currentRun() const { return _actions[_current].get(); }
+    double currentRunEnd() const { return _ends[_current]; }
+    NextRun startNextRun();
+    bool isStopped() const { return !_target; }
+
     std::vector<RefPtr<FiniteTimeAction>> _actions;
     // Time from the start at which each step ends: the hand-over is measured from here, so a step that
     // ends a hair early does not shift the ones after it.

@@ -6,10 +6,16 @@ namespace engine::AppClock {
 namespace {
 // Written on the main thread only; atomic so that log lines from worker threads read it safely.
 std::atomic<double> current{0.0};
+thread_local bool held = false;
+thread_local double heldTime = 0;
 } // namespace
 
 double now() {
-    return current.load(std::memory_order_relaxed);
+    return held ? heldTime : current.load(std::memory_order_relaxed);
+}
+void holdOnThisThread(double seconds) {
+    held = true;
+    heldTime = seconds;
 }
 void advance(double seconds) {
     current.store(current.load(std::memory_order_relaxed) + seconds);

@@ -8,6 +8,9 @@ namespace AppClock {
 double now();
 void advance(double seconds);
 void reset(double seconds = 0);
+// For a worker thread: now() gives this time on the calling thread from here on (the app time its job was
+// handed over), so what the job records does not hang on how soon the thread ran.
+void holdOnThisThread(double seconds);
 } // namespace AppClock
 
 } // namespace engine

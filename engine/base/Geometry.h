@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -67,8 +68,10 @@ struct Rect {
     constexpr float getMaxY() const { return origin.y + size.height; }
     constexpr float getMidY() const { return origin.y + size.height / 2; }
 
-    // Edges included, as 2D engines commonly test hits.
+    // Edges included, as 2D engines commonly test hits; an empty rectangle (a node scaled to 0) holds
+    // no point, not even its own corner.
     constexpr bool containsPoint(Vec2 p) const {
+        if (size.width == 0 || size.height == 0) return false;
         return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
     }
     constexpr bool intersectsRect(const Rect& r) const {
@@ -89,9 +92,15 @@ struct AffineTransform {
         return {a * t.a + c * t.b, b * t.a + d * t.b,        a * t.c + c * t.d,
                 b * t.c + d * t.d, a * t.tx + c * t.ty + tx, b * t.tx + d * t.ty + ty};
     }
+    bool isInvertible() const { return a * d - b * c != 0; }
+    // A transform that collapses the plane (a scale of 0) has no inverse: every point maps to NaN, which
+    // lies in no rectangle, so nothing inside a collapsed node is hit.
     AffineTransform inverse() const {
         float det = a * d - b * c;
-        if (det == 0) return {};
+        if (det == 0) {
+            float nan = std::numeric_limits<float>::quiet_NaN();
+            return {nan, nan, nan, nan, nan, nan};
+        }
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }

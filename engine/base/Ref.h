@@ -18,7 +18,6 @@ class Ref {
     void release() const {
         if (--_refCount <= 0) delete this;
     }
-    int referenceCount() const { return _refCount; }
 
     // Shared flag that a WeakPtr watches; created on first use.
     const std::shared_ptr<bool>& aliveFlag() const;

@@ -25,7 +25,7 @@ void ActionManager::addAction(Action* action, Node* target) {
         entry = _entries.back().get();
         _byTarget[target] = entry;
     }
-    entry->slots.push_back(Slot{action, AppClock::now()});
+    entry->slots.push_back(Slot{action, AppClock::now(), _updating ? _pass : 0});
     action->startWithTarget(target);
 }
 
@@ -73,9 +73,13 @@ void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
     compactUnlessUpdating();
 }
 
+// The entry leaves the index at once, so that a node later made at the same address starts afresh.
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
     Entry* entry = find(target);
     if (!entry) return;
+    _byTarget.erase(target);
+    entry->target = nullptr;
+    _needsCompact = true;
     for (size_t i = entry->slots.size(); i-- > 0;)
         removeSlot(*entry, i);
     compactUnlessUpdating();
@@ -96,33 +100,38 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     return nullptr;
 }
 
+namespace {
+template <class Slots> size_t countActions(const Slots& slots) {
+    return static_cast<size_t>(std::count_if(slots.begin(), slots.end(), [](auto& s) { return s.action; }));
+}
+} // namespace
+
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     Entry* entry = find(target);
-    if (!entry) return 0;
-    return static_cast<size_t>(
-        std::count_if(entry->slots.begin(), entry->slots.end(), [](const Slot& s) { return s.action; }));
+    return entry ? countActions(entry->slots) : 0;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t n = 0;
     for (auto& entry : _entries)
-        n += getNumberOfRunningActionsInTarget(entry->target);
+        n += countActions(entry->slots);
     return n;
 }
 
 void ActionManager::update(double now) {
     _updating = true;
-    // Entries and slots added during the pass start in the next frame.
+    ++_pass;
+    // Entries added during the pass hold only slots of this pass, which wait for the next one.
     size_t entryCount = _entries.size();
     for (size_t i = 0; i < entryCount; ++i) {
         Entry* entry = _entries[i].get();
-        size_t slotCount = entry->slots.size();
-        if (slotCount == 0) continue;
+        if (!entry->target) continue;
         // Keeps the node alive if one of its own actions removes it from its parent.
         RefPtr<Node> hold(entry->target);
         bool running = entry->target->isRunning();
-        for (size_t j = 0; j < slotCount && j < entry->slots.size(); ++j) {
+        for (size_t j = 0; j < entry->slots.size(); ++j) {
             Slot& slot = entry->slots[j];
+            if (slot.addedInPass == _pass) continue;
             double dt = now - slot.lastTime;
             slot.lastTime = now;
             if (!running || !slot.action) continue;
@@ -141,8 +150,8 @@ void ActionManager::compact() {
     for (auto& entry : _entries)
         std::erase_if(entry->slots, [](const Slot& s) { return !s.action; });
     std::erase_if(_entries, [this](const std::unique_ptr<Entry>& e) {
-        if (!e->slots.empty()) return false;
-        _byTarget.erase(e->target);
+        if (e->target && !e->slots.empty()) return false;
+        if (e->target) _byTarget.erase(e->target);
         return true;
     });
 }

@@ -14,7 +14,8 @@ class Node;
 
 // Runs the actions of every node. An action gets the app time that passed since it was added (or last
 // stepped), so one added between frames gets the whole next step and one added while actions run starts
-// ticking in the next frame. Actions of a node that is not running keep still.
+// ticking in the next frame, whichever node it is on. Actions of a node that is not running keep still.
+// A node may be freed during the pass (a call removes it): its entry is let go of, never read again.
 class ActionManager {
   public:
     ActionManager() = default;
@@ -39,8 +40,11 @@ class ActionManager {
     struct Slot {
         RefPtr<Action> action;
         double lastTime;
+        // The pass during which it was added (0: between passes); such a slot waits for the next one.
+        unsigned long long addedInPass;
     };
     struct Entry {
+        // Null once the node's actions were all removed (as when it is destroyed): the pass skips it.
         Node* target;
         std::vector<Slot> slots;
     };
@@ -53,6 +57,7 @@ class ActionManager {
     std::unordered_map<const Node*, Entry*> _byTarget;
     bool _updating = false;
     bool _needsCompact = false;
+    unsigned long long _pass = 0;
 };
 
 } // namespace engine

@@ -90,31 +90,21 @@ void Director::runWithScene(Scene* scene) {
     }
     _sceneStack.emplace_back(scene);
     _nextScene = scene;
-    _sendCleanupToScene = false;
     emitScene(scene, "created");
 }
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
     if (_sceneStack.empty()) return runWithScene(scene);
-    if (_nextScene && _nextScene.get() != scene) {
-        // A second change in the same frame wins; the first scene never ran.
-        if (!_nextScene->isRunning()) {
-            _nextScene->cleanup();
-            emitScene(_nextScene.get(), "released");
-        }
-    }
     emitScene(scene, "created");
-    _sendCleanupToScene = true;
     _sceneStack.back() = scene;
-    _nextScene = scene;
+    setPendingScene(scene);
 }
 
 void Director::pushScene(Scene* scene) {
     if (!scene) return;
-    _sendCleanupToScene = false;
     _sceneStack.emplace_back(scene);
-    _nextScene = scene;
+    setPendingScene(scene);
     emitScene(scene, "created");
 }
 
@@ -125,8 +115,23 @@ void Director::popScene() {
         return;
     }
     _sceneStack.pop_back();
-    _sendCleanupToScene = true;
-    _nextScene = _sceneStack.back();
+    setPendingScene(_sceneStack.back());
+}
+
+// A second change in the same frame wins. The scene the first one asked for is released if it never
+// ran and the stack no longer holds it; one still on the stack waits there to be popped back to.
+void Director::setPendingScene(Scene* scene) {
+    RefPtr<Scene> superseded = std::move(_nextScene);
+    _nextScene = scene;
+    if (!superseded || superseded.get() == scene || superseded->isRunning() || isOnStack(superseded)) return;
+    superseded->cleanup();
+    emitScene(superseded.get(), "released");
+}
+
+bool Director::isOnStack(const Scene* scene) const {
+    for (auto& s : _sceneStack)
+        if (s.get() == scene) return true;
+    return false;
 }
 
 void Director::end() {
@@ -145,13 +150,17 @@ void Director::releaseScene(Scene* scene, bool cleanup) {
 void Director::setNextScene() {
     RefPtr<Scene> next = std::move(_nextScene);
     RefPtr<Scene> previous = _runningScene;
+    // Pushed and popped again in the same frame: the running scene simply goes on.
+    if (next == previous) return;
+    // Replaced or popped, it is released; pushed over, it waits on the stack, paused.
+    bool cleanup = previous && !isOnStack(previous);
     auto* transition = dynamic_cast<TransitionScene*>(next.get());
     if (transition && previous) {
         // The outgoing scene goes on running under the transition until it ends.
         transition->setOutScene(previous);
-        transition->setCleanupOutScene(_sendCleanupToScene);
+        transition->setCleanupOutScene(cleanup);
     } else if (previous) {
-        releaseScene(previous, _sendCleanupToScene);
+        releaseScene(previous, cleanup);
     }
     _runningScene = next;
     if (!next->isRunning()) next->onEnter();
@@ -182,6 +191,8 @@ void Director::applyPendingScene() {
 
 void Director::mainLoop(double dt) {
     if (_ended) return;
+    // A stopped loop waits for waking work (a resume report), which restarts it.
+    if (!_animating) MainThreadQueue::instance().runPendingIfWaking();
     if (!_animating) return;
     // A scene asked for between frames is on stage before this frame's work.
     applyPendingScene();

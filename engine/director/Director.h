@@ -77,6 +77,8 @@ class Director {
     void setNextScene();
     void finishTransition(TransitionScene* transition);
     void releaseScene(Scene* scene, bool cleanup);
+    void setPendingScene(Scene* scene);
+    bool isOnStack(const Scene* scene) const;
 
     RefPtr<GLView> _view;
     double _animationInterval = 1.0 / 60;
@@ -92,7 +94,6 @@ class Director {
 
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
-    bool _sendCleanupToScene = false;
     std::vector<RefPtr<Scene>> _sceneStack;
     DrawHook _drawHook;
     std::function<void()> _endHook;

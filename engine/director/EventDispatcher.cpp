@@ -10,6 +10,12 @@
 #include <unordered_map>
 
 namespace engine {
+namespace {
+// Registered, and its node on stage (an earlier listener of the same event may have changed either).
+bool takesPart(const EventListener& listener) {
+    return listener.isRegistered() && listener.getNode()->isRunning();
+}
+} // namespace
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node) return;
@@ -25,7 +31,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener) return;
     listener->_registered = false;
-    std::erase_if(_claimed, [&](auto& l) { return l.get() == listener; });
+    std::erase_if(_claimed, [&](const Claim& c) { return c.listener.get() == listener; });
     std::erase_if(_listeners, [&](auto& l) { return l.get() == listener; });
 }
 
@@ -33,7 +39,7 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node) {
     auto owned = [&](auto& l) { return l->_node == node; };
     for (auto& l : _listeners)
         if (owned(l)) l->_registered = false;
-    std::erase_if(_claimed, owned);
+    std::erase_if(_claimed, [&](const Claim& c) { return owned(c.listener); });
     std::erase_if(_listeners, owned);
 }
 
@@ -44,8 +50,9 @@ void EventDispatcher::removeAllEventListeners() {
     _listeners.clear();
 }
 
-bool EventDispatcher::hasListenersFor(const Node* node) const {
-    return std::any_of(_listeners.begin(), _listeners.end(), [&](auto& l) { return l->_node == node; });
+void EventDispatcher::nodeLeftStage(const Node* node) {
+    for (Claim& claim : _claimed)
+        if (claim.listener->_node == node) claim.nodeLeft = true;
 }
 
 Scene* EventDispatcher::acceptingScene() const {
@@ -90,29 +97,38 @@ void EventDispatcher::dispatchTouchBegan(Vec2 location) {
     RefPtr<Scene> hold(scene);
     for (auto& listener : listenersInTouchOrder(scene, EventListener::Type::TOUCH_ONE_BY_ONE)) {
         auto* touch = static_cast<EventListenerTouchOneByOne*>(listener.get());
-        if (!touch->_registered || !touch->onTouchBegan) continue;
+        // A listener above may have taken this one's node off the stage.
+        if (!takesPart(*touch) || !touch->onTouchBegan) continue;
         Event event;
         if (!touch->onTouchBegan(_touch.get(), &event)) continue;
-        if (touch->_registered) _claimed.emplace_back(touch);
+        if (takesPart(*touch)) _claimed.push_back(Claim{touch});
         if (touch->isSwallowTouches() || event.isStopped()) break;
     }
 }
 
+void EventDispatcher::cancelFor(EventListenerTouchOneByOne& listener) {
+    if (!listener._registered || !listener.onTouchCancelled) return;
+    Event event;
+    listener.onTouchCancelled(_touch.get(), &event);
+}
+
 void EventDispatcher::dispatchTouchToClaimed(Vec2 location, bool ended, bool cancelled) {
     if (_claimed.empty()) return;
-    if (!acceptingScene()) {
-        // A transition started while the finger was down: that touch is over for everyone.
-        _claimed.clear();
-        return;
-    }
     _touch->setTouchInfo(0, location, false);
-    auto claimed = _claimed;
-    if (ended) _claimed.clear();
-    for (auto& listener : claimed) {
+    // A transition started while the finger was down: that touch is over for everyone. A node that left
+    // the stage: over for its listener.
+    bool sceneTakesInput = acceptingScene() != nullptr;
+    std::vector<RefPtr<EventListenerTouchOneByOne>> over, following;
+    for (const Claim& claim : _claimed)
+        (cancelled || claim.nodeLeft || !sceneTakesInput ? over : following).push_back(claim.listener);
+    std::erase_if(_claimed,
+                  [&](const Claim& c) { return ended || cancelled || c.nodeLeft || !sceneTakesInput; });
+    for (auto& listener : over)
+        cancelFor(*listener);
+    for (auto& listener : following) {
         if (!listener->_registered) continue;
         Event event;
-        auto& callback = cancelled ? listener->onTouchCancelled
-                                   : (ended ? listener->onTouchEnded : listener->onTouchMoved);
+        auto& callback = ended ? listener->onTouchEnded : listener->onTouchMoved;
         if (callback) callback(_touch.get(), &event);
         if (event.isStopped()) break;
     }
@@ -134,7 +150,7 @@ void EventDispatcher::dispatchKeyPressed(KeyCode code) {
     RefPtr<Scene> hold(scene);
     for (auto& listener : listenersInTouchOrder(scene, EventListener::Type::KEYBOARD)) {
         auto* keys = static_cast<EventListenerKeyboard*>(listener.get());
-        if (!keys->_registered || !keys->onKeyPressed) continue;
+        if (!takesPart(*keys) || !keys->onKeyPressed) continue;
         Event event;
         keys->onKeyPressed(code, &event);
         if (event.isStopped()) break;
@@ -147,7 +163,7 @@ void EventDispatcher::dispatchKeyReleased(KeyCode code) {
     RefPtr<Scene> hold(scene);
     for (auto& listener : listenersInTouchOrder(scene, EventListener::Type::KEYBOARD)) {
         auto* keys = static_cast<EventListenerKeyboard*>(listener.get());
-        if (!keys->_registered || !keys->onKeyReleased) continue;
+        if (!takesPart(*keys) || !keys->onKeyReleased) continue;
         Event event;
         keys->onKeyReleased(code, &event);
         if (event.isStopped()) break;

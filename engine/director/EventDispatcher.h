@@ -13,7 +13,8 @@ class Node;
 class Scene;
 
 // Delivers the single touch and key presses to the listeners of the running scene. Touch listeners are
-// tried in drawing order from the top; a listener belongs to its node and goes with it.
+// tried in drawing order from the top; a listener belongs to its node and goes with it. Only listeners
+// of nodes on stage take part: a node that leaves while it holds the touch gets the touch cancelled.
 class EventDispatcher {
   public:
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
@@ -21,7 +22,6 @@ class EventDispatcher {
     void removeEventListenersForTarget(const Node* node);
     void removeAllEventListeners();
     size_t listenerCount() const { return _listeners.size(); }
-    bool hasListenersFor(const Node* node) const;
 
     // Positions are in design space. Input is dropped while no scene runs or a transition runs.
     void dispatchTouchBegan(Vec2 location);
@@ -33,15 +33,23 @@ class EventDispatcher {
 
     // Whether a touch is down and claimed (the harness reads it).
     bool isTouchClaimed() const { return !_claimed.empty(); }
+    // The node left the stage: a touch it holds is cancelled for it at the next touch event (not here,
+    // in the middle of a change to the tree).
+    void nodeLeftStage(const Node* node);
 
   private:
+    struct Claim {
+        RefPtr<EventListenerTouchOneByOne> listener;
+        bool nodeLeft = false;
+    };
     // Listeners of running nodes of the scene, topmost first.
     std::vector<RefPtr<EventListener>> listenersInTouchOrder(Scene* scene, EventListener::Type type) const;
     Scene* acceptingScene() const;
     void dispatchTouchToClaimed(Vec2 location, bool ended, bool cancelled);
+    void cancelFor(EventListenerTouchOneByOne& listener);
 
     std::vector<RefPtr<EventListener>> _listeners;
-    std::vector<RefPtr<EventListenerTouchOneByOne>> _claimed;
+    std::vector<Claim> _claimed;
     RefPtr<Touch> _touch = makeRef<Touch>();
 };
 

@@ -16,6 +16,7 @@ class EventListener : public Ref {
     Node* getNode() const { return _node; }
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
+    bool isRegistered() const { return _registered; }
 
   protected:
     explicit EventListener(Type type) : _type(type) {}

@@ -11,19 +11,16 @@ class Touch : public Ref {
     int getID() const { return _id; }
     Vec2 getLocation() const { return _location; }
     Vec2 getPreviousLocation() const { return _previous; }
-    Vec2 getStartLocation() const { return _start; }
-    Vec2 getDelta() const { return _location - _previous; }
 
     void setTouchInfo(int id, Vec2 location, bool starting) {
         _id = id;
         _previous = starting ? location : _location;
-        if (starting) _start = location;
         _location = location;
     }
 
   private:
     int _id = 0;
-    Vec2 _location, _previous, _start;
+    Vec2 _location, _previous;
 };
 
 // What a listener callback gets besides the touch or key; stopPropagation ends the dispatch.

@@ -3,32 +3,14 @@
 #include "base/EngineEvents.h"
 #include "base/Log.h"
 #include "director/Director.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
+#include "platform/ApplicationOpener.h"
+#include "platform/WebAddress.h"
 
 namespace engine {
 namespace {
 Application* instance = nullptr;
 std::string versionText = "1.0";
-bool desktopOpen = false;
 std::vector<std::string> opened;
-
-bool openOnDesktop(const std::string& url) {
-    std::string program = "xdg-open";
-    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        logWarn("could not start %s for %s", program.c_str(), url.c_str());
-        return false;
-    }
-    // The opener forks its own viewer and returns at once.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 } // namespace
 
 Application* Application::getInstance() {
@@ -50,11 +32,18 @@ void Application::setAnimationInterval(float interval) {
 void Application::initGLContextAttrs() {}
 
 bool Application::openURL(const std::string& url) {
+    WebAddressCheck check = checkWebAddress(url);
+    if (!check.accepted) {
+        events::emit("open-url", {{"url", url}, {"result", "refused"}});
+        logWarn("refused to open %s: %s", printableAddress(url).c_str(), check.reason);
+        return false;
+    }
     opened.push_back(url);
-    events::emit("open-url", {{"url", url}});
+    auto& opener = ApplicationOpener::instance();
+    bool handedOn = opener.program().empty() || opener.start(url) != 0;
+    events::emit("open-url", {{"url", url}, {"result", handedOn ? "opened" : "failed"}});
     log::write(LogPriority::Info, "engine", "open URL " + url);
-    if (url.empty()) return false;
-    return desktopOpen ? openOnDesktop(url) : true;
+    return handedOn;
 }
 
 std::string Application::getVersion() const {
@@ -64,8 +53,8 @@ std::string Application::getVersion() const {
 void Application::setVersionText(const std::string& version) {
     versionText = version;
 }
-void Application::setDesktopOpenEnabled(bool enabled) {
-    desktopOpen = enabled;
+void Application::setDesktopOpener(const std::string& program) {
+    ApplicationOpener::instance().setProgram(program);
 }
 const std::vector<std::string>& Application::openedUrls() {
     return opened;

@@ -18,13 +18,15 @@ class Application {
     virtual void setAnimationInterval(float interval);
     virtual void initGLContextAttrs();
 
-    // Opens the address outside the app. Every address is recorded; the desktop hands it to the system's
-    // opener as one argument (never through a shell) only when that is switched on.
+    // Opens a web address (http or https, with a host) outside the app; anything else is refused with a
+    // log line. Accepted addresses are recorded, and handed to the desktop's opener when there is one.
+    // False when refused or when the opener could not be started.
     bool openURL(const std::string& url);
     std::string getVersion() const;
 
     static void setVersionText(const std::string& version);
-    static void setDesktopOpenEnabled(bool enabled);
+    // The desktop's opener (a window run: "xdg-open"); empty, the default, only records (headless, tests).
+    static void setDesktopOpener(const std::string& program);
     static const std::vector<std::string>& openedUrls();
     static void clearOpenedUrls();
 

@@ -13,7 +13,12 @@ struct DownloadTask {
     std::string storagePath;
 };
 
-// File downloads on worker threads (libcurl); handlers run on the main thread. A task writes into a
+// How long a task may run. A picture fetched once a run may take long on a slow link and is cut only when
+// it stalls (the low-speed limit); a text file that is asked for again soon ends at the whole-transfer
+// limit. Both keep the connect limit and the size cap.
+enum class DownloadLimit { WhileMoving, WholeTransfer };
+
+// File downloads on the transfer thread (libcurl); handlers run on the main thread. A task writes into a
 // temporary file beside its target and renames it into place only on success, so a failed or abandoned
 // transfer never leaves a half file where the app reads. Destroying the downloader abandons its transfers:
 // their handlers never run and nothing they would have written appears.
@@ -27,10 +32,11 @@ class Downloader {
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
 
-    // The target's folder must exist. Each task keeps its own handlers.
+    // The target's folder must exist. Each task keeps its own handlers. Each task writes a `download` event
+    // when it starts and one when its handler runs.
     void createDownloadFileTask(const std::string& url, const std::string& storagePath,
-                                const std::string& identifier, SuccessHandler onSuccess,
-                                ErrorHandler onError);
+                                const std::string& identifier, SuccessHandler onSuccess, ErrorHandler onError,
+                                DownloadLimit limit = DownloadLimit::WhileMoving);
 
   private:
     std::shared_ptr<std::atomic<bool>> _abandoned;

@@ -1,23 +1,11 @@
 #pragma once
 
+#include "platform/TransferThread.h"
+
 #include <functional>
 #include <string>
 
 namespace engine {
-
-// Limits of every transfer. A service that accepts and never answers ends in the error path once a
-// time-out runs out; a body past maxBytes is refused.
-struct TransferLimits {
-    long connectTimeoutMs = 3000;
-    long totalTimeoutMs = 8000;
-    size_t maxBytes = 8u << 20;
-};
-
-struct TransferResult {
-    bool ok = false;
-    long status = 0;   // the HTTP status, 0 when none came
-    std::string error; // why it failed, empty on success
-};
 
 struct HttpResponse {
     bool ok = false;
@@ -26,8 +14,9 @@ struct HttpResponse {
     std::string error;
 };
 
-// HTTP GET on worker threads (libcurl); the response handler runs on the main thread. A status of 400 or
-// more counts as a failure.
+// HTTP GET on the transfer thread (libcurl); the response handler runs on the main thread. A status of 400
+// or more counts as a failure. Each request writes an `http` event when it starts and one when its handler
+// runs.
 class HttpClient {
   public:
     using ResponseHandler = std::function<void(const HttpResponse&)>;
@@ -37,14 +26,9 @@ class HttpClient {
     // The handler may be empty: the request is sent and its answer ignored.
     void get(const std::string& url, ResponseHandler handler = nullptr);
 
+    // The limits of every transfer started afterwards, file downloads included.
     static void setLimits(const TransferLimits& limits);
     static TransferLimits limits();
-
-    // One blocking transfer on the calling thread: `sink` takes the body in pieces (false aborts),
-    // `cancelled` is polled while it runs. Also used by the downloader.
-    static TransferResult transfer(const std::string& url, const TransferLimits& limits,
-                                   const std::function<bool(const char* data, size_t size)>& sink,
-                                   const std::function<bool()>& cancelled);
 };
 
 } // namespace engine

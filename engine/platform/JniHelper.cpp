@@ -33,17 +33,15 @@ struct ThreadAttachment {
 thread_local ThreadAttachment attachment;
 
 void record(JniCallRecord entry) {
-    JniHelper::Observer notify;
-    {
-        std::lock_guard lock(recordMutex);
-        // A long run keeps the latest lookups only, not every one since the start.
-        if (callRecords.size() >= 2 * JniHelper::KEPT_RECORDS)
-            callRecords.erase(callRecords.begin(),
-                              callRecords.begin() + static_cast<std::ptrdiff_t>(JniHelper::KEPT_RECORDS));
-        callRecords.push_back(entry);
-        notify = observer;
-    }
-    if (notify) notify(entry);
+    // Told under the lock, so that once setObserver() has replaced an observer no thread still calls it
+    // (a worker thread's call may end while the host takes its event log down).
+    std::lock_guard lock(recordMutex);
+    // A long run keeps the latest lookups only, not every one since the start.
+    if (callRecords.size() >= 2 * JniHelper::KEPT_RECORDS)
+        callRecords.erase(callRecords.begin(),
+                          callRecords.begin() + static_cast<std::ptrdiff_t>(JniHelper::KEPT_RECORDS));
+    callRecords.push_back(entry);
+    if (observer) observer(callRecords.back());
 }
 
 // Without a VM (a desktop run without Java) failing is expected, so that report is only a warning.
@@ -51,6 +49,50 @@ void report(const char* className, const char* methodName, const char* signature
             LogPriority priority = LogPriority::Error) {
     log::printf(priority, TAG, "static method %s.%s %s not found: %s", className, methodName, signature,
                 reason);
+}
+
+JniCallRecord newEntry(const char* className, const char* methodName, const char* signature) {
+    JniCallRecord entry;
+    entry.time = AppClock::now();
+    entry.className = className ? className : "";
+    entry.methodName = methodName ? methodName : "";
+    entry.signature = signature ? signature : "";
+    return entry;
+}
+
+// A text for the event log: long ones are cut at a character boundary and say how much was left out.
+std::string loggedText(const char* text) {
+    std::string whole = text ? text : "";
+    size_t limit = JniCallRecord::MAX_LOGGED_TEXT;
+    if (whole.size() <= limit) return whole;
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(whole[cut]) & 0xC0) == 0x80)
+        --cut;
+    return whole.substr(0, cut) + "...[" + std::to_string(whole.size() - cut) + " more bytes]";
+}
+
+events::Value loggedArg(const JniArg& arg) {
+    switch (arg.code) {
+    case 'L':
+        return loggedText(arg.text);
+    case 'Z':
+        return arg.value.z == JNI_TRUE;
+    default:
+        return static_cast<double>(arg.value.i);
+    }
+}
+
+events::Value loggedResult(char code, const JniResult& result) {
+    switch (code) {
+    case 'L':
+        return loggedText(result.text.c_str());
+    case 'Z':
+        return result.z == JNI_TRUE;
+    case 'F':
+        return static_cast<double>(result.f);
+    default:
+        return static_cast<double>(result.i);
+    }
 }
 
 std::string describe(JNIEnv* env, jthrowable error) {
@@ -225,23 +267,19 @@ void JniHelper::keepClassLoader(JNIEnv* env) {
     if (old) env->DeleteGlobalRef(old);
 }
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
-                                    const char* signature) {
+bool JniHelper::lookUp(JniMethodInfo& info, JniCallRecord& entry) {
     info = {};
-    className = className ? className : "";
-    methodName = methodName ? methodName : "";
-    signature = signature ? signature : "";
-    JniCallRecord entry{AppClock::now(), className, methodName, signature, false, {}};
+    const char* className = entry.className.c_str();
+    const char* methodName = entry.methodName.c_str();
+    const char* signature = entry.signature.c_str();
     JNIEnv* env = getEnv();
     if (!env) {
         report(className, methodName, signature, "no Java VM", LogPriority::Warn);
-        record(std::move(entry));
         return false;
     }
     jclass found = findClass(env, className);
     if (!found) {
         report(className, methodName, signature, "class missing");
-        record(std::move(entry));
         return false;
     }
     jmethodID method = env->GetStaticMethodID(found, methodName, signature);
@@ -249,14 +287,20 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, 
         env->ExceptionClear();
         env->DeleteLocalRef(found);
         report(className, methodName, signature, "method missing");
-        record(std::move(entry));
         return false;
     }
     info = {env, found, method};
     entry.found = true;
     log::printf(LogPriority::Debug, TAG, "call %s.%s %s", className, methodName, signature);
-    record(std::move(entry));
     return true;
+}
+
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature) {
+    JniCallRecord entry = newEntry(className, methodName, signature);
+    bool found = lookUp(info, entry);
+    record(std::move(entry));
+    return found;
 }
 
 bool JniHelper::clearException(JNIEnv* env, const char* className, const char* methodName,
@@ -268,7 +312,10 @@ bool JniHelper::clearException(JNIEnv* env, const char* className, const char* m
     if (error) env->DeleteLocalRef(error);
     log::printf(LogPriority::Error, TAG, "%s.%s %s threw %s: cleared", className, methodName, signature,
                 text.c_str());
-    record({AppClock::now(), className, methodName, signature, true, text});
+    JniCallRecord entry = newEntry(className, methodName, signature);
+    entry.found = true;
+    entry.exception = text;
+    record(std::move(entry));
     return true;
 }
 
@@ -332,8 +379,14 @@ std::string JniHelper::signatureOf(char resultCode, const JniArg* args, size_t c
 JniResult JniHelper::callStaticMethod(const char* className, const char* methodName, char resultCode,
                                       const JniArg* args, size_t count) {
     const std::string signature = signatureOf(resultCode, args, count);
+    JniCallRecord entry = newEntry(className, methodName, signature.c_str());
+    for (size_t i = 0; i < count; ++i)
+        entry.args.push_back(loggedArg(args[i]));
     JniMethodInfo info;
-    if (!getStaticMethodInfo(info, className, methodName, signature.c_str())) return {};
+    if (!lookUp(info, entry)) {
+        record(std::move(entry));
+        return {};
+    }
     JNIEnv* env = info.env;
 
     std::vector<jvalue> values(count + 1);
@@ -373,8 +426,15 @@ JniResult JniHelper::callStaticMethod(const char* className, const char* methodN
             break;
         }
     }
-    bool threw = clearException(env, className, methodName, signature.c_str());
+    bool threw = env->ExceptionCheck();
     if (!threw && ready && returned) result.text = jstring2string(env, static_cast<jstring>(returned));
+    if (!threw && ready && resultCode != 'V') {
+        entry.hasResult = true;
+        entry.result = loggedResult(resultCode, result);
+    }
+    // The call first, then (as a second record) the exception it threw.
+    record(std::move(entry));
+    clearException(env, className, methodName, signature.c_str());
 
     env->DeleteLocalRef(info.classID);
     if (returned) env->DeleteLocalRef(returned);

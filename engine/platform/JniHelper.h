@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/EngineEvents.h"
+
 #include <jni.h>
 
 #include <cstddef>
@@ -20,14 +22,21 @@ struct JniMethodInfo {
     jmethodID methodID = nullptr;
 };
 
-// One lookup, or one Java exception cleared after a call (then `exception` holds its text).
+// One lookup, or one Java exception cleared after a call (then `exception` holds its text). A call made
+// through callStaticMethod also carries what was passed and what came back (texts longer than
+// MAX_LOGGED_TEXT bytes cut, with a mark); a bare lookup carries neither.
 struct JniCallRecord {
-    double time; // app time
+    double time = 0; // app time
     std::string className;
     std::string methodName;
     std::string signature;
-    bool found;
+    bool found = false;
     std::string exception;
+    std::vector<events::Value> args;
+    bool hasResult = false; // false for a void method, a failed lookup and a call that threw
+    events::Value result = false;
+
+    static constexpr size_t MAX_LOGGED_TEXT = 200;
 };
 
 // One argument of a Java call: a text (UTF-8, null meaning empty), an int or a boolean.
@@ -74,6 +83,8 @@ class JniHelper {
     // Records the lookup; on failure writes the report and leaves info empty.
     static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
                                     const char* signature);
+    // The same lookup, without recording it: the caller completes and records `entry` itself.
+    static bool lookUp(JniMethodInfo& info, JniCallRecord& entry);
     // Logs and clears a pending exception, recording it against the call; false when none was pending.
     static bool clearException(JNIEnv* env, const char* className, const char* methodName,
                                const char* signature);
@@ -99,7 +110,8 @@ class JniHelper {
     static constexpr size_t KEPT_RECORDS = 1024;
     static std::vector<JniCallRecord> records();
     static void clearRecords();
-    // Also called for each record as it is made, on the calling thread (the host's event log).
+    // Also called for each record as it is made, on the calling thread (the host's event log), under the
+    // records' lock: it must not call back into the helper. Once replaced, an observer is never called again.
     using Observer = std::function<void(const JniCallRecord&)>;
     static void setObserver(Observer observer);
 

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// A message with a title for the user; the app expects nothing back. Every box is logged and recorded
-// with its app time; a host that can show dialogs sets a presenter. Main thread only.
+// A message with a title for the user; the app expects nothing back. Every box is logged, recorded with its
+// app time and emitted as the engine event "message-box" (the desktop's event log writes it); a host that
+// can show dialogs sets the presenter. Main thread only.
 class MessageBox {
   public:
     struct Shown {
@@ -18,7 +19,7 @@ class MessageBox {
     using Presenter = std::function<void(const std::string& message, const std::string& title)>;
 
     static void show(const std::string& message, const std::string& title);
-    // An empty presenter leaves the box as a log line only.
+    // The one that shows boxes; an empty presenter leaves them to the log and the event.
     static void setPresenter(Presenter presenter);
 
     static const std::vector<Shown>& shown();

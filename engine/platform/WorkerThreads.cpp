@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/TransferThread.h"
 
 #include <algorithm>
 #include <chrono>
@@ -36,10 +37,23 @@ void WorkerThreads::run(std::function<void()> job) {
     if (_stopping.load()) return;
     reapFinished();
     Worker& worker = _workers.emplace_back();
-    worker.thread = std::thread([job = std::move(job), &worker] {
+    worker.thread = std::thread([job = std::move(job), &worker, handedAt = AppClock::now()] {
+        AppClock::holdOnThisThread(handedAt);
         job();
         worker.done.store(true);
     });
+}
+
+size_t WorkerThreads::runningJobs() {
+    std::lock_guard lock(_mutex);
+    return static_cast<size_t>(std::count_if(_workers.begin(), _workers.end(),
+                                             [](const Worker& w) { return w.ticker == 0 && !w.done; }));
+}
+
+bool WorkerThreads::tickerThreadRunning(TickerId id) {
+    std::lock_guard lock(_mutex);
+    return std::any_of(_workers.begin(), _workers.end(),
+                       [id](const Worker& w) { return w.ticker == id && !w.done.load(); });
 }
 
 void WorkerThreads::setTickersFollowAppTime(bool followAppTime) {
@@ -121,6 +135,7 @@ void WorkerThreads::stopTicker(TickerId id) {
 }
 
 void WorkerThreads::shutdown() {
+    TransferThread::instance().shutdown();
     _appTimeTickers.clear();
     ++_pumpGeneration;
     std::list<Worker> workers;

@@ -10,17 +10,23 @@
 
 namespace engine {
 
-// Every thread the engine starts for background work: one-off jobs (a transfer, a blocking fetch) and
-// tickers that hand a call to the main thread at a fixed period. shutdown() stops the tickers, asks the jobs
-// to give up and joins them all, so a test or the host ends with no thread left running.
+// Every thread the engine starts for background work: one-off jobs (a blocking fetch), tickers that hand a
+// call to the main thread at a fixed period, and the one transfer thread. shutdown() stops the tickers and
+// the transfers, asks the jobs to give up and joins them all, so a test or the host ends with no thread
+// left running.
 class WorkerThreads {
   public:
     using TickerId = uint64_t;
 
     static WorkerThreads& instance();
 
-    // Runs the job on a thread of its own. After shutdown() has begun the job is dropped.
+    // Runs the job on a thread of its own, where AppClock::now() stays at the time of this call. After
+    // shutdown() has begun the job is dropped.
     void run(std::function<void()> job);
+    // Jobs started and not yet ended.
+    size_t runningJobs();
+    // Whether the ticker's thread still runs (it ends soon after stopTicker()); for tests.
+    bool tickerThreadRunning(TickerId id);
     // Posts `tick` to the main-thread queue at once and then every period, until stopped.
     TickerId startTicker(std::function<void()> tick, int periodMilliseconds);
     void stopTicker(TickerId id);

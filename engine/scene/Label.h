@@ -61,7 +61,6 @@ class Label : public Node {
     void setWidth(float width) { setDimensions(width, _dimensions.height); }
     // Wraps at this width without fixing the content width (0: no wrap); a dimension width wins.
     void setMaxLineWidth(float width);
-    float getMaxLineWidth() const { return _maxLineWidth; }
 
     void setAlignment(TextHAlignment h);
     void setAlignment(TextHAlignment h, TextVAlignment v);

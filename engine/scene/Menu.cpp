@@ -21,6 +21,9 @@ bool Menu::init() {
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     Layer::init();
+    // Fading or tinting a menu fades or tints its items.
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
     Size win = Director::getInstance()->getWinSize();
     setPosition(win.width / 2, win.height / 2);
     for (MenuItem* item : items)
@@ -83,7 +86,10 @@ bool Menu::onTouchBegan(Touch* touch, Event*) {
 }
 
 void Menu::onTouchMoved(Touch* touch, Event*) {
-    if (!_tracking) return;
+    if (_tracking) followTouch(touch);
+}
+
+void Menu::followTouch(const Touch* touch) {
     MenuItem* item = itemForTouch(touch);
     if (item == _selectedItem.get()) return;
     if (_selectedItem) _selectedItem->unselected();
@@ -91,9 +97,11 @@ void Menu::onTouchMoved(Touch* touch, Event*) {
     if (item) item->selected();
 }
 
-void Menu::onTouchEnded(Touch*, Event*) {
+void Menu::onTouchEnded(Touch* touch, Event*) {
     if (!_tracking) return;
     RefPtr<Menu> hold(this);
+    // The finger may lift far from where the last move (if any) left it.
+    followTouch(touch);
     RefPtr<MenuItem> item = _selectedItem;
     stopTracking();
     if (!item) return;

@@ -11,7 +11,7 @@ namespace engine {
 
 // A full-window layer that turns touches into item activations. It sits at the window centre with its
 // anchor ignored, so item positions count from the centre until the caller moves it (usually to (0, 0)).
-// An item fires only when the touch that began on it also ends on it.
+// A touch that begins on an item is the menu's; the item under the finger when it lifts fires.
 class Menu : public Layer {
   public:
     static RefPtr<Menu> create();
@@ -42,6 +42,8 @@ class Menu : public Layer {
     // Topmost visible, enabled item under the touch, or null.
     MenuItem* itemForTouch(const Touch* touch) const;
     bool isShownInTree() const;
+    // Selects the item under the touch, unselecting the one before.
+    void followTouch(const Touch* touch);
     void stopTracking();
 
     bool _enabled = true;

@@ -30,6 +30,12 @@ void MenuItem::setEnabled(bool enabled) {
 
 // --- MenuItemSprite
 
+// A button's fade and tint reach the images it shows (and whatever a screen added to them).
+MenuItemSprite::MenuItemSprite() {
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+}
+
 RefPtr<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
                                               Callback callback) {
     auto item = makeRef<MenuItemSprite>();
@@ -113,6 +119,11 @@ void MenuItemSprite::setEnabled(bool enabled) {
 }
 
 // --- MenuItemToggle
+
+MenuItemToggle::MenuItemToggle() {
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+}
 
 RefPtr<MenuItemToggle> MenuItemToggle::createWithCallback(Callback callback,
                                                           const std::vector<MenuItem*>& items) {

@@ -311,6 +311,7 @@ void Node::onEnter() {
 
 void Node::onExit() {
     _running = false;
+    if (Director::hasInstance()) Director::getInstance()->getEventDispatcher()->nodeLeftStage(this);
     auto children = _children;
     for (auto& child : children)
         if (child->_parent == this) child->onExit();

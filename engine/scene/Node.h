@@ -39,7 +39,6 @@ class Node : public Ref {
     // When set, the position places the node's bottom-left corner whatever its anchor (layers and scenes);
     // scale and rotation still turn about the anchor.
     void setIgnoreAnchorPointForPosition(bool ignore);
-    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorPointForPosition; }
 
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return _contentSize; }

@@ -119,11 +119,13 @@ Vec2 ParticleSystem::referencePoint() const {
 }
 
 Vec2 ParticleSystem::referenceToNode(const Vec2& point) const {
+    // Scaled to 0 the system shows nothing; its particles keep finite places all the same.
     switch (_positionType) {
     case PositionType::FREE:
-        return convertToNodeSpace(point);
+        return getNodeToWorldTransform().isInvertible() ? convertToNodeSpace(point) : point;
     case PositionType::RELATIVE:
-        return getNodeToParentTransform().inverse().apply(point);
+        return getNodeToParentTransform().isInvertible() ? getNodeToParentTransform().inverse().apply(point)
+                                                         : point;
     case PositionType::GROUPED:
         break;
     }
@@ -221,7 +223,9 @@ RefPtr<ParticleFlower> ParticleFlower::create() {
 }
 
 bool ParticleFlower::init() {
-    initWithTotalParticles(250);
+    constexpr int COUNT = 250;
+    constexpr float LIFE = 4;
+    initWithTotalParticles(COUNT);
     setDuration(DURATION_INFINITY);
     setGravity(Vec2::ZERO);
     setSpeed(80);
@@ -234,7 +238,7 @@ bool ParticleFlower::init() {
     setAngleVar(360);
     setPosition(centreOfWindow());
     setPosVar(Vec2::ZERO);
-    setLife(4);
+    setLife(LIFE);
     setLifeVar(1);
     setStartSize(30);
     setStartSizeVar(10);
@@ -243,7 +247,7 @@ bool ParticleFlower::init() {
     setStartColorVar({0.5f, 0.5f, 0.5f, 0.5f});
     setEndColor({0, 0, 0, 1});
     setEndColorVar({0, 0, 0, 0});
-    setEmissionRate(static_cast<float>(getTotalParticles()) / getLife());
+    setEmissionRate(COUNT / LIFE);
     setBlendAdditive(true);
     return true;
 }
@@ -255,8 +259,10 @@ RefPtr<ParticleExplosion> ParticleExplosion::create() {
 }
 
 bool ParticleExplosion::init() {
-    initWithTotalParticles(700);
-    setDuration(0.1f);
+    constexpr int COUNT = 700;
+    constexpr float DURATION = 0.1f;
+    initWithTotalParticles(COUNT);
+    setDuration(DURATION);
     setGravity(Vec2::ZERO);
     setSpeed(70);
     setSpeedVar(40);
@@ -277,7 +283,7 @@ bool ParticleExplosion::init() {
     setStartColorVar({0.5f, 0.5f, 0.5f, 0});
     setEndColor({0.5f, 0.5f, 0.5f, 0});
     setEndColorVar({0.5f, 0.5f, 0.5f, 0});
-    setEmissionRate(static_cast<float>(getTotalParticles()) / getDuration());
+    setEmissionRate(COUNT / DURATION);
     setBlendAdditive(false);
     setAutoRemoveOnFinish(true);
     return true;

@@ -53,7 +53,6 @@ class ParticleSystem : public Node {
     int getTotalParticles() const { return _totalParticles; }
     // Seconds of emission; DURATION_INFINITY emits until stopSystem().
     void setDuration(float seconds) { _duration = seconds; }
-    float getDuration() const { return _duration; }
     // Particles per second.
     void setEmissionRate(float rate);
     float getEmissionRate() const { return _emissionRate; }
@@ -65,66 +64,39 @@ class ParticleSystem : public Node {
     int getParticleCount() const { return static_cast<int>(_particles.size()); }
     const std::vector<Particle>& getParticles() const;
     void setAutoRemoveOnFinish(bool autoRemove) { _autoRemoveOnFinish = autoRemove; }
-    bool isAutoRemoveOnFinish() const { return _autoRemoveOnFinish; }
     void setPositionType(PositionType type) { _positionType = type; }
-    PositionType getPositionType() const { return _positionType; }
     // Where particles are born, in this node's space, and how far around it.
     void setSourcePosition(const Vec2& position) { _sourcePosition = position; }
-    const Vec2& getSourcePosition() const { return _sourcePosition; }
     void setPosVar(const Vec2& variance) { _posVar = variance; }
-    const Vec2& getPosVar() const { return _posVar; }
 
     // --- each particle's life, in seconds
     void setLife(float life) { _life = life; }
-    float getLife() const { return _life; }
     void setLifeVar(float variance) { _lifeVar = variance; }
-    float getLifeVar() const { return _lifeVar; }
 
     // --- motion: angle in degrees (90 is up), speed in points per second, accelerations in points/s²
     void setAngle(float degrees) { _angle = degrees; }
-    float getAngle() const { return _angle; }
     void setAngleVar(float degrees) { _angleVar = degrees; }
-    float getAngleVar() const { return _angleVar; }
     void setSpeed(float speed) { _speed = speed; }
-    float getSpeed() const { return _speed; }
     void setSpeedVar(float variance) { _speedVar = variance; }
-    float getSpeedVar() const { return _speedVar; }
     void setGravity(const Vec2& gravity) { _gravity = gravity; }
-    const Vec2& getGravity() const { return _gravity; }
     void setRadialAccel(float accel) { _radialAccel = accel; }
-    float getRadialAccel() const { return _radialAccel; }
     void setRadialAccelVar(float variance) { _radialAccelVar = variance; }
-    float getRadialAccelVar() const { return _radialAccelVar; }
     void setTangentialAccel(float accel) { _tangentialAccel = accel; }
-    float getTangentialAccel() const { return _tangentialAccel; }
     void setTangentialAccelVar(float variance) { _tangentialAccelVar = variance; }
-    float getTangentialAccelVar() const { return _tangentialAccelVar; }
 
     // --- look over a particle's life; end size START_SIZE_EQUAL_TO_END_SIZE keeps the start size
     void setStartSize(float size) { _startSize = size; }
-    float getStartSize() const { return _startSize; }
     void setStartSizeVar(float variance) { _startSizeVar = variance; }
-    float getStartSizeVar() const { return _startSizeVar; }
     void setEndSize(float size) { _endSize = size; }
-    float getEndSize() const { return _endSize; }
     void setEndSizeVar(float variance) { _endSizeVar = variance; }
-    float getEndSizeVar() const { return _endSizeVar; }
     void setStartSpin(float degrees) { _startSpin = degrees; }
-    float getStartSpin() const { return _startSpin; }
     void setStartSpinVar(float degrees) { _startSpinVar = degrees; }
-    float getStartSpinVar() const { return _startSpinVar; }
     void setEndSpin(float degrees) { _endSpin = degrees; }
-    float getEndSpin() const { return _endSpin; }
     void setEndSpinVar(float degrees) { _endSpinVar = degrees; }
-    float getEndSpinVar() const { return _endSpinVar; }
     void setStartColor(const Color4F& color) { _startColor = color; }
-    const Color4F& getStartColor() const { return _startColor; }
     void setStartColorVar(const Color4F& variance) { _startColorVar = variance; }
-    const Color4F& getStartColorVar() const { return _startColorVar; }
     void setEndColor(const Color4F& color) { _endColor = color; }
-    const Color4F& getEndColor() const { return _endColor; }
     void setEndColorVar(const Color4F& variance) { _endColorVar = variance; }
-    const Color4F& getEndColorVar() const { return _endColorVar; }
 
     // --- picture: the whole texture, or only one rectangle of it (an atlas frame)
     void setTexture(Texture2D* texture);

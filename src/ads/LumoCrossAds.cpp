@@ -92,7 +92,8 @@ void LumoCrossAds::downloadAds() {
         [slot](const engine::DownloadTask&, const std::string&) {
             _isDownloading[slot] = false;
             _isFailedDownload = true;
-        });
+        },
+        engine::DownloadLimit::WholeTransfer);
 }
 
 void LumoCrossAds::retryDownload() {

@@ -2,13 +2,13 @@
 
 #include "actions/Actions.h"
 #include "ads/LumoCrossAds.h"
+#include "ads/SceneMore.h"
 #include "base/Log.h"
 #include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/LumoRes.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Layer.h"
 #include "scene/Menu.h"
 #include "scene/Sprite.h"
@@ -92,19 +92,25 @@ void LumoCrossAdsSide::add(Layer* layer, Position position, int z) {
 
     const float hp = Sprite::create("internal/PanelIconAds.png")->getContentSize().height;
     const float wp = Sprite::create("internal/PanelIconAds.png")->getContentSize().width;
-    RefPtr<LayerGradient> strip;
+    RefPtr<LayerGradient> strip =
+        LayerGradient::create(Color4B(0, 0, 0, 255), Color4B(102, 51, 51, 255), Vec2(1, 0));
     if (horizontal) {
-        strip = LayerGradient::create(Color4B(0, 0, 0, 255), Color4B(102, 51, 51, 255), Vec2(1, 0));
         strip->setContentSize(Size(((wp + 20) * 4 + w) * s, 130 * s));
         strip->setPosition(0, bottom ? 0 : H - 130 * s);
     } else {
-        strip = LayerGradient::create(Color4B(0, 0, 0, 255), Color4B(102, 51, 51, 255), Vec2(1, 0));
         strip->setContentSize(Size(130, H));
         strip->setPosition(0, 0);
     }
     panel->addChild(strip, -1);
     strip->setOpacity(0);
     strip->runAction(Sequence::create(DelayTime::create(0.15f), FadeTo::create(0.26f, 155)));
+    if (horizontal) {
+        // The strip's end colour runs out to nothing over a short tail at its right.
+        auto tail = LayerGradient::create(Color4B(102, 51, 51, 155), Color4B(102, 51, 51, 0), Vec2(1, 0));
+        tail->setContentSize(Size(40 * s, strip->getContentSize().height));
+        tail->setPosition(strip->getContentSize().width, strip->getPositionY());
+        panel->addChild(tail, -1);
+    }
 
     const float S = (H - s * h - 4 * s * hp) / 5 - 3;
     for (int i = 0; i < 4; ++i) {
@@ -142,14 +148,8 @@ void LumoCrossAdsSide::add(Layer* layer, Position position, int z) {
 void LumoCrossAdsSide::moreAppsCallback(Layer* layer) {
     LumoAudio::stopAllEffects();
     LumoAudio::playEffect("sfx/touch", false);
-    RefPtr<Scene> more = SceneRegistry::create("SceneMore");
-    // Staying, the screen keeps its actions and schedules: without them it would wait for ever.
-    if (!more) {
-        log::write(LogPriority::Warn, "LumoCrossAdsSide", "screen not built yet: SceneMore");
-        return;
-    }
     GlobalVar::layerCleanup(layer);
-    Director::getInstance()->replaceScene(TransitionFade::create(0.25f, more));
+    Director::getInstance()->replaceScene(TransitionFade::create(0.25f, SceneMore::scene()));
 }
 
 void LumoCrossAdsSide::iconCallback(Ref* sender) {

@@ -143,7 +143,8 @@ void NativeAds::downloadAds() {
         _downloader->createDownloadFileTask(
             _nativeURL, writablePath("ad.json"), "ad.json",
             [](const engine::DownloadTask&) { onAdFileDownloaded(); },
-            [](const engine::DownloadTask&, const std::string&) { downloadParseFailed(); });
+            [](const engine::DownloadTask&, const std::string&) { downloadParseFailed(); },
+            engine::DownloadLimit::WholeTransfer);
     };
     bool online = internetCheck ? internetCheck() : GlobalVar::jniHasInternet();
     if (!online) {
@@ -239,7 +240,7 @@ void NativeAds::downloadLocation() {
         [](const engine::DownloadTask& task) {
             _location = readLocation(engine::FileUtils::getInstance()->getStringFromFile(task.storagePath));
         },
-        nullptr);
+        nullptr, engine::DownloadLimit::WholeTransfer);
 }
 
 void NativeAds::registerImpression() {

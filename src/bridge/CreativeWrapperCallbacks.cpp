@@ -19,5 +19,7 @@ void Java_com_lumostudio_wrapper_CreativeWrapper_onAppPaused(JNIEnv*, jclass) {
 }
 
 void Java_com_lumostudio_wrapper_CreativeWrapper_onAppResumed(JNIEnv*, jclass) {
-    MainThreadQueue::instance().post(CreativeWrapperListener::onAppResumed);
+    // Also after a pause report that stopped the frame loop while the app stayed in the foreground: the
+    // resume must not wait behind the loop it restarts.
+    MainThreadQueue::instance().postWaking(CreativeWrapperListener::onAppResumed);
 }

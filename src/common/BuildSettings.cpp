@@ -22,6 +22,7 @@ constexpr Entry entries[] = {
     {Key::GeolocationUrl, "geolocationUrl", PUPILAND_GEOLOCATION_URL},
     {Key::MoreAppsUrl, "moreAppsUrl", PUPILAND_MORE_APPS_URL},
     {Key::WebStoreUrl, "webStoreUrl", PUPILAND_WEB_STORE_URL},
+    {Key::WebStoreDomain, "webStoreDomain", PUPILAND_WEB_STORE_DOMAIN},
     {Key::AppStoreUrl, "appStoreUrl", PUPILAND_APP_STORE_URL},
     {Key::SocialPageUrl, "socialPageUrl", PUPILAND_SOCIAL_PAGE_URL},
     {Key::StickerShopUrl, "stickerShopUrl", PUPILAND_STICKER_SHOP_URL},

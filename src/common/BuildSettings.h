@@ -13,6 +13,7 @@ enum class Key {
     GeolocationUrl,    // the IP geolocation service
     MoreAppsUrl,       // the maker's more-apps pages
     WebStoreUrl,       // the maker's web store
+    WebStoreDomain,    // the web store's site: addresses holding it stay inside the store page
     AppStoreUrl,       // the app store's address; its page paths are the callers'
     SocialPageUrl,     // the maker's social page
     StickerShopUrl,    // the sticker shop page

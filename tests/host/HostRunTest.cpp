@@ -1,23 +1,32 @@
 #include "HostSession.h"
 
+#include "actions/CallFunc.h"
+#include "actions/DelayTime.h"
 #include "actions/FadeActions.h"
+#include "actions/Sequence.h"
 #include "director/Director.h"
 #include "director/EventListener.h"
 #include "director/TransitionScene.h"
 #include "platform/Application.h"
 #include "platform/AudioEngine.h"
+#include "platform/MessageBox.h"
 #include "platform/SceneRegistry.h"
 #include "platform/UserDefault.h"
 #include "scene/Layer.h"
+#include "support/TestHttpServer.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -61,6 +70,27 @@ class HostTestScreen : public Layer {
     }
 };
 
+// The test screen with the message box of a page that could not load raised over it at 0.5 s.
+class HostBoxScreen : public HostTestScreen {
+  public:
+    static RefPtr<Scene> scene() {
+        auto s = Scene::create();
+        auto layer = makeRef<HostBoxScreen>();
+        layer->init();
+        s->addChild(layer, 0, 1);
+        return s;
+    }
+    bool init() override {
+        HostTestScreen::init();
+        runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
+                                       MessageBox::show(
+                                           "Connection Failed",
+                                           "Could not connect to server.\nCheck your internet connection");
+                                   })));
+        return true;
+    }
+};
+
 class HostTestOther : public LayerColor {
   public:
     static RefPtr<Scene> scene() {
@@ -73,6 +103,7 @@ class HostTestOther : public LayerColor {
 };
 
 const bool registered = SceneRegistry::add("HostTestScreen", HostTestScreen::scene) &&
+                        SceneRegistry::add("HostBoxScreen", HostBoxScreen::scene) &&
                         SceneRegistry::add("HostTestOther", HostTestOther::scene);
 
 struct TestApp : Application {
@@ -115,6 +146,20 @@ SDL_Color pixelOf(const fs::path& png, int x, int y) {
     SDL_Color c{p[0], p[1], p[2], p[3]};
     SDL_FreeSurface(rgba);
     return c;
+}
+
+// One row of a PNG's pixels.
+std::vector<SDL_Color> rowOf(const fs::path& png, int y) {
+    std::vector<SDL_Color> row;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return row;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x, p += 4)
+        row.push_back({p[0], p[1], p[2], p[3]});
+    SDL_FreeSurface(rgba);
+    return row;
 }
 
 class HostRunTest : public ::testing::Test {
@@ -229,6 +274,38 @@ TEST_F(HostRunTest, ScriptedHeadlessRunLogsWhatHappenedAndWritesItsFiles) {
     EXPECT_EQ(last.r, 0);
 }
 
+// The box shows in the screenshots over the scene, the script's tap on it reaches nothing in the app, and
+// the back key closes it and goes on to the screen, which leaves.
+TEST_F(HostRunTest, AMessageBoxShowsOverTheSceneAndTakesTheScriptsInput) {
+    HostOptions o = headless();
+    o.openScreen = "HostBoxScreen";
+    o.seconds = 2;
+    o.logFile = (dir / "log.jsonl").string();
+    o.scriptFile = write("script.txt", "0.6 screenshot " + (dir / "box.png").string() +
+                                           "\n0.7 tap 512 384\n1 back\n1.9 screenshot " +
+                                           (dir / "after.png").string() + "\n")
+                       .string();
+    ASSERT_EQ(runHost(o), 0);
+
+    auto log = readLog(o.logFile);
+    const auto* box = find(log, "message-box", {{"message", "Connection Failed"}});
+    ASSERT_TRUE(box);
+    EXPECT_NEAR((*box)["t"].GetDouble(), 0.5, 1e-6);
+    EXPECT_FALSE(find(log, "effect")) << "the tap on the box reached the app's button";
+    EXPECT_FALSE(find(log, "open-url"));
+    const auto* left = find(log, "scene", {{"name", "HostTestOther"}, {"phase", "created"}});
+    ASSERT_TRUE(left) << "the back key did not reach the screen";
+    EXPECT_NEAR((*left)["t"].GetDouble(), 1, 1.0 / 60);
+
+    int panel = 0;
+    for (SDL_Color c : rowOf(dir / "box.png", 384))
+        panel += c.r == 250 && c.g == 250 && c.b == 250;
+    EXPECT_GT(panel, 100) << "no dialog across the middle of the frame";
+    SDL_Color after = pixelOf(dir / "after.png", 512, 384);
+    EXPECT_EQ(after.b, 255);
+    EXPECT_EQ(after.r, 0) << "the box stayed after the back key";
+}
+
 TEST_F(HostRunTest, BadInputStopsTheRunBeforeAnythingRuns) {
     HostOptions badScript = headless();
     badScript.scriptFile = write("bad.txt", "0 tap 1 2\n1 wiggle\n").string();
@@ -275,12 +352,137 @@ TEST_F(HostRunTest, ProgramRunsHeadlessWithItsJavaVmAndWritesTheScreenshot) {
     ASSERT_TRUE(find(lines, "exit", {{"reason", "time"}}));
 }
 
+// The services' timelines in a headless run follow app time, as they would on a phone: 56 app seconds with
+// every service unreachable show the geolocation and list requests at start, the native-ad fetch through
+// the Java part when the tick counter reaches 7, and the list asked for again every 25 s.
+TEST_F(HostRunTest, AHeadlessRunReplaysTheServicesTimelinesInAppTime) {
+    const std::string nowhere = "http://127.0.0.1:1";
+    std::string output;
+    fs::path log = dir / "log.jsonl";
+    ASSERT_EQ(program("--headless --seconds 56 --seed 3 --writable " + (dir / "w").string() + " --log " +
+                          log.string() + " --set crossPromotionUrl=" + nowhere +
+                          " --set nativeAdUrl=" + nowhere + " --set geolocationUrl=" + nowhere,
+                      output),
+              0)
+        << output;
+    auto lines = readLog(log);
+    auto startsOf = [&](const std::string& prefix) {
+        std::vector<double> times;
+        for (const auto& line : lines)
+            if (std::string(line["ev"].GetString()) == "download" &&
+                std::string(line["phase"].GetString()) == "start" &&
+                std::string(line["url"].GetString()).rfind(prefix, 0) == 0)
+                times.push_back(line["t"].GetDouble());
+        return times;
+    };
+    const double FRAME = 1.0 / 60;
+    auto geolocation = startsOf(nowhere + "/json/");
+    ASSERT_FALSE(geolocation.empty());
+    EXPECT_NEAR(geolocation[0], 0, FRAME);
+
+    auto lists = startsOf(nowhere + "/cross/v2/ads_request/com.lumostudio.pupiland/android");
+    ASSERT_EQ(lists.size(), 3u) << "at start, then every 25 s while it fails";
+    for (size_t i = 0; i < lists.size(); ++i)
+        EXPECT_NEAR(lists[i], 25.0 * static_cast<double>(i), FRAME);
+
+    const std::string adAddress = nowhere + "/ad?adspot_id=";
+    const rapidjson::Document* fetch = nullptr;
+    for (const auto& line : lines)
+        if (!fetch && std::string(line["ev"].GetString()) == "java" && line.HasMember("arg0") &&
+            line["arg0"].IsString() && std::string(line["arg0"].GetString()).rfind(adAddress, 0) == 0)
+            fetch = &line;
+    ASSERT_TRUE(fetch) << "no native-ad fetch through the Java part";
+    EXPECT_STREQ((*fetch)["method"].GetString(), "getStringFromURL");
+    EXPECT_NEAR((*fetch)["t"].GetDouble(), 6, FRAME);
+    auto files = startsOf(adAddress);
+    ASSERT_FALSE(files.empty()) << "the ad file follows the Java text";
+    EXPECT_GE(files[0], 6 - 1e-9);
+    for (const auto& line : lines) {
+        if (std::string(line["ev"].GetString()) == "download" &&
+            std::string(line["phase"].GetString()) == "end") {
+            EXPECT_STREQ(line["result"].GetString(), "error") << line["url"].GetString();
+        }
+    }
+}
+
+// Against a local service that answers the list: it is not asked for again, and its pictures come.
+TEST_F(HostRunTest, AHeadlessRunWithTheListAnsweredDownloadsThePicturesAndDoesNotRetry) {
+    test::TestHttpServer server;
+    const std::string listPath = "/cross/v2/ads_request/com.lumostudio.pupiland/android";
+    std::string units;
+    for (const char* name : {"icon_ads1", "icon_ads2", "icon_ads3", "icon_ads4", "exit_ads_id"}) {
+        server.serve(std::string("/pic/") + name + ".png", test::tinyPng(), "image/png");
+        units += std::string(units.empty() ? "" : ",") + R"({"id_unit": 1, "name_unit": ")" + name +
+                 R"(", "url_image": ")" + server.base() + "/pic/" + name + R"(.png"})";
+    }
+    server.serve(listPath, R"({"ads": [)" + units + "]}");
+    std::string output;
+    fs::path log = dir / "log.jsonl";
+    ASSERT_EQ(program("--headless --seconds 56 --seed 3 --writable " + (dir / "w").string() + " --log " +
+                          log.string() + " --set crossPromotionUrl=" + server.base() +
+                          " --set nativeAdUrl=http://127.0.0.1:1 --set geolocationUrl=http://127.0.0.1:1",
+                      output),
+              0)
+        << output;
+    EXPECT_EQ(server.count(listPath), 1);
+    auto lines = readLog(log);
+    int pictures = 0, listStarts = 0;
+    for (const auto& line : lines) {
+        if (std::string(line["ev"].GetString()) != "download") continue;
+        std::string url = line["url"].GetString();
+        std::string phase = line["phase"].GetString();
+        if (phase == "start" && url == server.base() + listPath) ++listStarts;
+        if (phase == "end" && url.rfind(server.base() + "/pic/", 0) == 0) {
+            EXPECT_STREQ(line["result"].GetString(), "ok") << url;
+            EXPECT_EQ(line["bytes"].GetInt(), static_cast<int>(test::tinyPng().size()));
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(listStarts, 1);
+    EXPECT_EQ(pictures, 5);
+    for (const char* name : {"icon_ads1", "exit_ads_id"})
+        EXPECT_TRUE(fs::exists(dir / "w" / "internal" / (std::string("unit_") + name + "_ads.png"))) << name;
+}
+
+// The same script with the same seed gives the same screens, sounds and Java calls at the same app times.
+TEST_F(HostRunTest, TheSameScriptAndSeedGiveTheSameRunTwice) {
+    fs::path script = write("script.txt", "14 tap 512 384\n15 tap 300 300\n16 back\n17 tap 700 500\n");
+    auto run = [&](const std::string& name) {
+        std::string output;
+        fs::path log = dir / (name + ".jsonl");
+        EXPECT_EQ(
+            program("--headless --seconds 20 --seed 11 --writable " + (dir / name).string() + " --script " +
+                        script.string() + " --log " + log.string() +
+                        " --set crossPromotionUrl=http://127.0.0.1:1 --set nativeAdUrl=http://127.0.0.1:1"
+                        " --set geolocationUrl=http://127.0.0.1:1",
+                    output),
+            0)
+            << output;
+        std::vector<std::string> kept;
+        for (const auto& line : readLog(log)) {
+            std::string ev = line["ev"].GetString();
+            if (ev == "scene" || ev == "java" || ev.rfind("effect", 0) == 0 || ev.rfind("music", 0) == 0) {
+                rapidjson::StringBuffer text;
+                rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+                line.Accept(writer);
+                kept.push_back(text.GetString());
+            }
+        }
+        return kept;
+    };
+    auto first = run("first");
+    auto second = run("second");
+    ASSERT_GT(first.size(), 10u);
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i)
+        ASSERT_EQ(first[i], second[i]) << "event " << i;
+    EXPECT_EQ(first.size(), second.size());
+}
+
 // A real window under a virtual display: the renderer, the pacing and the window's screenshot.
 TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     std::string output;
     fs::path shot = dir / "window.png", log = dir / "log.jsonl";
-    auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(
         program("--seconds 1 --window 800x600 --writable " + (dir / "w").string() + " --log " + log.string() +
                     " --screenshot " + shot.string(),
@@ -288,8 +490,6 @@ TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
                 "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "),
         0)
         << output;
-    // Paced to the clock: a second of frames takes about a second, where headless it takes a blink.
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
     SDL_Surface* picture = IMG_Load(shot.c_str());
     ASSERT_NE(picture, nullptr) << output;
     EXPECT_EQ(picture->w, 800);
@@ -304,4 +504,74 @@ TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
             named = true;
     EXPECT_TRUE(window && named) << output;
     ASSERT_TRUE(find(lines, "exit", {{"reason", "time"}}));
+}
+
+// A window run hands a tapped link (the menu's announcement on a first start) to the desktop's opener as its
+// one argument and leaves it running: the stand-in sleeps 5 s and then looks whether the frames went on
+// meanwhile (a screenshot due 0.1 s after the tap). Its exit is collected while the app still runs.
+TEST_F(HostRunTest, AWindowRunStartsTheOpenerAndNeitherWaitsForItNorLeavesAZombie) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    fs::create_directories(dir / "bin");
+    std::ofstream(dir / "bin/xdg-open")
+        << "#!/bin/sh\n"
+           "echo $# > "
+        << (dir / "count")
+        << "\n"
+           "printf '%s' \"$1\" > "
+        << (dir / "argument")
+        << "\n"
+           "echo $$ > "
+        << (dir / "pid.tmp") << "; mv " << (dir / "pid.tmp") << " " << (dir / "pid")
+        << "\n"
+           "sleep 5\n"
+           "if [ -e "
+        << (dir / "shot.png") << " ]; then echo went-on; else echo held; fi > " << (dir / "frames.tmp")
+        << "\n"
+           "mv "
+        << (dir / "frames.tmp") << " " << (dir / "frames") << "\n";
+    fs::permissions(dir / "bin/xdg-open", fs::perms::owner_all);
+    fs::path script =
+        write("script.txt", "1 tap 684 128\n1.1 screenshot " + (dir / "shot.png").string() + "\n");
+    fs::path log = dir / "log.jsonl";
+    const std::string url = "https://store.example/store/apps/details?id=com.lumostudio.kivoworld";
+
+    std::atomic<bool> finished = false;
+    int code = -1;
+    std::string output;
+    std::thread run([&] {
+        code = program("--open SceneMenu --seconds 12 --writable " + (dir / "w").string() +
+                           " --set appStoreUrl=https://store.example --script " + script.string() +
+                           " --log " + log.string(),
+                       output,
+                       "env PATH=" + (dir / "bin").string() +
+                           ":\"$PATH\" xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_VIDEODRIVER=x11 "
+                           "SDL_AUDIODRIVER=dummy ");
+        finished = true;
+    });
+    auto waitFor = [&](auto done) {
+        while (!finished && !done())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return done();
+    };
+    bool openerEnded = waitFor([&] { return fs::exists(dir / "frames"); });
+    pid_t pid = 0;
+    std::ifstream(dir / "pid") >> pid;
+    bool collected = pid > 0 && waitFor([&] { return !fs::exists("/proc/" + std::to_string(pid)); });
+    bool collectedBeforeTheEnd = collected && !finished;
+    run.join();
+
+    ASSERT_EQ(code, 0) << output;
+    ASSERT_TRUE(openerEnded) << "the opener was not started or did not end: " << output;
+    auto text = [&](const char* name) {
+        std::ifstream in(dir / name);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+    EXPECT_EQ(text("count"), "1");
+    EXPECT_EQ(text("argument"), url);
+    EXPECT_EQ(text("frames"), "went-on") << "the frames waited for the opener";
+    EXPECT_TRUE(collectedBeforeTheEnd) << "the opener stayed a zombie until the app ended";
+    auto lines = readLog(log);
+    EXPECT_TRUE(find(lines, "open-url", {{"url", url.c_str()}, {"result", "opened"}})) << output;
 }

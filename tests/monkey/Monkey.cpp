@@ -7,7 +7,9 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "director/Director.h"
+#include "platform/MessageBox.h"
 #include "platform/SceneRegistry.h"
+#include "platform/WorkerThreads.h"
 #include "scene/Scene.h"
 
 #include <atomic>
@@ -93,6 +95,11 @@ Monkey::Result Monkey::run() {
 // phone.
 void Monkey::startApp() {
     engine::HeadlessBackend::start({_options.assetDir, _writable, {1024, 768}});
+    // Headless, the services' tickers count app time, as in the host.
+    engine::WorkerThreads::instance().setTickersFollowAppTime(true);
+    _input = std::make_unique<HostInput>(*Director::getInstance()->getEventDispatcher(), _dialog);
+    engine::MessageBox::setPresenter(
+        [this](const std::string& message, const std::string& title) { _input->showBox(message, title); });
     const auto engineSeed = static_cast<uint32_t>(_random());
     engine::random::seed(engineSeed);
     ++_result.starts;
@@ -112,7 +119,12 @@ void Monkey::startApp() {
 }
 
 void Monkey::stopApp() {
+    engine::WorkerThreads::instance().shutdown();
+    engine::MessageBox::setPresenter(nullptr);
+    _input.reset();
+    _dialog.clear();
     engine::HeadlessBackend::shutdown();
+    engine::WorkerThreads::instance().setTickersFollowAppTime(false);
 }
 
 bool Monkey::ended() const {
@@ -161,7 +173,7 @@ void Monkey::play(ScriptEvent event) {
     event.time = static_cast<double>(_frame) * FRAME;
     std::fprintf(_replay, "%s\n", scriptLine(event).c_str());
     std::fflush(_replay); // a crash leaves the script whole up to the event that caused it
-    playScriptInput(event);
+    playScriptInput(event, *_input);
     ++_result.events;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "HostInput.h"
+#include "MessageBoxDialog.h"
 #include "Script.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -78,6 +81,9 @@ class Monkey {
     Result _result;
     std::mt19937_64 _random;
     std::string _writable;
+    // The host's input road: to the app, or to a message box while one shows.
+    MessageBoxDialog _dialog;
+    std::unique_ptr<HostInput> _input;
     std::FILE* _replay = nullptr;
     long long _frame = 0; // host frames since the app's last start
     const void* _lastScene = nullptr;

@@ -3,9 +3,13 @@
 #include "backend/headless/HeadlessBackend.h"
 #include "base/Clock.h"
 #include "base/Random.h"
+#include "common/BuildSettings.h"
+#include "common/CustomVar.h"
+#include "common/GlobalVar.h"
 #include "common/LumoRes.h"
 #include "director/Director.h"
 #include "platform/Application.h"
+#include "platform/HttpClient.h"
 #include "platform/JniHelper.h"
 #include "platform/SceneRegistry.h"
 #include "platform/WorkerThreads.h"
@@ -30,7 +34,46 @@ std::string className(const Node* node) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+namespace {
+// The shared modules' values as the program loaded them, taken before any test runs. (The audio switches
+// live in the settings file of each harness's own writable folder, so they start from theirs anyway.)
+struct LoadValues {
+    int numScene = CustomVar::numScene;
+    bool isReplacable = CustomVar::isReplacable;
+    bool showNaration = CustomVar::showNaration;
+    bool playVoice = CustomVar::playVoice;
+    bool autoPlay = CustomVar::autoPlay;
+    int resultsGame = GlobalVar::resultsGame;
+    int resultsType = GlobalVar::resultsType;
+    int resultsScore = GlobalVar::resultsScore;
+    int resultsStar = GlobalVar::resultsStar;
+    int language = GlobalVar::language;
+    Size winSize = GlobalVar::winSize;
+    Size relativeSize = GlobalVar::relativeSize;
+
+    void restore() const {
+        CustomVar::numScene = numScene;
+        CustomVar::isReplacable = isReplacable;
+        CustomVar::showNaration = showNaration;
+        CustomVar::playVoice = playVoice;
+        CustomVar::autoPlay = autoPlay;
+        GlobalVar::resultsGame = resultsGame;
+        GlobalVar::resultsType = resultsType;
+        GlobalVar::resultsScore = resultsScore;
+        GlobalVar::resultsStar = resultsStar;
+        GlobalVar::language = language;
+        GlobalVar::winSize = winSize;
+        GlobalVar::relativeSize = relativeSize;
+        BuildSettings::reset();
+        HttpClient::setLimits(TransferLimits{});
+        BuildSettings::applyTransferLimits();
+    }
+};
+const LoadValues loadValues;
+} // namespace
+
 Harness::Harness(Size window) {
+    loadValues.restore();
     _writable = HeadlessBackend::start({PUPILAND_TEST_ASSETS, "", window});
     // The services' one-second tickers count app time here, so every run of a test is the same.
     WorkerThreads::instance().setTickersFollowAppTime(true);
@@ -49,6 +92,7 @@ Harness::Harness(Size window) {
 Harness::~Harness() {
     HeadlessBackend::shutdown();
     WorkerThreads::instance().setTickersFollowAppTime(false);
+    loadValues.restore();
     log::removeSink(_sink);
     if (!_allowMissing)
         for (auto& line : _logs)

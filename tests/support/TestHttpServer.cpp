@@ -2,10 +2,37 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <charconv>
 #include <chrono>
+#include <filesystem>
 
 namespace test {
 namespace {
+// The packaged server listens with a queue of 5: of many connections at once some are dropped and tried
+// again a second later, which a test with short time-outs takes for a dead service. Listening again on the
+// bound socket widens its queue.
+void widenListenQueue(int port) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        int fd = 0;
+        std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) continue;
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        int accepting = 0;
+        socklen_t flagLength = sizeof accepting;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            address.sin_family != AF_INET || ntohs(address.sin_port) != port)
+            continue;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &flagLength) == 0 && accepting)
+            listen(fd, 128);
+    }
+}
+
 bool waitWhileRunning(const std::atomic<bool>& stopping, std::chrono::milliseconds total) {
     auto end = std::chrono::steady_clock::now() + total;
     while (!stopping.load() && std::chrono::steady_clock::now() < end)
@@ -32,6 +59,7 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
             }
         }
         if (!known) route.fault = Fault::NotFound;
+        if (_latency.count() > 0) waitWhileRunning(_stopping, _latency);
         switch (route.fault) {
         case Fault::None:
             response.set_content(route.body, route.contentType);
@@ -62,6 +90,17 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
                     return sink.write("          ", 10);
                 });
             break;
+        case Fault::SlowBody:
+            response.set_chunked_content_provider(
+                "application/octet-stream", [this](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= 600) {
+                        sink.done();
+                        return true;
+                    }
+                    if (!waitWhileRunning(_stopping, std::chrono::milliseconds(50))) return false;
+                    return sink.write("          ", 10);
+                });
+            break;
         case Fault::NeverAnswers:
             waitWhileRunning(_stopping, std::chrono::seconds(60));
             response.status = 500;
@@ -72,6 +111,7 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
         }
     });
     _port = _server->bind_to_any_port("127.0.0.1");
+    widenListenQueue(_port);
     _thread = std::thread([this] { _server->listen_after_bind(); });
     for (int i = 0; i < 500 && !_server->is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -81,6 +121,10 @@ TestHttpServer::~TestHttpServer() {
     _stopping.store(true);
     _server->stop();
     if (_thread.joinable()) _thread.join();
+}
+
+void TestHttpServer::setLatency(std::chrono::milliseconds latency) {
+    _latency = latency;
 }
 
 std::string TestHttpServer::base() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,7 @@ class TestHttpServer {
         EmptyBody,     // 200 with nothing
         TruncatedBody, // announces more bytes than it sends, then closes
         EndlessBody,   // keeps sending a little at a time
+        SlowBody,      // 600 bytes over 3 s, then the end
         NeverAnswers,  // accepts the request and says nothing
         HugeBody,      // 10 MB
     };
@@ -39,6 +41,8 @@ class TestHttpServer {
     std::string base() const;
     void serve(const std::string& path, std::string body, std::string contentType = "application/json");
     void fail(const std::string& path, Fault fault);
+    // Every answer waits this long before it starts, as a phone's link would; set before any request.
+    void setLatency(std::chrono::milliseconds latency);
 
     // Paths with their queries ("/ad?adspot_id=..."), in the order they came.
     std::vector<std::string> requests() const;
@@ -58,6 +62,7 @@ class TestHttpServer {
     std::thread _thread;
     int _port = -1;
     std::atomic<bool> _stopping{false};
+    std::chrono::milliseconds _latency{0};
     mutable std::mutex _mutex;
     std::map<std::string, Route> _routes;
     std::vector<std::string> _requests;

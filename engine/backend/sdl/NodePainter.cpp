@@ -2,6 +2,7 @@
 
 #include "backend/sdl/ShapeGeometry.h"
 #include "backend/sdl/SpriteQuad.h"
+#include "platform/WebView.h"
 #include "scene/DrawNode.h"
 #include "scene/Label.h"
 #include "scene/Layer.h"
@@ -55,7 +56,7 @@ Rect intersection(const Rect& a, const Rect& b) {
 } // namespace
 
 NodePainter::NodePainter(SDL_Renderer* renderer)
-    : _renderer(renderer), _batch(renderer), _textures(renderer), _labels(renderer) {}
+    : _renderer(renderer), _batch(renderer), _textures(renderer), _labels(renderer), _webViews(renderer) {}
 
 void NodePainter::paint(Node* node, const AffineTransform& toWindow) {
     if (node->getDisplayedOpacity() == 0) return;
@@ -66,12 +67,14 @@ void NodePainter::paint(Node* node, const AffineTransform& toWindow) {
     if (auto* timer = dynamic_cast<ProgressTimer*>(node)) return paintProgressTimer(timer, toWindow);
     if (auto* shapes = dynamic_cast<DrawNode*>(node)) return paintDrawNode(shapes, toWindow);
     if (auto* particles = dynamic_cast<ParticleSystem*>(node)) return paintParticles(particles, toWindow);
+    if (auto* web = dynamic_cast<WebView*>(node)) return paintWebView(web, toWindow);
 }
 
 void NodePainter::endFrame() {
     _batch.flush();
     _textures.sweep();
     _labels.endFrame();
+    _webViews.sweep();
 }
 
 void NodePainter::fillRect(const SDL_FRect& rect, SDL_Color color) {
@@ -231,6 +234,19 @@ void NodePainter::paintParticles(ParticleSystem* particles, const AffineTransfor
             points[i] = toPoint(toWindow, corners[i]);
         _batch.addQuad(texture, blend, points, uvs, tinted(p.color, *particles));
     }
+}
+
+// The page's last picture over the node's rectangle; nothing until the page has drawn.
+void NodePainter::paintWebView(WebView* view, const AffineTransform& toWindow) {
+    SDL_Texture* texture = _webViews.get(view);
+    if (!texture) return;
+    Vec2 corners[4];
+    rectCorners(Rect(Vec2::ZERO, view->getContentSize()), corners);
+    SDL_FPoint points[4];
+    for (int i = 0; i < 4; ++i)
+        points[i] = toPoint(toWindow, corners[i]);
+    const SDL_FPoint uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    _batch.addQuad(texture, SDL_BLENDMODE_BLEND, points, uvs, displayedColor(*view));
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "backend/sdl/GeometryBatch.h"
 #include "backend/sdl/LabelTextCache.h"
 #include "backend/sdl/TextureUploadCache.h"
+#include "backend/sdl/WebViewTextures.h"
 #include "base/Geometry.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class Node;
 class ParticleSystem;
 class ProgressTimer;
 class Sprite;
+class WebView;
 
 // Draws one node of any engine type, without its children, through a transform from its own space (origin
 // bottom left, y up) to window pixels. Colour and opacity are the node's displayed ones, so cascading and
@@ -47,11 +49,13 @@ class NodePainter {
     void paintProgressTimer(ProgressTimer* timer, const AffineTransform& toWindow);
     void paintDrawNode(DrawNode* node, const AffineTransform& toWindow);
     void paintParticles(ParticleSystem* particles, const AffineTransform& toWindow);
+    void paintWebView(WebView* view, const AffineTransform& toWindow);
 
     SDL_Renderer* _renderer;
     GeometryBatch _batch;
     TextureUploadCache _textures;
     LabelTextCache _labels;
+    WebViewTextures _webViews;
 };
 
 } // namespace engine

@@ -53,9 +53,6 @@ void SceneMenu::buildAnnouncement() {
     // reading modes and the store button below, so they take touches only while it is shown.
     auto panelMenu = Menu::create(close.get(), download.get());
     panelMenu->setEnabled(false);
-    panelMenu->setCascadeOpacityEnabled(true); // the panel's fade reaches its buttons
-    for (MenuItemSprite* item : {close.get(), download.get()})
-        item->setCascadeOpacityEnabled(true);
     announcementMenu = panelMenu.get();
     panel->addChild(panelMenu);
 

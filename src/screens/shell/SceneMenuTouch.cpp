@@ -1,6 +1,7 @@
 #include "screens/shell/SceneMenu.h"
 
 #include "actions/Actions.h"
+#include "ads/SceneTokoLumo.h"
 #include "base/Log.h"
 #include "common/CustomVar.h"
 #include "common/LumoAudio.h"
@@ -116,15 +117,9 @@ void SceneMenu::ButtonMusikCallback(Ref*) {
 
 void SceneMenu::storeButtonCallback(Ref*) {
     if (inputLocked || activePanel != MAIN_SCREEN || isAnnouncementShown()) return;
-    RefPtr<Scene> store = SceneRegistry::create("SceneTokoLumo");
-    LumoAudio::stopAllEffects();
-    LumoAudio::playEffect("sfx/touch", false);
-    // Without the store the menu stays as it was: locked, it would take no tap again.
-    if (!store) {
-        log::write(LogPriority::Warn, "SceneMenu", "screen not built yet: SceneTokoLumo");
-        return;
-    }
     inputLocked = true;
     stopAllActions();
-    Director::getInstance()->replaceScene(TransitionFade::create(0.25f, store));
+    LumoAudio::stopAllEffects();
+    Director::getInstance()->replaceScene(TransitionFade::create(0.25f, SceneTokoLumo::scene()));
+    LumoAudio::playEffect("sfx/touch", false);
 }

@@ -8,6 +8,7 @@
 #include "screens/story/SceneRead02.h"
 #include "screens/story/SceneRead04.h"
 #include "screens/story/StoryActions.h"
+#include "screens/story/StoryDrawingOrder.h"
 
 #include <algorithm>
 #include <utility>
@@ -56,11 +57,9 @@ void SceneRead03::setUpObjects() {
 
 void SceneRead03::buildPictures() {
     // Placed in declaration order, added in drawing order.
-    std::vector<std::pair<int, RefPtr<Sprite>>> drawn;
+    StoryDrawingOrder drawn;
     auto make = [&drawn](RefPtr<Sprite> sprite, float x, float y, int drawOrder) {
-        sprite->setPosition(x, y);
-        drawn.emplace_back(drawOrder, sprite);
-        return sprite.get();
+        return drawn.place(sprite, x, y, drawOrder);
     };
     background = make(picture("SceneRead03/Background.jpg"), 512, 384, 1);
     akarPohon = make(picture("SceneRead03/Background03AkarPohon.png"), 243, 432, 2);
@@ -114,9 +113,7 @@ void SceneRead03::buildPictures() {
     antenaKiri->setAnchorPoint(Vec2(1, 0));
     semut03TanganKanan->setAnchorPoint(Vec2(0, 0));
 
-    std::stable_sort(drawn.begin(), drawn.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& entry : drawn)
-        addChild(entry.second, 0);
+    drawn.addTo(this);
 }
 
 void SceneRead03::startObject(int index) {

@@ -8,6 +8,7 @@
 #include "screens/story/SceneRead03.h"
 #include "screens/story/SceneRead05.h"
 #include "screens/story/StoryActions.h"
+#include "screens/story/StoryDrawingOrder.h"
 
 #include <algorithm>
 #include <functional>
@@ -78,11 +79,9 @@ void SceneRead04::setUpObjects() {
 
 void SceneRead04::buildPictures() {
     // Placed in declaration order, added in drawing order.
-    std::vector<std::pair<int, RefPtr<Sprite>>> drawn;
+    StoryDrawingOrder drawn;
     auto make = [&drawn](RefPtr<Sprite> sprite, float x, float y, int drawOrder) {
-        sprite->setPosition(x, y);
-        drawn.emplace_back(drawOrder, sprite);
-        return sprite.get();
+        return drawn.place(sprite, x, y, drawOrder);
     };
     background = make(picture("SceneRead04/Background01.jpg"), 512, 384, 1);
     background02 = make(picture("SceneRead04/Background02.png"), 512, 228, 2);
@@ -117,9 +116,7 @@ void SceneRead04::buildPictures() {
     telapakKakiKiri->setAnchorPoint(Vec2(0, 1));
     kakiKiri->setAnchorPoint(Vec2(1, 1));
 
-    std::stable_sort(drawn.begin(), drawn.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& entry : drawn)
-        addChild(entry.second, 0);
+    drawn.addTo(this);
 }
 
 void SceneRead04::startObject(int index) {

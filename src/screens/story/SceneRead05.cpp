@@ -8,6 +8,7 @@
 #include "screens/story/SceneRead04.h"
 #include "screens/story/SceneRead06.h"
 #include "screens/story/StoryActions.h"
+#include "screens/story/StoryDrawingOrder.h"
 
 #include <algorithm>
 #include <utility>
@@ -49,12 +50,9 @@ void SceneRead05::setUpObjects() {
 
 void SceneRead05::buildPictures() {
     // Placed in declaration order, added in drawing order.
-    std::vector<std::pair<int, RefPtr<Sprite>>> drawn;
+    StoryDrawingOrder drawn;
     auto make = [&drawn](const char* name, float x, float y, int drawOrder) {
-        RefPtr<Sprite> sprite = picture(name);
-        sprite->setPosition(x, y);
-        drawn.emplace_back(drawOrder, sprite);
-        return sprite.get();
+        return drawn.place(picture(name), x, y, drawOrder);
     };
     background = make("SceneRead05/Background01.jpg", 512, 384, 1);
     semut02 = make("SceneRead05/Semut02.png", 410, 281, 2);
@@ -86,9 +84,7 @@ void SceneRead05::buildPictures() {
     semut01AntenaKiri->setAnchorPoint(Vec2(0, 0));
     semut01Tangan->setAnchorPoint(Vec2(0, 0));
 
-    std::stable_sort(drawn.begin(), drawn.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& entry : drawn)
-        addChild(entry.second, 0);
+    drawn.addTo(this);
 }
 
 void SceneRead05::startObject(int index) {

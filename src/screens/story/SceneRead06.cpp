@@ -8,6 +8,7 @@
 #include "screens/story/SceneRead05.h"
 #include "screens/story/SceneRead07.h"
 #include "screens/story/StoryActions.h"
+#include "screens/story/StoryDrawingOrder.h"
 
 #include <algorithm>
 #include <utility>
@@ -50,11 +51,9 @@ void SceneRead06::setUpObjects() {
 
 void SceneRead06::buildPictures() {
     // Placed in declaration order, added in drawing order.
-    std::vector<std::pair<int, RefPtr<Sprite>>> drawn;
+    StoryDrawingOrder drawn;
     auto place = [&drawn](RefPtr<Sprite> sprite, float x, float y, int drawOrder) {
-        sprite->setPosition(x, y);
-        drawn.emplace_back(drawOrder, sprite);
-        return sprite.get();
+        return drawn.place(sprite, x, y, drawOrder);
     };
     auto make = [&place](const char* name, float x, float y, int drawOrder) {
         return place(picture(name), x, y, drawOrder);
@@ -92,9 +91,7 @@ void SceneRead06::buildPictures() {
     belalangSayapKanan->setAnchorPoint(Vec2(0, 1));
     belalangTanganKiri->setAnchorPoint(Vec2(0.9f, 0.9f));
 
-    std::stable_sort(drawn.begin(), drawn.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& entry : drawn)
-        addChild(entry.second, 0);
+    drawn.addTo(this);
 }
 
 void SceneRead06::startObject(int index) {

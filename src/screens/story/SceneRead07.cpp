@@ -8,6 +8,7 @@
 #include "screens/story/SceneRead06.h"
 #include "screens/story/SceneRead08.h"
 #include "screens/story/StoryActions.h"
+#include "screens/story/StoryDrawingOrder.h"
 
 #include <algorithm>
 #include <utility>
@@ -68,11 +69,9 @@ void SceneRead07::setUpObjects() {
 
 void SceneRead07::buildPictures() {
     // Placed in declaration order, added in drawing order.
-    std::vector<std::pair<int, RefPtr<Sprite>>> drawn;
+    StoryDrawingOrder drawn;
     auto put = [&drawn](RefPtr<Sprite> sprite, float x, float y, int drawOrder) {
-        sprite->setPosition(x, y);
-        drawn.emplace_back(drawOrder, sprite);
-        return sprite.get();
+        return drawn.place(sprite, x, y, drawOrder);
     };
     auto make = [&put](const char* name, float x, float y, int drawOrder) {
         return put(picture(name), x, y, drawOrder);
@@ -151,9 +150,7 @@ void SceneRead07::buildPictures() {
     semutRebananSiku->setAnchorPoint(Vec2(0, 0));
     semutRebananTelapakTangan->setAnchorPoint(Vec2(0, 0));
 
-    std::stable_sort(drawn.begin(), drawn.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& entry : drawn)
-        addChild(entry.second, 0);
+    drawn.addTo(this);
 }
 
 void SceneRead07::addedOpeningSteps() {

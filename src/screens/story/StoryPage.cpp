@@ -19,6 +19,12 @@
 using namespace engine;
 
 namespace {
+// Hit rectangles count their edges, so a page's rectangle that was never set, (0, 0, 0, 0), still holds
+// the one point (0, 0): the pages' objects without a place of their own answer only a touch exactly there.
+bool holds(const Rect& rect, Vec2 at) {
+    return at.x >= rect.getMinX() && at.x <= rect.getMaxX() && at.y >= rect.getMinY() &&
+           at.y <= rect.getMaxY();
+}
 constexpr Color4B BLACK_TEXT{0, 0, 0, 255};
 constexpr Color4B RED_TEXT{255, 0, 0, 255};
 constexpr const char* FONT = "fonts/Arial.ttf";
@@ -222,7 +228,7 @@ bool StoryPage::onTouchBegan(Touch* touch, Event*) {
     if (CustomVar::autoPlay) return false;
     Vec2 at = touch->getLocation();
     for (int i = 0; i < objectCount(); ++i) {
-        if (isObjectIdle(i) && objectRect(i).containsPoint(at)) {
+        if (isObjectIdle(i) && holds(objectRect(i), at)) {
             startObject(i);
             break;
         }

@@ -85,26 +85,36 @@ TEST_F(JavaCallbacksTest, EachScreenshotReportShowsItsPathAsReceived) {
     EXPECT_EQ(MessageBox::shown()[1].message, second);
 }
 
-TEST_F(JavaCallbacksTest, AResumeReportWaitsWhileTheFrameLoopIsStopped) {
-    startSound(true);
-    ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppPaused"), "");
-    frame();
-    EXPECT_FALSE(Director::getInstance()->isAnimating());
-    EXPECT_EQ(audioOps(), (std::vector<std::string>{"pauseAllEffects", "pauseMusic"}));
+// A pause report while the app stays in the foreground: nothing else restarts the loop, the resume must.
+TEST_F(JavaCallbacksTest, AResumeReportRestartsTheLoopThatALonePauseStopped) {
+    for (bool otherWorkQueued : {false, true}) {
+        SCOPED_TRACE(otherWorkQueued ? "with other work queued" : "alone");
+        startSound(true);
+        ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppPaused"), "");
+        frame();
+        EXPECT_FALSE(Director::getInstance()->isAnimating());
+        EXPECT_EQ(audioOps(), (std::vector<std::string>{"pauseAllEffects", "pauseMusic"}));
 
-    ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppResumed"), "");
-    frame();
-    frame();
-    EXPECT_EQ(MainThreadQueue::instance().pendingCount(), 1u) << "the resume waits behind the stopped loop";
-    EXPECT_FALSE(Director::getInstance()->isAnimating());
+        double stoppedAt = engine::AppClock::now();
+        bool otherRan = false;
+        if (otherWorkQueued) MainThreadQueue::instance().post([&] { otherRan = true; });
+        for (int i = 0; i < 30; ++i)
+            frame();
+        EXPECT_EQ(engine::AppClock::now(), stoppedAt) << "no app time passes while stopped";
+        EXPECT_FALSE(otherRan) << "queued work waits while the loop is stopped";
 
-    // The platform returns the app to the foreground: the application object restarts the loop.
-    Director::getInstance()->startAnimation();
-    frame();
-    EXPECT_TRUE(Director::getInstance()->isAnimating());
-    EXPECT_EQ(audioOps(),
-              (std::vector<std::string>{"pauseAllEffects", "pauseMusic", "resumeAllEffects", "resumeMusic"}));
-    EXPECT_TRUE(LumoAudio::isBackgroundMusicPlaying());
+        ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppResumed"), "");
+        frame();
+        EXPECT_TRUE(Director::getInstance()->isAnimating());
+        EXPECT_GT(engine::AppClock::now(), stoppedAt);
+        EXPECT_EQ(otherRan, otherWorkQueued) << "it runs first, in the order queued";
+        EXPECT_EQ(audioOps(), (std::vector<std::string>{"pauseAllEffects", "pauseMusic", "resumeAllEffects",
+                                                        "resumeMusic"}));
+        EXPECT_TRUE(LumoAudio::isBackgroundMusicPlaying());
+        EXPECT_EQ(AudioEngine::getInstance()->playingEffects().size(), 1u);
+        AudioEngine::getInstance()->stopAllEffects();
+        LumoAudio::stopBackgroundMusic();
+    }
 }
 
 TEST_F(JavaCallbacksTest, APauseAndAResumeQueuedForTheSameFrameLeaveTheAppRunning) {

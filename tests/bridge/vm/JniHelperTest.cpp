@@ -201,3 +201,66 @@ TEST_F(JniHelperTest, AWorkerThreadIsAttachedForItsCallsAndDetachedWhenItEnds) {
     EXPECT_EQ(attachedWhileWorking, 1);
     EXPECT_EQ(JavaStandIns::liveThreadCount(ATTACHED_THREAD), 0) << "the worker left the VM when it ended";
 }
+
+// The record of a call tells what was passed and what came back, so that an event log shows it; a long text
+// is cut with a mark that says how much was left out.
+TEST_F(JniHelperTest, ACallRecordCarriesItsArgumentsAndItsResult) {
+    using engine::events::Value;
+    const std::string longText = std::string(250, 'a') + "\xC3\xA9";
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        std::vector<Value> args;
+        bool hasResult;
+        Value result;
+    };
+    const std::vector<Case> cases = {
+        {"text and number",
+         [] { JniHelper::callStatic<void>(DEVICE, "showToast", "Halo", 3); },
+         {Value("Halo"), Value(3)},
+         false,
+         Value(false)},
+        {"flag",
+         [] { JniHelper::callStatic<void>(DEVICE, "showDialogUpdate", true); },
+         {Value(true)},
+         false,
+         Value(false)},
+        {"text result",
+         [] { JniHelper::callStatic<std::string>(DEVICE, "getPackageName"); },
+         {},
+         true,
+         Value(JniHelper::callStatic<std::string>(DEVICE, "getPackageName"))},
+        {"number result",
+         [] { JniHelper::callStatic<int>(DEVICE, "getVersionSDK"); },
+         {},
+         true,
+         Value(getVersionSDK())},
+        {"flag result",
+         [] { JniHelper::callStatic<bool>(DEVICE, "hasInternetAccess"); },
+         {},
+         true,
+         Value(true)},
+        {"long text",
+         [&] { JniHelper::callStatic<void>(DEVICE, "openOtherApp", longText); },
+         {Value(std::string(200, 'a') + "...[52 more bytes]")},
+         false,
+         Value(false)},
+        {"missing method",
+         [] { JniHelper::callStatic<int>(DEVICE, "noSuchMethod", "x"); },
+         {Value("x")},
+         false,
+         Value(false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JniHelper::clearRecords();
+        c.call();
+        auto records = JniHelper::records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].args, c.args);
+        EXPECT_EQ(records[0].hasResult, c.hasResult);
+        if (c.hasResult) {
+            EXPECT_EQ(records[0].result, c.result);
+        }
+    }
+}

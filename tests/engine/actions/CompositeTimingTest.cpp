@@ -176,7 +176,9 @@ TEST_P(ForeverTest, RunsItsBodyOncePerPeriodWithoutDrift) {
 INSTANTIATE_TEST_SUITE_P(Actions, ForeverTest,
                          ::testing::Values(ForeverCase{"EverySecond", 1.0f, 600},
                                            ForeverCase{"Every0_7s", 0.7f, 857},
-                                           ForeverCase{"Every0_25s", 0.25f, 2400}),
+                                           ForeverCase{"Every0_25s", 0.25f, 2400},
+                                           // 6.6 frames: dropping each run's leftover would make 7.
+                                           ForeverCase{"Every0_11s", 0.11f, 5454}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CompositeTiming, ForeverOfAnInstantBodyRunsOncePerFrame) {

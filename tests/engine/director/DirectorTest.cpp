@@ -1,10 +1,11 @@
-#include "actions/Action.h"
+#include "actions/Actions.h"
 #include "director/TransitionScene.h"
 #include "engine/EngineFixture.h"
 #include "platform/MainThreadQueue.h"
 #include "scene/Layer.h"
 
 #include <cctype>
+#include <functional>
 #include <thread>
 
 using namespace engine;
@@ -161,3 +162,50 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+// Each change of a frame decides on its own whether the scene it leaves behind is kept or released.
+TEST_F(DirectorTest, TwoSceneChangesInOneFrameLeaveTheSceneBelowAlive) {
+    struct Case {
+        const char* what;
+        std::function<void()> changes;
+        std::function<void()> backToBase; // what brings the base scene back afterwards
+    } cases[] = {
+        {"push then pop",
+         [] {
+             Director::getInstance()->pushScene(Scene::create());
+             Director::getInstance()->popScene();
+         },
+         [] {}},
+        {"push then replace",
+         [] {
+             Director::getInstance()->pushScene(Scene::create());
+             Director::getInstance()->replaceScene(Scene::create());
+         },
+         [] { Director::getInstance()->popScene(); }},
+        {"push with a slide-in then replace",
+         [] {
+             Director::getInstance()->pushScene(TransitionMoveInT::create(0.25f, Scene::create()));
+             Director::getInstance()->replaceScene(Scene::create());
+         },
+         [] { Director::getInstance()->popScene(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Counted base;
+        int acted = 0;
+        base.scene->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(0), CallFunc::create([&] { ++acted; }))));
+        director()->replaceScene(base.scene);
+        frame();
+        c.changes();
+        frames(30);
+        c.backToBase();
+        frame();
+        ASSERT_EQ(director()->getRunningScene(), base.scene.get());
+        int ticks = base.ticks, acts = acted;
+        frames(5);
+        EXPECT_EQ(base.ticks - ticks, 5) << "its schedules still run";
+        EXPECT_EQ(acted - acts, 5) << "its actions still run";
+        EXPECT_EQ(director()->sceneStackSize(), 1u);
+    }
+}

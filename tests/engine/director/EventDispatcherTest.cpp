@@ -22,6 +22,7 @@ struct Probe {
         };
         listener->onTouchMoved = [this](Touch*, Event*) { seen.push_back("moved"); };
         listener->onTouchEnded = [this](Touch*, Event*) { seen.push_back("ended"); };
+        listener->onTouchCancelled = [this](Touch*, Event*) { seen.push_back("cancelled"); };
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
     }
 };
@@ -116,4 +117,132 @@ TEST_F(EventDispatcherTest, NoInputReachesAnySceneDuringATransition) {
     dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
     EXPECT_EQ(probe.seen, (Seen{"began", "moved", "ended"}));
     EXPECT_EQ(keyPresses, 1);
+}
+
+TEST_F(EventDispatcherTest, ATouchHeldByANodeThatLeavesTheStageIsCancelledForIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Node* probe, Node* holder)> leave;
+        bool moveAfter; // a move comes before the finger lifts
+    } cases[] = {
+        {"node removed", [](Node* probe, Node*) { probe->removeFromParent(); }, true},
+        {"node removed, lifted at once", [](Node* probe, Node*) { probe->removeFromParent(); }, false},
+        {"parent removed", [](Node*, Node* holder) { holder->removeFromParent(); }, true},
+        {"scene pushed over",
+         [](Node*, Node*) {
+             Director::getInstance()->pushScene(Scene::create());
+             frame();
+         },
+         false},
+        // The results screen's full-screen card: the finger held still through the slide, then lifted.
+        {"scene slid in over it",
+         [](Node*, Node*) {
+             Director::getInstance()->pushScene(TransitionMoveInT::create(0.25f, Scene::create()));
+             frames(20);
+         },
+         false},
+        {"scene slid in, finger moved during the slide",
+         [](Node*, Node*) {
+             Director::getInstance()->pushScene(TransitionMoveInT::create(0.25f, Scene::create()));
+             frame();
+             Director::getInstance()->getEventDispatcher()->dispatchTouchMoved({20, 10});
+             frames(20);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto base = Scene::create();
+        director()->replaceScene(base);
+        frame();
+        auto holder = Node::create();
+        base->addChild(holder);
+        Probe probe("p", true);
+        holder->addChild(probe.node);
+        dispatcher()->dispatchTouchBegan({10, 10});
+        c.leave(probe.node, holder);
+        if (c.moveAfter) dispatcher()->dispatchTouchMoved({14, 10});
+        dispatcher()->dispatchTouchEnded({14, 10});
+        EXPECT_EQ(probe.seen, (Seen{"began", "cancelled"}));
+        EXPECT_FALSE(dispatcher()->isTouchClaimed());
+        while (director()->sceneStackSize() > 1) {
+            director()->popScene();
+            frame();
+        }
+    }
+}
+
+TEST_F(EventDispatcherTest, ANodeTakenOffTheStageDuringTouchBeganIsNotOfferedThatTouch) {
+    struct Case {
+        const char* what;
+        bool removeParent;
+    } cases[] = {{"node removed", false}, {"its parent removed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Probe lowest("lowest", true), middle("middle", true), top("top", true);
+        auto holder = Node::create();
+        scene->addChild(lowest.node, 0);
+        scene->addChild(holder, 1);
+        holder->addChild(middle.node);
+        scene->addChild(top.node, 2);
+        top.claim = false;
+        top.listener->onTouchBegan = [&](Touch*, Event*) {
+            (c.removeParent ? holder.get() : middle.node.get())->removeFromParent();
+            return false;
+        };
+        tap();
+        EXPECT_TRUE(middle.seen.empty());
+        EXPECT_EQ(lowest.seen, (Seen{"began", "moved", "ended"}));
+        holder->removeFromParent();
+        lowest.node->removeFromParent();
+        top.node->removeFromParent();
+    }
+}
+
+TEST_F(EventDispatcherTest, AKeyListenerWhoseNodeAnEarlierOneRemovedHearsNothing) {
+    auto first = Node::create(), second = Node::create();
+    scene->addChild(first, 1);
+    scene->addChild(second, 0);
+    int secondHeard = 0;
+    auto firstKeys = EventListenerKeyboard::create(), secondKeys = EventListenerKeyboard::create();
+    firstKeys->onKeyPressed = [&](KeyCode, Event*) { second->removeFromParent(); };
+    secondKeys->onKeyPressed = [&](KeyCode, Event*) { ++secondHeard; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(firstKeys, first);
+    dispatcher()->addEventListenerWithSceneGraphPriority(secondKeys, second);
+    dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
+    EXPECT_EQ(secondHeard, 0);
+}
+
+TEST_F(EventDispatcherTest, OfOneNodesListenersTheFirstAddedIsTriedFirst) {
+    auto node = Node::create();
+    scene->addChild(node);
+    std::vector<std::string> tried;
+    std::vector<RefPtr<EventListenerTouchOneByOne>> touches;
+    std::vector<RefPtr<EventListenerKeyboard>> keys;
+    for (const char* name : {"first", "second", "third"}) {
+        auto touch = EventListenerTouchOneByOne::create();
+        touch->setSwallowTouches(true);
+        touch->onTouchBegan = [&tried, name](Touch*, Event*) {
+            tried.push_back(name);
+            return false;
+        };
+        dispatcher()->addEventListenerWithSceneGraphPriority(touch, node);
+        touches.push_back(touch);
+        auto key = EventListenerKeyboard::create();
+        key->onKeyPressed = [&tried, name](KeyCode, Event*) { tried.push_back(name); };
+        dispatcher()->addEventListenerWithSceneGraphPriority(key, node);
+        keys.push_back(key);
+    }
+    dispatcher()->dispatchTouchBegan({10, 10});
+    EXPECT_EQ(tried, (Seen{"first", "second", "third"})) << "touch";
+    tried.clear();
+    dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
+    EXPECT_EQ(tried, (Seen{"first", "second", "third"})) << "key";
+    tried.clear();
+    touches[0]->onTouchBegan = [&](Touch*, Event*) {
+        tried.push_back("first");
+        return true;
+    };
+    dispatcher()->dispatchTouchBegan({10, 10});
+    EXPECT_EQ(tried, (Seen{"first"})) << "the first claims and swallows it";
 }

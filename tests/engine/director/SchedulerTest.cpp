@@ -94,3 +94,40 @@ TEST_F(SchedulerTest, DestroyedNodeTakesItsTimersAlong) {
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(director()->getScheduler()->timerCount(), 0u);
 }
+
+// Steps of the frame loop that a timer must live through: intervals that are not whole frames, and
+// steps longer than the interval (a frame after a stall). Each fire keeps the remainder for the next.
+TEST_F(SchedulerTest, ATimerKeepsWhatIsLeftOfEachIntervalWhateverTheSteps) {
+    struct Case {
+        const char* what;
+        float interval;
+        unsigned repeat;
+        float delay;
+        std::vector<std::pair<double, int>> steps; // step length, how many
+        int fires;
+    } cases[] = {
+        {"6.6 frames", 0.11f, REPEAT_FOREVER, 0, {{1.0 / 60, 3600}}, 545},
+        {"1.5 frames", 0.025f, REPEAT_FOREVER, 0, {{1.0 / 60, 600}}, 400},
+        {"one step of five intervals", 0.1f, REPEAT_FOREVER, 0, {{0.5, 1}}, 5},
+        {"steps of 3.5 intervals", 0.1f, REPEAT_FOREVER, 0, {{0.35, 2}}, 7},
+        {"delay and three more runs in one step", 0.1f, 3, 0.25f, {{1.0, 1}}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int fires = 0;
+        std::vector<float> given;
+        node->schedule(
+            [&](float dt) {
+                ++fires;
+                given.push_back(dt);
+            },
+            c.interval, c.repeat, c.delay, "t");
+        for (auto [step, count] : c.steps)
+            for (int i = 0; i < count; ++i)
+                director()->mainLoop(step);
+        EXPECT_EQ(fires, c.fires);
+        for (size_t i = c.delay > 0 ? 1 : 0; i < given.size(); ++i)
+            ASSERT_FLOAT_EQ(given[i], c.interval) << "fire " << i << " is given one interval";
+        node->unschedule("t");
+    }
+}

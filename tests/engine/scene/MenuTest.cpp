@@ -1,5 +1,6 @@
 #include "scene/Menu.h"
 
+#include "actions/Actions.h"
 #include "base/Log.h"
 #include "engine/EngineFixture.h"
 #include "scene/MenuItem.h"
@@ -118,6 +119,31 @@ TEST_F(MenuTest, TheItemUnderTheFingerWhenItLiftsIsTheOneThatFires) {
     moved({400, 200});
     ended({400, 200});
     EXPECT_EQ(fired, (Names{"b"}));
+}
+
+// The finger may lift with no move reported since it went down (a quick flick, a scripted down and up).
+TEST_F(MenuTest, WhereTheFingerLiftsDecidesEvenWithoutAMoveBefore) {
+    struct Case {
+        const char* what;
+        Vec2 end;
+        Names fired;
+    } cases[] = {
+        {"off every item", {700, 700}, {}},
+        {"just outside the item", {251, 200}, {}},
+        {"on another item", {400, 200}, {"b"}},
+        {"on the item it began on", {240, 230}, {"a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        menu->removeAllChildren();
+        fired.clear();
+        MenuItem* a = button({200, 200}, "a");
+        button({400, 200}, "b");
+        began({200, 200});
+        ended(c.end);
+        EXPECT_EQ(fired, c.fired);
+        EXPECT_FALSE(a->isSelected());
+    }
 }
 
 TEST_F(MenuTest, ACancelledTouchUnselectsWithoutFiring) {
@@ -431,3 +457,110 @@ TEST_F(MenuItemToggleTest, ATapInAMenuSwitchesTheToggle) {
 }
 
 } // namespace
+
+// --- colour and opacity reaching what a menu shows
+
+class MenuCascadeTest : public test::EngineFixture {};
+
+TEST_F(MenuCascadeTest, FadesAndTintsOfMenusAndButtonsReachThePicturesDrawn) {
+    struct Built {
+        RefPtr<Menu> menu;
+        Node* faded;   // the node whose opacity and colour are set
+        Node* picture; // a picture the player sees
+        std::function<void()> afterFade = nullptr;
+    };
+    auto toggleIn = [](bool faded) {
+        auto on = buttonOf(50, 50, 2), off = buttonOf(50, 50, 2);
+        auto toggle = MenuItemToggle::createWithCallback(nullptr, {on.get(), off.get()});
+        auto menu = Menu::create(toggle.get());
+        if (faded) return Built{menu, menu.get(), on->getNormalImage()};
+        // The state switched in after the fade takes the toggle's look.
+        MenuItemToggle* raw = toggle.get();
+        return Built{menu, raw, off->getNormalImage(), [raw] { raw->setSelectedIndex(1); }};
+    };
+    struct Case {
+        const char* what;
+        std::function<Built()> build;
+    } cases[] = {
+        {"button",
+         [] {
+             auto item = buttonOf(50, 50, 3);
+             return Built{Menu::create(item.get()), item.get(), item->getNormalImage()};
+         }},
+        {"menu of a button",
+         [] {
+             auto item = buttonOf(50, 50, 3);
+             auto menu = Menu::create(item.get());
+             return Built{menu, menu.get(), item->getNormalImage()};
+         }},
+        {"menu of a toggle", [&] { return toggleIn(true); }},
+        {"toggle, state shown after a switch", [&] { return toggleIn(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Built built = c.build();
+        built.faded->setOpacity(0);
+        if (built.afterFade) built.afterFade();
+        EXPECT_EQ(built.picture->getDisplayedOpacity(), 0);
+        built.faded->setOpacity(128);
+        built.faded->setColor({255, 0, 128});
+        EXPECT_EQ(built.picture->getDisplayedOpacity(), 128);
+        EXPECT_EQ(built.picture->getDisplayedColor(), Color3B(255, 0, 128));
+    }
+}
+
+TEST_F(MenuCascadeTest, AFadeActionOnAButtonReachesItsPressedAndDisabledPicturesToo) {
+    auto item = buttonOf(50, 50, 3);
+    RefPtr<Menu> menu = Menu::create(item.get());
+    scene->addChild(menu);
+    item->setOpacity(0);
+    item->runAction(FadeIn::create(0.5f));
+    frames(15);
+    for (Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()})
+        EXPECT_NEAR(image->getDisplayedOpacity(), 127, 1);
+    frames(15);
+    for (Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()})
+        EXPECT_EQ(image->getDisplayedOpacity(), 255);
+}
+
+// --- what has no size on screen
+
+TEST_F(MenuTest, NothingWithoutSizeOnScreenIsHit) {
+    struct Case {
+        const char* what;
+        Vec2 parentScale, itemScale;
+    } cases[] = {
+        {"menu in a parent scaled to 0", {0, 0}, {1, 1}},
+        {"menu in a parent flattened", {0, 1}, {1, 1}},
+        {"item scaled to 0", {1, 1}, {0, 0}},
+        {"item flattened", {1, 1}, {1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A panel before it pops in: scaled about its centre, at the window centre.
+        auto panel = Node::create();
+        panel->setContentSize({1024, 768});
+        panel->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+        panel->setPosition(512, 384);
+        scene->addChild(panel, 2);
+        RefPtr<Menu> own = Menu::create();
+        own->setPosition(Vec2::ZERO);
+        panel->addChild(own);
+        bool hit = false;
+        auto item = buttonOf(100, 100, 1, [&](Ref*) { hit = true; });
+        item->setPosition(300, 300);
+        own->addChild(item);
+        panel->setScale(c.parentScale.x, c.parentScale.y);
+        item->setScale(c.itemScale.x, c.itemScale.y);
+        lower->seen.clear();
+        for (Vec2 at : {Vec2(300, 300), Vec2(512, 384), Vec2(0, 0)})
+            tap(at);
+        EXPECT_FALSE(hit);
+        EXPECT_EQ(lower->seen.size(), 6u) << "every tap went on below";
+        panel->setScale(1);
+        item->setScale(1);
+        tap({300, 300});
+        EXPECT_TRUE(hit) << "at full size it is hit";
+        panel->removeFromParent();
+    }
+}

@@ -118,6 +118,36 @@ TEST(NodeTransform, RotationIsClockwiseAndWorldPointsRoundTrip) {
     EXPECT_NEAR(back.y, 0, 1e-3);
 }
 
+// Screens test a touch as the box of a node in its parent's space.
+TEST(NodeTransform, NoPointOfTheWorldLiesInANodeWithoutSize) {
+    struct Case {
+        const char* what;
+        Vec2 parentScale, childScale;
+    } cases[] = {
+        {"parent scaled to 0", {0, 0}, {1, 1}},
+        {"parent flattened", {1, 0}, {1, 1}},
+        {"node scaled to 0", {1, 1}, {0, 0}},
+        {"node flattened", {1, 1}, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = sized(1024, 768);
+        auto parent = sized(400, 400);
+        parent->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+        parent->setPosition(512, 384);
+        parent->setScale(c.parentScale.x, c.parentScale.y);
+        root->addChild(parent);
+        auto child = sized(100, 100);
+        child->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+        child->setPosition(200, 200);
+        child->setScale(c.childScale.x, c.childScale.y);
+        parent->addChild(child);
+        for (Vec2 at : {Vec2(512, 384), Vec2(200, 200), Vec2(0, 0)})
+            EXPECT_FALSE(child->getBoundingBox().containsPoint(parent->convertToNodeSpace(at)))
+                << at.x << ", " << at.y;
+    }
+}
+
 TEST(NodeLook, OpacityAndColourCascadeOnlyWhereSwitchedOn) {
     auto parent = Node::create();
     auto child = Node::create();

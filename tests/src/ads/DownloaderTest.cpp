@@ -30,10 +30,11 @@ class DownloaderTest : public ::testing::Test {
     int successes = 0;
     std::vector<std::string> errors;
 
-    void start(Downloader& downloader, const std::string& path, const std::string& file) {
+    void start(Downloader& downloader, const std::string& path, const std::string& file,
+               DownloadLimit limit = DownloadLimit::WhileMoving) {
         downloader.createDownloadFileTask(
             server.base() + path, target(file), file, [this](const DownloadTask&) { ++successes; },
-            [this](const DownloadTask&, const std::string& message) { errors.push_back(message); });
+            [this](const DownloadTask&, const std::string& message) { errors.push_back(message); }, limit);
     }
 };
 
@@ -56,6 +57,7 @@ TEST_F(DownloaderTest, WritesTheBodyAndRunsOnlyItsOwnSuccessHandler) {
 struct FaultCase {
     const char* name;
     Fault fault;
+    DownloadLimit limit = DownloadLimit::WhileMoving;
 };
 
 class DownloaderFaultTest : public DownloaderTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -65,21 +67,41 @@ TEST_P(DownloaderFaultTest, EndsInTheErrorHandlerAndKeepsTheOldFile) {
     server.fail("/file", GetParam().fault);
     ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile("old", target("file.json")));
     Downloader downloader;
-    start(downloader, "/file", "file.json");
-    ASSERT_TRUE(adstest::settle([&] { return errors.size() == 1; }, 5)) << GetParam().name;
+    start(downloader, "/file", "file.json", GetParam().limit);
+    ASSERT_TRUE(adstest::settle([&] { return errors.size() == 1; })) << GetParam().name;
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(target("file.json")), "old");
     EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, DownloaderFaultTest,
-                         ::testing::Values(FaultCase{"NotFound", Fault::NotFound},
-                                           FaultCase{"ServerError", Fault::ServerError},
-                                           FaultCase{"TruncatedBody", Fault::TruncatedBody},
-                                           FaultCase{"EndlessBody", Fault::EndlessBody},
-                                           FaultCase{"NeverAnswers", Fault::NeverAnswers},
-                                           FaultCase{"HugeBody", Fault::HugeBody}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DownloaderFaultTest,
+    ::testing::Values(FaultCase{"NotFound", Fault::NotFound}, FaultCase{"ServerError", Fault::ServerError},
+                      FaultCase{"TruncatedBody", Fault::TruncatedBody},
+                      // A body that never ends is cut by the whole limit only.
+                      FaultCase{"EndlessBody", Fault::EndlessBody, DownloadLimit::WholeTransfer},
+                      // Nothing moving ends a download at the low-speed limit.
+                      FaultCase{"NeverAnswers", Fault::NeverAnswers},
+                      FaultCase{"NeverAnswersWhole", Fault::NeverAnswers, DownloadLimit::WholeTransfer},
+                      FaultCase{"HugeBody", Fault::HugeBody}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A picture on a slow link outlasts the whole-transfer limit as long as it keeps moving; a text file and an
+// HTTP request with the same limits are cut.
+TEST_F(DownloaderTest, ASlowButMovingPictureIsNotCutByTheWholeTransferLimit) {
+    server.fail("/slow", Fault::SlowBody);
+    Downloader downloader;
+    start(downloader, "/slow", "picture.png");
+    start(downloader, "/slow", "list.json", DownloadLimit::WholeTransfer);
+    std::vector<HttpResponse> answers;
+    HttpClient::getInstance()->get(server.base() + "/slow",
+                                   [&](const HttpResponse& r) { answers.push_back(r); });
+    ASSERT_TRUE(adstest::settle([&] { return successes + errors.size() == 2 && answers.size() == 1; }));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(FileUtils::getInstance()->getFileSize(target("picture.png")), 600);
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("list.json")));
+    EXPECT_FALSE(answers[0].ok);
+}
 
 TEST_F(DownloaderTest, AnEmptyBodyIsAnEmptyFile) {
     server.fail("/empty", Fault::EmptyBody);
@@ -119,7 +141,8 @@ TEST_F(DownloaderTest, DestroyingAbandonsTransfersInFlightAndFinished) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_EQ(MainThreadQueue::instance().pendingCount(), 1u);
     downloader.reset();
-    adstest::settle([] { return false; }, 1.2);
+    // The slow one is let go of on the transfer thread, the quick one's completion is dropped unrun.
+    ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("slow.json")));
@@ -127,17 +150,19 @@ TEST_F(DownloaderTest, DestroyingAbandonsTransfersInFlightAndFinished) {
     EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
 }
 
+// A picture that streams for ever is cut by no limit; the engine's end still stops it (or the test hangs).
 TEST_F(DownloaderTest, TheEngineEndStopsTransfersThatNeverEnd) {
-    server.fail("/never", Fault::NeverAnswers);
-    BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "60000");
-    BuildSettings::applyTransferLimits();
+    server.fail("/never", Fault::EndlessBody);
     Downloader downloader;
-    start(downloader, "/never", "never.json");
+    start(downloader, "/never", "never.png");
     ASSERT_TRUE(adstest::settle([&] { return server.count("/never") == 1; }));
-    auto before = std::chrono::steady_clock::now();
     WorkerThreads::instance().shutdown();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
-    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("never.json")));
+    EXPECT_FALSE(TransferThread::instance().threadRunning());
+    EXPECT_EQ(TransferThread::instance().pending(), 0u);
+    Director::getInstance()->mainLoop(0);
+    EXPECT_EQ(successes + errors.size(), 0u);
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(target("never.png")));
+    EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
 }
 
 TEST_F(DownloaderTest, HttpGetHandsTheAnswerToTheMainThread) {

@@ -2,6 +2,8 @@
 #include "ads/LumoCrossAds.h"
 #include "app/StoryApp.h"
 #include "common/BuildSettings.h"
+#include "director/Director.h"
+#include "director/TransitionScene.h"
 #include "platform/Application.h"
 #include "platform/JniHelper.h"
 #include "scene/Layer.h"
@@ -60,7 +62,7 @@ TEST_F(LumoCrossAdsSideTest, WithoutAllFourPicturesOnlyTheMoreAppsButtonStandsSt
         EXPECT_FLOAT_EQ(panel()->getPositionX(), 0) << "no entrance";
         EXPECT_TRUE(h.findByPicture("internal/PanelGameAd.png").empty());
         EXPECT_EQ(panel()->getNumberOfRunningActions(), 0u);
-        adstest::settle([] { return false; }, 0.3);
+        ASSERT_TRUE(adstest::settleTransfers());
         EXPECT_EQ(views(), 0);
         layer->removeAllChildren();
     }
@@ -127,8 +129,60 @@ TEST_F(LumoCrossAdsSideTest, HiddenItIsNeitherDrawnNorTappableAndALayerWithoutOn
     EXPECT_EQ(LumoCrossAdsSide::getZOrder(layer), 3);
     LumoCrossAdsSide::setVisible(layer, false);
     h.tap({65, 693});
-    EXPECT_FALSE(h.logged("SceneMore"));
+    h.frames(1);
+    EXPECT_FALSE(Director::getInstance()->isInTransition());
     LumoCrossAdsSide::setVisible(layer, true);
     h.tap({65, 693});
-    EXPECT_TRUE(h.logged("SceneMore")) << "the more-apps road";
+    h.frames(1);
+    EXPECT_TRUE(Director::getInstance()->isInTransition()) << "the more-apps road";
+}
+
+TEST_F(LumoCrossAdsSideTest, TheMoreAppsButtonFadesToTheMoreAppsPage) {
+    LumoCrossAdsSide::add(layer, LumoCrossAdsSide::Position::Left, 0);
+    h.tap({65, 693});
+    h.frames(1);
+    auto* fade = dynamic_cast<TransitionFade*>(h.runningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_DOUBLE_EQ(fade->duration(), 0.25);
+    h.advance(0.25);
+    EXPECT_EQ(h.screenClass(), "SceneMore");
+    ASSERT_FALSE(h.sounds().empty());
+    EXPECT_EQ(h.sounds().back().file, "sfx/touch.ogg");
+}
+
+// The horizontal strips run out to their right over a gradient of their end colour; the left one has none.
+TEST_F(LumoCrossAdsSideTest, TopAndBottomStripsEndInAFadingTail) {
+    cache(4);
+    struct Case {
+        LumoCrossAdsSide::Position position;
+        bool tail;
+        float y;
+    };
+    for (const Case& c : {Case{LumoCrossAdsSide::Position::Top, true, 768 - 130},
+                          Case{LumoCrossAdsSide::Position::Bottom, true, 0},
+                          Case{LumoCrossAdsSide::Position::Left, false, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.position));
+        LumoCrossAdsSide::add(layer, c.position, 0);
+        std::vector<LayerGradient*> gradients;
+        for (auto& child : panel()->getChildren())
+            if (auto* g = dynamic_cast<LayerGradient*>(child.get())) gradients.push_back(g);
+        ASSERT_EQ(gradients.size(), c.tail ? 2u : 1u);
+        if (c.tail) {
+            LayerGradient* strip = gradients[0]->getStartColor4B().a == 255 ? gradients[0] : gradients[1];
+            LayerGradient* tail = strip == gradients[0] ? gradients[1] : gradients[0];
+            const Color4B start = tail->getStartColor4B(), end = tail->getEndColor4B();
+            EXPECT_EQ(std::vector<int>({start.r, start.g, start.b, start.a}),
+                      std::vector<int>({102, 51, 51, 155}));
+            EXPECT_EQ(std::vector<int>({end.r, end.g, end.b, end.a}), std::vector<int>({102, 51, 51, 0}));
+            EXPECT_EQ(tail->getVector(), Vec2(1, 0)) << "fades out to the right";
+            EXPECT_FLOAT_EQ(tail->getContentSize().width, 40);
+            EXPECT_FLOAT_EQ(tail->getContentSize().height, strip->getContentSize().height);
+            EXPECT_FLOAT_EQ(tail->getPositionX(), strip->getContentSize().width)
+                << "starts where the strip ends";
+            EXPECT_FLOAT_EQ(tail->getPositionY(), c.y);
+            EXPECT_FLOAT_EQ(strip->getPositionY(), c.y);
+            EXPECT_LT(tail->getLocalZOrder(), 0) << "under the icons, as the strip";
+        }
+        layer->removeAllChildren();
+    }
 }

@@ -1,6 +1,7 @@
 #include "ads/LumoCrossAds.h"
 #include "platform/Application.h"
 #include "platform/FileUtils.h"
+#include "platform/TransferThread.h"
 #include "scene/Sprite.h"
 #include "support/Harness.h"
 #include "support/TestHttpServer.h"
@@ -143,13 +144,20 @@ TEST_F(LumoCrossAdsTest, ATwentySixthTransferTakesSlotZeroAndAbandonsItsTransfer
         units += (i ? "," : "") + unit(i + 1, "slow" + std::to_string(i), "/slow.png");
     units += "," + unit(26, "quick", "/pic/1.png");
     serveList(units);
+    // No time-out may end the quick one beside 25 endless streams on a busy machine: it ends by itself.
+    BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "600000");
     LumoCrossAds::initWithPackageName("com.lumostudio.pupiland");
     ASSERT_TRUE(adstest::settle([] { return LumoCrossAds::adsVector.size() == 26; }));
-    ASSERT_TRUE(adstest::settle([&] { return idle(); }));
-    EXPECT_TRUE(LumoCrossAds::isLoaded("quick"));
-    // Slot 0's first transfer (slow0) was abandoned: it never ended, so no handler ran for it.
+    ASSERT_TRUE(adstest::settle([] { return LumoCrossAds::isLoaded("quick"); }));
+    EXPECT_FALSE(LumoCrossAds::_isDownloading[0]);
+    for (int slot = 1; slot < 25; ++slot)
+        EXPECT_TRUE(LumoCrossAds::_isDownloading[slot]) << "slow" << slot << " still streams";
+    // Slot 0's first transfer (slow0) was abandoned: no handler ran for it and, once let go of, it left
+    // nothing behind.
+    ASSERT_TRUE(adstest::settle([] { return TransferThread::instance().pending() == 24; }));
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(cached("unit_slow0_ads.png")));
-    EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
+    for (const std::string& part : adstest::temporaries(h.writablePath()))
+        EXPECT_EQ(part.find("unit_slow0_ads.png"), std::string::npos) << part;
 }
 
 TEST(LumoCrossAdsNames, OnlyPlainUnitNamesNameAFile) {

@@ -1,5 +1,6 @@
 #include "NativeAdsTestFixture.h"
 
+#include "base/EngineEvents.h"
 #include "platform/Application.h"
 #include "platform/JniHelper.h"
 #include "scene/Label.h"
@@ -97,7 +98,7 @@ TEST_F(NativeAdsRibbonTest, OnlineRibbonSettlesAtTheSmallScaleAndSendsOneImpress
     h.runningScene()->addChild(second);
     show(second);
     ASSERT_TRUE(adstest::settle([&] { return server.count("/imp") >= 1; }));
-    adstest::settle([] { return false; }, 0.2);
+    ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(server.count("/imp"), 1);
 }
 
@@ -240,5 +241,38 @@ TEST_F(NativeAdsRibbonTest, ATapOpensTheAdOrTheSiblingApp) {
         askedJava = askedJava || r.methodName == "openOtherApp";
     EXPECT_TRUE(askedJava);
 }
+
+// The address comes from the ad network's answer: only a web address leaves the app.
+struct ClickCase {
+    const char* clickUrl;
+    const char* result;
+};
+
+class NativeAdsClickTest : public NativeAdsRibbonTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(NativeAdsClickTest, ATapOnTheRibbonOpensOnlyAWebAddress) {
+    TestApp app;
+    server.serve(AD_PATH, record("Belajar huruf bersama Kiko", GetParam().clickUrl));
+    start();
+    advanceTo(6.02);
+    ASSERT_FALSE(NativeAds::_offlineMode);
+    std::vector<std::string> results;
+    int subscription = engine::events::subscribe([&](const engine::events::Record& r) {
+        if (r.name == "open-url") results.push_back(r.find("result")->text());
+    });
+    show(layer);
+    h.advance(1.6);
+    h.tap({512, 50});
+    engine::events::unsubscribe(subscription);
+    EXPECT_EQ(results, std::vector<std::string>{GetParam().result});
+    bool opened = std::string(GetParam().result) == "opened";
+    EXPECT_EQ(h.openedUrls(),
+              opened ? std::vector<std::string>{GetParam().clickUrl} : std::vector<std::string>{});
+    EXPECT_EQ(h.logged("refused to open"), !opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClickUrls, NativeAdsClickTest,
+                         ::testing::Values(ClickCase{"file:///etc/passwd", "refused"},
+                                           ClickCase{"https://ads.example/click?id=7", "opened"}));
 
 } // namespace

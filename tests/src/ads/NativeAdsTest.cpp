@@ -102,7 +102,7 @@ TEST_F(NativeAdsFixture, OneImpressionPerOnlineAdAndNoneWhileOffline) {
     NativeAds::getTitle();
     NativeAds::getTitle();
     ASSERT_TRUE(adstest::settle([&] { return server.count("/imp") >= 1; }));
-    adstest::settle([] { return false; }, 0.2);
+    ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(server.count("/imp"), 1);
     EXPECT_TRUE(NativeAds::_hasRegistered);
 }
@@ -200,7 +200,10 @@ TEST_F(NativeAdsFixture, TheJavaTextFetchRunsOffTheMainThreadBeforeTheFileTask) 
     server.serve(AD_PATH, "{\"items\": [ ]}");
     start();
     NativeAds::downloadAds();
-    adstest::settle([] { return false; }, 0.2);
+    // The fetch is held: whatever transfers the start made end, and none asks for the ad file.
+    ASSERT_TRUE(adstest::settle([] { return engine::TransferThread::instance().pending() == 0; }));
+    h.frames(3);
+    EXPECT_EQ(engine::TransferThread::instance().pending(), 0u);
     EXPECT_EQ(adRequests(), 0) << "the file task waits for the fetch";
     {
         std::lock_guard lock(mutex);
@@ -260,7 +263,7 @@ TEST_F(NativeAdsFixture, AnInvalidLocationIsAskedAgainAfterTheNextIconAWholeText
     server.serve("/json/", "not json");
     start();
     ASSERT_TRUE(adstest::settle([&] { return server.count("/json/") == 1; }));
-    adstest::settle([] { return false; }, 0.1);
+    ASSERT_TRUE(adstest::settleTransfers());
     advanceTo(6.02);
     ASSERT_TRUE(adstest::settle([&] { return server.count("/json/") == 2; }));
     server.serve("/json/", R"({"ip": "127.0.0.1"})");
@@ -268,7 +271,7 @@ TEST_F(NativeAdsFixture, AnInvalidLocationIsAskedAgainAfterTheNextIconAWholeText
     ASSERT_TRUE(adstest::settle([&] { return server.count("/json/") == 3; }));
     ASSERT_TRUE(adstest::settle([] { return NativeAds::_location == R"({"ip": "127.0.0.1"})"; }));
     advanceTo(128.02);
-    adstest::settle([] { return false; }, 0.2);
+    ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(server.count("/json/"), 3);
 }
 

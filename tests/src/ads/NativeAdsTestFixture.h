@@ -32,9 +32,10 @@ class NativeAdsFixture : public ::testing::Test {
 
     static constexpr const char* AD_PATH = "/ad";
 
-    std::string record(const std::string& title = "Belajar huruf bersama Kiko") const {
+    std::string record(const std::string& title = "Belajar huruf bersama Kiko",
+                       const std::string& clickUrl = "http://127.0.0.1:9/click") const {
         return R"({"items": [{"creative_url": ")" + server.base() + R"(/icon.png", "imp_url": ")" +
-               server.base() + R"(/imp", "click_url": "http://127.0.0.1:9/click", "title": ")" + title +
+               server.base() + R"(/imp", "click_url": ")" + clickUrl + R"(", "title": ")" + title +
                R"(", "displayed_advertiser": "Kiko"}]})";
     }
     void start() {

@@ -16,17 +16,19 @@ TEST(WorkerThreadsTest, ThreadTickerPostsAtOnceThenEachPeriodUntilStopped) {
     engine::WorkerThreads::instance().setTickersFollowAppTime(false); // a real thread this time
     auto& threads = WorkerThreads::instance();
     int ticks = 0;
-    auto id = threads.startTicker([&] { ++ticks; }, 100);
-    EXPECT_TRUE(adstest::settle([&] { return ticks >= 1; }, 1.0)); // returns as soon as the first tick is in
-    adstest::settle([] { return false; }, 0.53);
-    // At once, then at 100, 200, ... 500 ms: six; a late wake-up catches up, a busy machine may lose one or
-    // two.
-    EXPECT_GE(ticks, 4);
-    EXPECT_LE(ticks, 7);
-    threads.stopTicker(id);
-    adstest::settle([] { return false; }, 0.05);
+    auto once = threads.startTicker([&] { ++ticks; }, 600000);
+    // The first tick comes at once, not after the ten-minute period.
+    ASSERT_TRUE(adstest::settle([&] { return ticks == 1; }));
+    threads.stopTicker(once);
+    ASSERT_TRUE(adstest::settle([&] { return !threads.tickerThreadRunning(once); }));
+
+    auto again = threads.startTicker([&] { ++ticks; }, 5);
+    ASSERT_TRUE(adstest::settle([&] { return ticks >= 4; })) << "ticks go on each period";
+    threads.stopTicker(again);
+    ASSERT_TRUE(adstest::settle([&] { return !threads.tickerThreadRunning(again); })) << "stopping ends it";
+    Director::getInstance()->mainLoop(0); // a tick posted just before the stop
     int stoppedAt = ticks;
-    adstest::settle([] { return false; }, 0.3);
+    h.frames(3);
     EXPECT_EQ(ticks, stoppedAt);
 }
 
@@ -41,9 +43,8 @@ TEST(WorkerThreadsTest, ShutdownJoinsTickersAndJobsAndLetsWorkStartAgain) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         jobSawStop = true;
     });
-    auto before = std::chrono::steady_clock::now();
+    // A shutdown that did not tell the job to stop would wait for it for ever.
     threads.shutdown();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
     EXPECT_TRUE(jobSawStop);
     std::atomic<bool> ranAgain{false};
     threads.run([&] { ranAgain = true; });

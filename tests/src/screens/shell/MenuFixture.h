@@ -90,9 +90,8 @@ class MenuTest : public ::testing::Test {
         return n;
     }
 
-    // The menu set off for that screen: the road logs while the screen is not built, else the scene changes.
+    // The menu set off for that screen: the scene changes to it.
     bool tookRoad(const std::string& screen) const {
-        if (h.logged("screen not built yet: " + screen)) return true;
         return engine::SceneRegistry::has(screen) &&
                (engine::Director::getInstance()->isInTransition() || h.screenClass() == screen);
     }

@@ -140,6 +140,7 @@ TEST_F(SceneMenuExitDialogTest, TheAnnouncementButtonWhileLockedOnlyRecordsThatI
     h.tap(ANNOUNCE);
     EXPECT_TRUE(menu()->isAnnouncementShown());
     h.tap(STORE);
+    h.frames(1);
     EXPECT_FALSE(tookRoad("SceneTokoLumo")) << "the store does nothing while it is shown";
     h.tap(ANNOUNCE);
     EXPECT_FALSE(menu()->isAnnouncementShown());

@@ -174,6 +174,7 @@ TEST_F(SceneMenuPanelsTest, TheMenuOfButtonsIsDeadWhileAPickerIsOpen) {
     h.tap(MUSIC);
     h.tap(ANNOUNCE);
     menu()->storeButtonCallback(nullptr); // its place lies under the picker's close button
+    h.frames(1);
     EXPECT_EQ(UserDefault::getInstance()->getBoolForKey("MUSIC", true), music);
     EXPECT_FALSE(tookRoad("SceneTokoLumo"));
     EXPECT_FALSE(menu()->isAnnouncementShown());
@@ -181,7 +182,8 @@ TEST_F(SceneMenuPanelsTest, TheMenuOfButtonsIsDeadWhileAPickerIsOpen) {
 
 TEST_F(SceneMenuPanelsTest, ParentsAndStoreRoadsLockInput) {
     h.tap(STORE);
-    EXPECT_EQ(menu()->inputLocked, SceneRegistry::has("SceneTokoLumo")) << "locked only when it leaves";
+    EXPECT_TRUE(menu()->inputLocked);
+    h.frames(1); // the scene change takes effect in the next frame
     EXPECT_TRUE(tookRoad("SceneTokoLumo"));
 
     SetUp();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whether an address may leave the app for the user's browser. Addresses come from the network (ads,
+// cross-promotion, web pages) and from build settings; only http and https ones with a host go out, so that
+// none of them can open a local file or a program's launcher, or pass the opener an option.
+struct WebAddressCheck {
+    bool accepted;
+    const char* reason; // why not, for the log; empty when accepted
+};
+
+WebAddressCheck checkWebAddress(std::string_view url);
+
+// The address for a log line: control characters written as \xNN, so that one address stays one line.
+std::string printableAddress(std::string_view url);
+
+} // namespace engine
