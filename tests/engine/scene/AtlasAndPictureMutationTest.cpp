@@ -86,7 +86,9 @@ TEST_F(AtlasAndPictureMutationTest, AtlasReaderLoadsAPackWholeOrNotAtAllWithALin
             const int linesBefore = lines;
             frames->addSpriteFramesWithFile(plist, "tpack/TestPack.png");
             const bool loaded = frames->isSpriteFramesWithFileLoaded(plist);
-            if (!loaded) EXPECT_GT(lines, linesBefore) << "a refused pack says why";
+            if (!loaded) {
+                EXPECT_GT(lines, linesBefore) << "a refused pack says why";
+            }
             frames->removeSpriteFramesFromFile(plist);
             EXPECT_EQ(frames->frameCount(), before) << "removing the pack takes every frame it gave";
         },
