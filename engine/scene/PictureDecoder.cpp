@@ -1,6 +1,7 @@
 #include "scene/PictureDecoder.h"
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_thread.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -96,7 +97,11 @@ void PictureDecoder::startThreads() {
     IMG_Init(IMG_INIT_PNG);
     _stopping = false;
     for (unsigned i = 0; i < threadCount(); ++i)
-        _threads.emplace_back([this] { work(); });
+        _threads.emplace_back([this] {
+            work();
+            // SDL keeps a failed decode's error text per thread; only SDL's own threads free it at their end.
+            SDL_TLSCleanup();
+        });
 }
 
 void PictureDecoder::work() {

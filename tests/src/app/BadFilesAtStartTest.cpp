@@ -161,9 +161,10 @@ TEST_F(BadFilesAtStartTest, PacksWhosePicturesDoNotDecodeGiveEmptySpritesWithALi
             [&](Scene* scene) { renderer.drawFrame(scene, *Director::getInstance()->getOpenGLView()); });
         const bool reached = reachesMenu();
         Director::getInstance()->setDrawHook(nullptr);
-        ASSERT_TRUE(reached);
+        EXPECT_TRUE(reached);
         EXPECT_GE(linesWith("tpack/Pupiland-"), 1) << "a line names the pack";
         expectAssetLinesOnlyFor("tpack/Pupiland-", true);
+        h.reset(); // the engine lets go of its pictures before the renderer goes
     }
 }
 
