@@ -25,7 +25,7 @@ const char* const DIRECTION_FRAMES[4][2] = {
 };
 
 RefPtr<Action> walkCycle(const char* const (&names)[2]) {
-    return RepeatForever::create(static_cast<ActionInterval*>(frames({names[0], names[1]}, 0.5f).get()));
+    return forever(frames({names[0], names[1]}, 0.5f));
 }
 } // namespace
 
@@ -79,8 +79,7 @@ void SceneGameLabirin::resetLabirin() {
     addChild(target, 0, TAG_TARGET);
     addChild(walker, 2, TAG_CHARACTER);
 
-    target->runAction(RepeatForever::create(
-        static_cast<ActionInterval*>(seq(fadeOut(0.5f), fadeIn(0.25f), delay(0.5f)).get())));
+    target->runAction(forever(seq(fadeOut(0.5f), fadeIn(0.25f), delay(0.5f))));
     walker->runAction(seq(delay(0.1f), call([this] { animasiGambar(DOWN); }), jumpBy(0.6f, 0, 0, 20, 1),
                           call(this, &SceneGameLabirin::bTouchFinish)));
     fadeInPieces();

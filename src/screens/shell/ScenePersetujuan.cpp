@@ -31,10 +31,9 @@ std::string numbered(const char* pattern, int n) {
     return name;
 }
 
-// A hidden button is kept at scale 0: its empty box must hold no point, not even its own centre.
+// A hidden button is kept at scale 0: its empty box holds no point, not even its own centre.
 bool hits(Node* node, const Vec2& at) {
-    Rect box = node->getBoundingBox();
-    return box.size.width > 0 && box.size.height > 0 && box.containsPoint(at);
+    return node->getBoundingBox().containsPoint(at);
 }
 
 RefPtr<Action> growIn(float delay) {
@@ -224,8 +223,7 @@ void ScenePersetujuan::afterClosing() {
 }
 
 void ScenePersetujuan::onKeyPressed(KeyCode code, Event*) {
-    if (!ScreenFrame::isBackKey(code) || busy || !CustomVar::isReplacable) return;
     // Unlike a tap on close, the key leaves the screen unlocked for the pulse.
-    CustomVar::isReplacable = false;
+    if (!ScreenFrame::isBackKey(code) || busy || !ScreenFrame::takeLeaveLatch()) return;
     pulse(buttonClose, 1.1f, 0.9f, 1.1f, 1, [this] { ButtonCloseCallback(); });
 }

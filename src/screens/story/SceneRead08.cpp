@@ -74,10 +74,7 @@ void SceneRead08::setUpObjects() {
 
 void SceneRead08::buildPictures() {
     auto make = [this](const char* name, float x, float y) {
-        RefPtr<Sprite> sprite = picture(name);
-        sprite->setPosition(x, y);
-        addChild(sprite, 0);
-        return sprite.get();
+        return ScreenFrame::addSprite(this, name, {x, y});
     };
     background = make("SceneRead08/Background.jpg", 512, 384);
     siput = make("SceneRead08/Siput.png", 935, 390);

@@ -1,5 +1,7 @@
 #include "screens/story/SceneTamat.h"
 
+#include "screens/story/StoryPage.h"
+
 #include "actions/Actions.h"
 #include "ads/LumoAds.h"
 #include "common/CustomVar.h"
@@ -25,13 +27,6 @@ constexpr float FADE_SECONDS = 0.25f;
 const char* const MORAL_TEXT =
     "Ada saatnya untuk bekerja\ndan ada saatnya untuk bermain.\n\nSiapa yang bekerja "
     "dengan keras,\nmaka ia akan memetik hasilnya.";
-
-// A sprite made from the picture's sprite frame itself, so that a frame animation can run on it.
-RefPtr<Sprite> frameSprite(const char* name) {
-    RefPtr<Sprite> source = LumoRes::createSprite(name);
-    if (!source->getSpriteFrame()) return source; // already logged; the empty sprite keeps the page safe
-    return Sprite::createWithSpriteFrame(source->getSpriteFrame());
-}
 
 bool holds(const Node* node, const Vec2& at) {
     return node && node->getBoundingBox().containsPoint(at);
@@ -80,7 +75,7 @@ void SceneTamat::buildTexts() {
 }
 
 void SceneTamat::buildCharacters() {
-    RefPtr<Sprite> pupi = frameSprite("TamatPupi_01.png");
+    RefPtr<Sprite> pupi = StoryPage::frameSprite("TamatPupi_01.png");
     pupi->setPosition(130, 200);
     // Each 1.2 s the mascot jumps and bounces back, its second picture showing for the last 0.2 s.
     const char* p1 = "TamatPupi_01.png";
@@ -89,7 +84,7 @@ void SceneTamat::buildCharacters() {
                          seq(moveBy(0.4f, 0, 30), bounceOut(moveBy(0.4f, 0, -30)), delay(0.2f)))));
     mascot = pupi.get();
 
-    RefPtr<Sprite> nenek = frameSprite("TamatNenek_01.png");
+    RefPtr<Sprite> nenek = StoryPage::frameSprite("TamatNenek_01.png");
     nenek->setPosition(866, 143);
     nenek->setAnchorPoint(Vec2(0.5f, 0.2f));
     nenek->setRotation(7);

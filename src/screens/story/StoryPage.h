@@ -43,6 +43,11 @@ class StoryPage : public engine::Layer {
     static constexpr float HIDDEN_SHIFT = 129;
     static constexpr float VOICE_X = 870, TEXT_X = 970, TOGGLE_SHOWN_Y = 590, TOGGLE_HIDDEN_Y = 710;
 
+    // A sprite of the pack's picture, or one made from its sprite frame itself for frame animations
+    // (the ending page makes its characters so too).
+    static engine::RefPtr<engine::Sprite> picture(const char* name);
+    static engine::RefPtr<engine::Sprite> frameSprite(const char* name);
+
     bool init() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
@@ -97,10 +102,6 @@ class StoryPage : public engine::Layer {
     virtual void buildPictures() = 0;
     // Steps a page adds to the opening, before the narration.
     virtual void addedOpeningSteps() {}
-
-    // A sprite of the pack's picture, or one made from its sprite frame itself for frame animations.
-    static engine::RefPtr<engine::Sprite> picture(const char* name);
-    static engine::RefPtr<engine::Sprite> frameSprite(const char* name);
 
   private:
     void buildTextPanel();
