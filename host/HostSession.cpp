@@ -247,9 +247,8 @@ void HostSession::loop() {
         director->mainLoop(FRAME);
         // Headless frames race ahead, except while a transfer or a blocking Java fetch runs: then they too
         // follow the clock, so that its end lands at the app time it would on a phone.
-        bool backgroundWork = engine::TransferThread::instance().pending() > 0 ||
-                              engine::WorkerThreads::instance().runningJobs() > 0;
-        if (!_window && !backgroundWork) {
+        if (!_window && engine::TransferThread::instance().pending() == 0 &&
+            engine::WorkerThreads::instance().runningJobs() == 0) {
             paced = 0;
             continue;
         }

@@ -145,7 +145,6 @@ WebView::~WebView() {
 }
 
 void WebView::loadURL(const std::string& url) {
-    _url = url;
     if (!_native) return failLater(url);
     webkit_web_view_load_uri(_native->view, url.c_str());
 }
@@ -260,14 +259,8 @@ void WebView::onExit() {
     Node::onExit();
 }
 
-bool WebView::isShownInTree() const {
-    for (const Node* node = this; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
 bool WebView::claimsTouch(Vec2 worldPoint) const {
-    if (!_native || !isShownInTree()) return false;
+    if (!_native || !isVisibleInTree()) return false;
     return Rect(Vec2::ZERO, getContentSize()).containsPoint(convertToNodeSpace(worldPoint));
 }
 

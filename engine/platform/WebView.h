@@ -52,7 +52,6 @@ class WebView : public Node {
     };
     Frame frame();
     // Whether the browser engine runs behind this view.
-    bool hasPage() const { return _native != nullptr; }
 
   private:
     // The browser engine's side; its signals call the members below.
@@ -62,7 +61,6 @@ class WebView : public Node {
     void reportFailed(const std::string& url);
     void resizePage();
     void failLater(const std::string& url);
-    bool isShownInTree() const;
     bool claimsTouch(Vec2 worldPoint) const;
     void sendTouch(int kind, Vec2 worldPoint);
 
@@ -70,7 +68,6 @@ class WebView : public Node {
     ShouldStartLoading _shouldStartLoading;
     LoadEvent _didFinishLoading, _didFailLoading;
     RefPtr<EventListenerTouchOneByOne> _touches;
-    std::string _url;
     bool _fitToNode = false;
     bool _damaged = false;
     std::vector<uint32_t> _pixels;

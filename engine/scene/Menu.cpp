@@ -59,12 +59,6 @@ void Menu::stopTracking() {
     _selectedItem.reset();
 }
 
-bool Menu::isShownInTree() const {
-    for (const Node* node = this; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
 MenuItem* Menu::itemForTouch(const Touch* touch) const {
     Vec2 local = convertToNodeSpace(touch->getLocation());
     const auto& children = getChildren();
@@ -76,7 +70,7 @@ MenuItem* Menu::itemForTouch(const Touch* touch) const {
 }
 
 bool Menu::onTouchBegan(Touch* touch, Event*) {
-    if (_tracking || !_enabled || !isShownInTree()) return false;
+    if (_tracking || !_enabled || !isVisibleInTree()) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
     _tracking = true;

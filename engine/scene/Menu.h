@@ -41,7 +41,6 @@ class Menu : public Layer {
   private:
     // Topmost visible, enabled item under the touch, or null.
     MenuItem* itemForTouch(const Touch* touch) const;
-    bool isShownInTree() const;
     // Selects the item under the touch, unselecting the one before.
     void followTouch(const Touch* touch);
     void stopTracking();

@@ -6,8 +6,11 @@ namespace engine {
 
 // --- MenuItem
 
+// A button's fade and tint reach the images it shows (and whatever a screen added to them).
 MenuItem::MenuItem() {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
 }
 
 void MenuItem::activate() {
@@ -29,12 +32,6 @@ void MenuItem::setEnabled(bool enabled) {
 }
 
 // --- MenuItemSprite
-
-// A button's fade and tint reach the images it shows (and whatever a screen added to them).
-MenuItemSprite::MenuItemSprite() {
-    setCascadeColorEnabled(true);
-    setCascadeOpacityEnabled(true);
-}
 
 RefPtr<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
                                               Callback callback) {
@@ -119,11 +116,6 @@ void MenuItemSprite::setEnabled(bool enabled) {
 }
 
 // --- MenuItemToggle
-
-MenuItemToggle::MenuItemToggle() {
-    setCascadeColorEnabled(true);
-    setCascadeOpacityEnabled(true);
-}
 
 RefPtr<MenuItemToggle> MenuItemToggle::createWithCallback(Callback callback,
                                                           const std::vector<MenuItem*>& items) {

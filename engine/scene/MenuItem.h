@@ -35,7 +35,6 @@ class MenuItem : public Node {
 // A button of up to three images: normal, selected (pressed) and disabled.
 class MenuItemSprite : public MenuItem {
   public:
-    MenuItemSprite();
     static RefPtr<MenuItemSprite> create(Node* normal, Node* selected, Node* disabled = nullptr,
                                          Callback callback = nullptr);
     static RefPtr<MenuItemSprite> create(Node* normal, Node* selected, Callback callback);
@@ -69,7 +68,6 @@ class MenuItemSprite : public MenuItem {
 // Cycles through sub-items on each activation; only the current one is on show.
 class MenuItemToggle : public MenuItem {
   public:
-    MenuItemToggle();
     static RefPtr<MenuItemToggle> createWithCallback(Callback callback, const std::vector<MenuItem*>& items);
     const char* typeName() const override { return "MenuItemToggle"; }
 

@@ -65,6 +65,12 @@ class Node : public Ref {
     // --- look
     virtual void setVisible(bool visible);
     bool isVisible() const { return _visible; }
+    // Visible itself and through every parent up to the root.
+    bool isVisibleInTree() const {
+        for (const Node* node = this; node; node = node->getParent())
+            if (!node->isVisible()) return false;
+        return true;
+    }
 
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return _realOpacity; }

@@ -118,23 +118,27 @@ Vec2 ParticleSystem::referencePoint() const {
     return Vec2::ZERO;
 }
 
-Vec2 ParticleSystem::referenceToNode(const Vec2& point) const {
+AffineTransform ParticleSystem::referenceToNode() const {
     // Scaled to 0 the system shows nothing; its particles keep finite places all the same.
+    AffineTransform toReference = AffineTransform::IDENTITY;
     switch (_positionType) {
     case PositionType::FREE:
-        return getNodeToWorldTransform().isInvertible() ? convertToNodeSpace(point) : point;
+        toReference = getNodeToWorldTransform();
+        break;
     case PositionType::RELATIVE:
-        return getNodeToParentTransform().isInvertible() ? getNodeToParentTransform().inverse().apply(point)
-                                                         : point;
+        toReference = getNodeToParentTransform();
+        break;
     case PositionType::GROUPED:
         break;
     }
-    return point;
+    return toReference.isInvertible() ? toReference.inverse() : AffineTransform::IDENTITY;
 }
 
 const std::vector<ParticleSystem::Particle>& ParticleSystem::getParticles() const {
+    // One transform for all particles: the parent chain is walked once a call, not once a particle.
+    const AffineTransform toNode = referenceToNode();
     for (auto& p : _particles)
-        p.pos = referenceToNode(p.birth) + p.offset;
+        p.pos = toNode.apply(p.birth) + p.offset;
     return _particles;
 }
 

@@ -112,7 +112,8 @@ class ParticleSystem : public Node {
     void advance(Particle& particle, float dt) const;
     // The emitter's origin in the space that the position type keeps particles in.
     Vec2 referencePoint() const;
-    Vec2 referenceToNode(const Vec2& point) const;
+    // From where particles are born (the world, the parent, the system itself) to the system.
+    AffineTransform referenceToNode() const;
 
     int _totalParticles = 0;
     float _duration = DURATION_INFINITY;
