@@ -1,5 +1,7 @@
 #include "platform/AudioEngine.h"
 
+#include "base/KeepLatest.h"
+
 #include "base/Clock.h"
 #include "base/EngineEvents.h"
 #include "base/Log.h"
@@ -62,9 +64,7 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioEngine::record(const char* op, const std::string& file, unsigned id, bool loop) {
-    // A run of hours must not hold every sound it played: the record keeps the latest ones.
-    if (_events.size() >= 2 * RECORDED_EVENTS)
-        _events.erase(_events.begin(), _events.begin() + static_cast<std::ptrdiff_t>(RECORDED_EVENTS));
+    keepLatest(_events, RECORDED_EVENTS);
     _events.push_back(Event{AppClock::now(), op, file, id, loop});
     events::emit("audio", {{"op", op}, {"file", file}, {"id", id}, {"loop", loop}});
 }

@@ -1,6 +1,7 @@
 #include "platform/JniHelper.h"
 
 #include "base/Clock.h"
+#include "base/KeepLatest.h"
 #include "base/Log.h"
 
 #include <mutex>
@@ -36,10 +37,7 @@ void record(JniCallRecord entry) {
     // Told under the lock, so that once setObserver() has replaced an observer no thread still calls it
     // (a worker thread's call may end while the host takes its event log down).
     std::lock_guard lock(recordMutex);
-    // A long run keeps the latest lookups only, not every one since the start.
-    if (callRecords.size() >= 2 * JniHelper::KEPT_RECORDS)
-        callRecords.erase(callRecords.begin(),
-                          callRecords.begin() + static_cast<std::ptrdiff_t>(JniHelper::KEPT_RECORDS));
+    keepLatest(callRecords, JniHelper::KEPT_RECORDS);
     callRecords.push_back(entry);
     if (observer) observer(callRecords.back());
 }
