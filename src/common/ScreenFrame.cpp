@@ -7,6 +7,7 @@
 #include "common/LumoRes.h"
 #include "director/Director.h"
 #include "director/EventListener.h"
+#include "director/TransitionScene.h"
 #include "scene/Sprite.h"
 
 using namespace engine;
@@ -32,6 +33,10 @@ bool setUpHead(Layer* layer, const Head& head) {
     keys->onKeyReleased = [layer](KeyCode code, Event* e) { layer->onKeyReleased(code, e); };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, layer);
     return true;
+}
+
+void replaceWithFade(RefPtr<Scene> next, float seconds) {
+    if (next) Director::getInstance()->replaceScene(TransitionFade::create(seconds, next));
 }
 
 bool takeLeaveLatch() {

@@ -48,6 +48,10 @@ bool setUpHead(engine::Layer* layer, const Head& head);
 // The first leaving action takes the latch; later ones find it cleared and do nothing.
 bool takeLeaveLatch();
 
+// Replaces the running scene by that one with a fade; a null scene (its set-up failed and said so)
+// changes nothing.
+void replaceWithFade(engine::RefPtr<engine::Scene> next, float seconds);
+
 // "sfx/touch", then the bounce, then the action: 0.5 s in all.
 void pressFeedback(engine::Node* button, std::function<void()> action);
 // The larger bounce of the menu's game buttons.

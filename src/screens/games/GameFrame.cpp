@@ -186,11 +186,9 @@ void GameFrame::afterClosing() {
     unscheduleAllCallbacks();
     auto* director = Director::getInstance();
     if (closeTarget == CLOSE_HOME) {
-        RefPtr<Scene> menu = SceneMenu::scene();
-        if (!menu) return;
         if (game.fadeToMenu)
-            director->replaceScene(TransitionFade::create(1, menu));
-        else
+            ScreenFrame::replaceWithFade(SceneMenu::scene(), 1);
+        else if (RefPtr<Scene> menu = SceneMenu::scene())
             director->replaceScene(menu);
         return;
     }

@@ -1,6 +1,10 @@
 #include "screens/games/GameValues.h"
 
 #include "base/Log.h"
+#include "screens/games/SceneGameHitungBenda.h"
+#include "screens/games/SceneGameLabirin.h"
+#include "screens/games/SceneGamePecahan.h"
+#include "screens/games/SceneGameTepatCepat.h"
 
 #include <cstdio>
 
@@ -11,7 +15,7 @@ constexpr const char* ARIAL = "fonts/Arial.ttf";
 
 const Game GAMES[GAME_COUNT] = {
     {HITUNG_BENDA,
-     "SceneGameHitungBenda",
+     &SceneGameHitungBenda::scene,
      "SceneGameBerhitung",
      "sfx/title_menghitung_benda",
      60,
@@ -33,7 +37,7 @@ const Game GAMES[GAME_COUNT] = {
      ScoreFormat::FOUR_DIGITS,
      {1, 50, 120, 200, 400}},
     {TEPAT_CEPAT,
-     "SceneGameTepatCepat",
+     &SceneGameTepatCepat::scene,
      "SceneGameTepatCepat",
      "sfx/title_menebak_alat_musik",
      120,
@@ -55,7 +59,7 @@ const Game GAMES[GAME_COUNT] = {
      ScoreFormat::FOUR_DIGITS,
      {1, 50, 120, 200, 400}},
     {PECAHAN,
-     "SceneGamePecahan",
+     &SceneGamePecahan::scene,
      "SceneGamePecahan",
      "sfx/title_bermain_mengurai_jagung",
      60,
@@ -77,7 +81,7 @@ const Game GAMES[GAME_COUNT] = {
      ScoreFormat::FOUR_DIGITS,
      {1, 100, 400, 600, 800}},
     {LABIRIN,
-     "SceneGameLabirin",
+     &SceneGameLabirin::scene,
      "SceneGameLabirin",
      "sfx/title_bermain_labirin",
      120,

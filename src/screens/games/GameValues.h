@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Ref.h"
+#include "scene/Scene.h"
 
 #include <string>
 
@@ -19,8 +21,8 @@ enum class ResultsTransition { FADE_DOWN, FADE_UP, FADE_BOTTOM_LEFT };
 
 struct Game {
     int number;
-    const char* screen;        // the class the menu and the replay open
-    const char* analyticsName; // what the screen reports on creation
+    engine::RefPtr<engine::Scene> (*scene)(); // the screen the menu and the replay open
+    const char* analyticsName;                // what the screen reports on creation
     const char* titleVoice;
     int clockLength; // seconds
     bool busyAtOpening;

@@ -15,6 +15,7 @@
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "screens/games/GameValues.h"
+#include "screens/shell/SceneMenu.h"
 
 #include <cstdio>
 #include <string>
@@ -169,17 +170,10 @@ void SceneResult::playClosing() {
 void SceneResult::afterClosing() {
     for (const char* effect : EFFECTS)
         LumoAudio::unloadEffect(effect);
-    const char* screen = "SceneMenu";
+    RefPtr<Scene> (*next)() = &SceneMenu::scene;
     if (leaveTarget >= 1 && leaveTarget <= GameValues::GAME_COUNT)
-        screen = GameValues::of(leaveTarget).screen;
+        next = GameValues::of(leaveTarget).scene;
     else if (leaveTarget != 0)
         log::printf(LogPriority::Warn, "SceneResult", "no game %d to replay; going to the menu", leaveTarget);
-    RefPtr<Scene> next = SceneRegistry::create(screen);
-    if (!next) {
-        // A game not built in must not leave the child on a screen whose latch is taken.
-        log::printf(LogPriority::Error, "SceneResult", "no screen %s; going to the menu", screen);
-        next = SceneRegistry::create("SceneMenu");
-        if (!next) return;
-    }
-    Director::getInstance()->replaceScene(TransitionFade::create(1, next));
+    ScreenFrame::replaceWithFade(next(), 1);
 }

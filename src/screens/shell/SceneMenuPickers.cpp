@@ -11,10 +11,8 @@
 #include "director/Director.h"
 #include "director/TransitionScene.h"
 #include "scene/Sprite.h"
-#include "screens/games/SceneGameHitungBenda.h"
-#include "screens/games/SceneGameLabirin.h"
-#include "screens/games/SceneGamePecahan.h"
-#include "screens/games/SceneGameTepatCepat.h"
+#include "screens/games/GameValues.h"
+#include "screens/shell/ScenePersetujuan.h"
 #include "screens/story/SceneRead01.h"
 #include "screens/story/SceneRead02.h"
 #include "screens/story/SceneRead03.h"
@@ -23,7 +21,6 @@
 #include "screens/story/SceneRead06.h"
 #include "screens/story/SceneRead07.h"
 #include "screens/story/SceneRead08.h"
-#include "screens/shell/ScenePersetujuan.h"
 
 #include <cstdio>
 #include <string>
@@ -225,17 +222,13 @@ void SceneMenu::afterClosing() {
 void SceneMenu::playGames() {
     stopAllActions();
     LumoAudio::stopAllEffects();
-    using Factory = RefPtr<Scene> (*)();
-    static const Factory GAMES[4] = {&SceneGameHitungBenda::scene, &SceneGameTepatCepat::scene,
-                                     &SceneGamePecahan::scene, &SceneGameLabirin::scene};
-    if (chosenGame < 0 || chosenGame > 3) {
+    if (chosenGame < 0 || chosenGame >= GameValues::GAME_COUNT) {
         log::write(LogPriority::Warn, "SceneMenu", "no game " + std::to_string(chosenGame));
         return;
     }
     GlobalVar::resultsType = chosenGame == 3 ? 1 : 0;
     GlobalVar::resultsGame = chosenGame + 1;
-    if (RefPtr<Scene> game = GAMES[chosenGame]())
-        Director::getInstance()->replaceScene(TransitionFade::create(1, game));
+    ScreenFrame::replaceWithFade(GameValues::of(chosenGame + 1).scene(), 1);
 }
 
 void SceneMenu::playStory() {
@@ -247,12 +240,10 @@ void SceneMenu::playStory() {
         log::write(LogPriority::Warn, "SceneMenu", "no page " + std::to_string(chosenPage));
         return;
     }
-    if (RefPtr<Scene> page = PAGES[chosenPage]())
-        Director::getInstance()->replaceScene(TransitionFade::create(1, page));
+    ScreenFrame::replaceWithFade(PAGES[chosenPage](), 1);
 }
 
 void SceneMenu::showForParents() {
     if (activePanel != MAIN_SCREEN) return;
-    if (RefPtr<Scene> gate = ScenePersetujuan::scene())
-        Director::getInstance()->replaceScene(TransitionFade::create(0.5f, gate));
+    ScreenFrame::replaceWithFade(ScenePersetujuan::scene(), 0.5f);
 }

@@ -217,9 +217,8 @@ void ScenePersetujuan::playClosing() {
 void ScenePersetujuan::afterClosing() {
     stopAllActions();
     LumoAudio::stopAllEffects(); // the music goes on into the next screen
-    RefPtr<Scene> next = target == Target::Parents ? SceneSetting::scene() : SceneMenu::scene();
-    if (!next) return; // its set-up failed and said so
-    Director::getInstance()->replaceScene(TransitionFade::create(0.5f, next));
+    ScreenFrame::replaceWithFade(target == Target::Parents ? SceneSetting::scene() : SceneMenu::scene(),
+                                 0.5f);
 }
 
 void ScenePersetujuan::onKeyPressed(KeyCode code, Event*) {

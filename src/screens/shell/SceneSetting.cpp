@@ -212,6 +212,5 @@ void SceneSetting::playClosing() {
 void SceneSetting::afterClosing() {
     stopAllActions();
     LumoAudio::stopAllEffects(); // the theme the gate or the menu started goes on
-    if (RefPtr<Scene> menuScene = SceneMenu::scene())
-        Director::getInstance()->replaceScene(TransitionFade::create(0.5f, menuScene));
+    ScreenFrame::replaceWithFade(SceneMenu::scene(), 0.5f);
 }
