@@ -58,53 +58,51 @@ void SceneRead03::setUpObjects() {
 void SceneRead03::buildPictures() {
     // Placed in declaration order, added in drawing order.
     StoryDrawingOrder drawn;
-    auto make = [&drawn](RefPtr<Sprite> sprite, float x, float y, int drawOrder) {
-        return drawn.place(sprite, x, y, drawOrder);
-    };
-    background = make(picture("SceneRead03/Background.jpg"), 512, 384, 1);
-    akarPohon = make(picture("SceneRead03/Background03AkarPohon.png"), 243, 432, 2);
-    rumput = make(picture("SceneRead03/Background02Rumput.png"), 512, 294, 3);
-    gerechKaleng = make(picture("SceneRead03/GerechKaleng.png"), 192, 577, 4);
-    gerech = make(picture("SceneRead03/Gerech.png"), 249, 563, 5);
+    background = drawn.place("SceneRead03/Background.jpg", 512, 384, 1);
+    akarPohon = drawn.place("SceneRead03/Background03AkarPohon.png", 243, 432, 2);
+    rumput = drawn.place("SceneRead03/Background02Rumput.png", 512, 294, 3);
+    gerechKaleng = drawn.place("SceneRead03/GerechKaleng.png", 192, 577, 4);
+    gerech = drawn.place("SceneRead03/Gerech.png", 249, 563, 5);
     setAnchor(gerech, Vec2(0.5f, 0));
-    ilalang = make(picture("SceneRead03/Background04Ilalang.png"), 512, 363, 7);
-    tanah = make(picture("SceneRead03/Background05Tanah.png"), 508, 133, 8);
-    matahariGlow = make(picture("SceneRead03/MatahariGlow.png"), 771, 657, 6);
-    matahariWajah = make(frameSprite("SceneRead03/MatahariWajah_01.png"), 774, 644, 9);
-    semut01Badan = make(picture("SceneRead03/Semut01Badan.png"), 223, 311, 10);
-    semut01BahuKanan = make(picture("SceneRead03/Semut01BahuKanan.png"), 192, 326, 11);
-    semut01BahuKiri = make(picture("SceneRead03/Semut01BahuKiri.png"), 245, 324, 12);
-    semut01Kepala = make(picture("SceneRead03/Semut01Kepala.png"), 203, 414, 13);
-    semut01TanganKanan = make(picture("SceneRead03/Semut01TanganKanan.png"), 194, 309, 14);
-    semut01TanganKiri = make(picture("SceneRead03/Semut01TanganKiri.png"), 247, 306, 15);
-    berasCompiled = make(picture("SceneRead03/BerasCompiled.png"), 206, 229, 16);
+    ilalang = drawn.place("SceneRead03/Background04Ilalang.png", 512, 363, 7);
+    tanah = drawn.place("SceneRead03/Background05Tanah.png", 508, 133, 8);
+    matahariGlow = drawn.place("SceneRead03/MatahariGlow.png", 771, 657, 6);
+    matahariWajah = drawn.place(frameSprite("SceneRead03/MatahariWajah_01.png"), 774, 644, 9);
+    semut01Badan = drawn.place("SceneRead03/Semut01Badan.png", 223, 311, 10);
+    semut01BahuKanan = drawn.place("SceneRead03/Semut01BahuKanan.png", 192, 326, 11);
+    semut01BahuKiri = drawn.place("SceneRead03/Semut01BahuKiri.png", 245, 324, 12);
+    semut01Kepala = drawn.place("SceneRead03/Semut01Kepala.png", 203, 414, 13);
+    semut01TanganKanan = drawn.place("SceneRead03/Semut01TanganKanan.png", 194, 309, 14);
+    semut01TanganKiri = drawn.place("SceneRead03/Semut01TanganKiri.png", 247, 306, 15);
+    berasCompiled = drawn.place("SceneRead03/BerasCompiled.png", 206, 229, 16);
     const char* berasNames[5] = {"SceneRead03/Beras01.png", "SceneRead03/Beras02.png",
                                  "SceneRead03/Beras03.png", "SceneRead03/Beras04.png",
                                  "SceneRead03/Beras05.png"};
     for (int i = 0; i < 5; ++i)
-        beras[i] = make(picture(berasNames[i]), BERAS_PLACE[i].x, BERAS_PLACE[i].y, 17 + i);
-    semut02Badan = make(picture("SceneRead03/Semut02Badan.png"), 482, 228, 22);
-    semut02Kepala = make(picture("SceneRead03/Semut02Kepala.png"), 409, 395, 24);
-    keringat01 = make(picture("SceneRead03/Semut02Keringat01.png"), 457, 324, 25);
-    keringat02[0] = make(picture("SceneRead03/Semut02Keringat02.png"), 394, 369, 26);
-    keringat02[1] = make(picture("SceneRead03/Semut02Keringat02.png"), 402, 329, 27);
-    semut02TanganKiri = make(picture("SceneRead03/Semut02TanganKiri.png"), 476, 276, 23);
+        beras[i] = drawn.place(picture(berasNames[i]), BERAS_PLACE[i].x, BERAS_PLACE[i].y, 17 + i);
+    semut02Badan = drawn.place("SceneRead03/Semut02Badan.png", 482, 228, 22);
+    semut02Kepala = drawn.place("SceneRead03/Semut02Kepala.png", 409, 395, 24);
+    keringat01 = drawn.place("SceneRead03/Semut02Keringat01.png", 457, 324, 25);
+    keringat02[0] = drawn.place("SceneRead03/Semut02Keringat02.png", 394, 369, 26);
+    keringat02[1] = drawn.place("SceneRead03/Semut02Keringat02.png", 402, 329, 27);
+    semut02TanganKiri = drawn.place("SceneRead03/Semut02TanganKiri.png", 476, 276, 23);
     const char* jagungNames[5] = {"SceneRead03/JagungBiji01.png", "SceneRead03/JagungBiji02.png",
                                   "SceneRead03/JagungBiji03.png", "SceneRead03/JagungBiji04.png",
                                   "SceneRead03/JagungBiji05.png"};
     const int jagungDrawn[5] = {29, 28, 30, 31, 32};
     for (int i = 0; i < 5; ++i)
-        jagungBiji[i] = make(picture(jagungNames[i]), JAGUNG_PLACE[i].x, JAGUNG_PLACE[i].y, jagungDrawn[i]);
-    antenaKanan = make(picture("SceneRead03/Semut03AntenaKanan.png"), 664, 360, 33);
-    antenaKiri = make(picture("SceneRead03/Semut03AntenaKiri.png"), 696, 367, 34);
-    semut03BahuKanan = make(picture("SceneRead03/Semut03BahuKanan.png"), 639, 300, 35);
-    semut03Badan = make(picture("SceneRead03/Semut03Badan.png"), 746, 278, 36);
-    semut03Bibir = make(picture("SceneRead03/Semut03Bibir.png"), 662, 278, 37);
-    semut03TanganKanan = make(picture("SceneRead03/Semut03TanganKanan.png"), 597, 313, 38);
-    bijiKopi2 = make(picture("SceneRead03/BijiKopi2.png"), 746, 178, 39);
-    bijiKopi1 = make(picture("SceneRead03/BijiKopi1.png"), 829, 172, 40);
-    foreground = make(picture("SceneRead03/Foreground.png"), 159, 115, 41);
-    kelopakBunga = make(picture("SceneRead03/KelopakBunga.png"), 82, 225, 42);
+        jagungBiji[i] =
+            drawn.place(picture(jagungNames[i]), JAGUNG_PLACE[i].x, JAGUNG_PLACE[i].y, jagungDrawn[i]);
+    antenaKanan = drawn.place("SceneRead03/Semut03AntenaKanan.png", 664, 360, 33);
+    antenaKiri = drawn.place("SceneRead03/Semut03AntenaKiri.png", 696, 367, 34);
+    semut03BahuKanan = drawn.place("SceneRead03/Semut03BahuKanan.png", 639, 300, 35);
+    semut03Badan = drawn.place("SceneRead03/Semut03Badan.png", 746, 278, 36);
+    semut03Bibir = drawn.place("SceneRead03/Semut03Bibir.png", 662, 278, 37);
+    semut03TanganKanan = drawn.place("SceneRead03/Semut03TanganKanan.png", 597, 313, 38);
+    bijiKopi2 = drawn.place("SceneRead03/BijiKopi2.png", 746, 178, 39);
+    bijiKopi1 = drawn.place("SceneRead03/BijiKopi1.png", 829, 172, 40);
+    foreground = drawn.place("SceneRead03/Foreground.png", 159, 115, 41);
+    kelopakBunga = drawn.place("SceneRead03/KelopakBunga.png", 82, 225, 42);
 
     semut01TanganKanan->setAnchorPoint(Vec2(1, 1));
     semut01TanganKiri->setAnchorPoint(Vec2(0, 1));

@@ -80,33 +80,30 @@ void SceneRead04::setUpObjects() {
 void SceneRead04::buildPictures() {
     // Placed in declaration order, added in drawing order.
     StoryDrawingOrder drawn;
-    auto make = [&drawn](RefPtr<Sprite> sprite, float x, float y, int drawOrder) {
-        return drawn.place(sprite, x, y, drawOrder);
-    };
-    background = make(picture("SceneRead04/Background01.jpg"), 512, 384, 1);
-    background02 = make(picture("SceneRead04/Background02.png"), 512, 228, 2);
-    belalangDaun = make(picture("SceneRead04/BelalangDaun.png"), 548, 294, 7);
-    pahaKanan = make(picture("SceneRead04/BelalangPahaKanan.png"), 436, 367, 8);
-    belalangBadan = make(picture("SceneRead04/BelalangBadan.png"), 433, 478, 9);
-    antenaKanan = make(picture("SceneRead04/BelalangAntenaKanan.png"), 485, 627, 10);
-    antenaKiri = make(picture("SceneRead04/BelalangAntenaKiri.png"), 498, 629, 11);
-    jari[0] = make(picture("SceneRead04/BelalangJari1.png"), 401, 548, 12);
-    jari[1] = make(picture("SceneRead04/BelalangJari1.png"), 390, 546, 13);
-    jari[2] = make(picture("SceneRead04/BelalangJari1.png"), 382, 544, 14);
-    telapakKakiKanan = make(picture("SceneRead04/BelalangTelapakKakiKanan.png"), 461, 259, 15);
-    kakiKanan = make(picture("SceneRead04/BelalangKakiKanan.png"), 409, 344, 16);
-    pahaKiri = make(picture("SceneRead04/BelalangPahaKiri.png"), 528, 385, 17);
-    telapakKakiKiri = make(picture("SceneRead04/BelalangTelapakKakiKiri.png"), 514, 310, 18);
-    kakiKiri = make(picture("SceneRead04/BelalangKakiKiri.png"), 576, 378, 19);
-    pipi = make(picture("SceneRead04/BelalangPipi.png"), 489, 534, 20);
-    bungaTangkai = make(picture("SceneRead04/BungaSepatuTangkai.png"), 80, 231, 4);
+    background = drawn.place("SceneRead04/Background01.jpg", 512, 384, 1);
+    background02 = drawn.place("SceneRead04/Background02.png", 512, 228, 2);
+    belalangDaun = drawn.place("SceneRead04/BelalangDaun.png", 548, 294, 7);
+    pahaKanan = drawn.place("SceneRead04/BelalangPahaKanan.png", 436, 367, 8);
+    belalangBadan = drawn.place("SceneRead04/BelalangBadan.png", 433, 478, 9);
+    antenaKanan = drawn.place("SceneRead04/BelalangAntenaKanan.png", 485, 627, 10);
+    antenaKiri = drawn.place("SceneRead04/BelalangAntenaKiri.png", 498, 629, 11);
+    jari[0] = drawn.place("SceneRead04/BelalangJari1.png", 401, 548, 12);
+    jari[1] = drawn.place("SceneRead04/BelalangJari1.png", 390, 546, 13);
+    jari[2] = drawn.place("SceneRead04/BelalangJari1.png", 382, 544, 14);
+    telapakKakiKanan = drawn.place("SceneRead04/BelalangTelapakKakiKanan.png", 461, 259, 15);
+    kakiKanan = drawn.place("SceneRead04/BelalangKakiKanan.png", 409, 344, 16);
+    pahaKiri = drawn.place("SceneRead04/BelalangPahaKiri.png", 528, 385, 17);
+    telapakKakiKiri = drawn.place("SceneRead04/BelalangTelapakKakiKiri.png", 514, 310, 18);
+    kakiKiri = drawn.place("SceneRead04/BelalangKakiKiri.png", 576, 378, 19);
+    pipi = drawn.place("SceneRead04/BelalangPipi.png", 489, 534, 20);
+    bungaTangkai = drawn.place("SceneRead04/BungaSepatuTangkai.png", 80, 231, 4);
     setAnchor(bungaTangkai, Vec2(0.2f, 0));
-    bungaKelopak = make(picture("SceneRead04/BungaSepatuKelopak.png"), 140, 388, 5);
-    teratai1 = make(frameSprite("SceneRead04/BungaTeratai_01.png"), 100, 640, 21);
-    kapal = make(picture("SceneRead04/KapalTobaruNumpangLiwat.png"), 834, 613, 3);
-    ilalangPohon = make(picture("SceneRead04/DaunIlalangdanPohon.png"), 513, 385, 6);
-    semut = make(frameSprite("SceneRead04/SemutMlorot_01.png"), 907, 438, 22);
-    teratai2 = make(frameSprite("SceneRead04/BungaTeratai_01.png"), 734, 438, 23);
+    bungaKelopak = drawn.place("SceneRead04/BungaSepatuKelopak.png", 140, 388, 5);
+    teratai1 = drawn.place(frameSprite("SceneRead04/BungaTeratai_01.png"), 100, 640, 21);
+    kapal = drawn.place("SceneRead04/KapalTobaruNumpangLiwat.png", 834, 613, 3);
+    ilalangPohon = drawn.place("SceneRead04/DaunIlalangdanPohon.png", 513, 385, 6);
+    semut = drawn.place(frameSprite("SceneRead04/SemutMlorot_01.png"), 907, 438, 22);
+    teratai2 = drawn.place(frameSprite("SceneRead04/BungaTeratai_01.png"), 734, 438, 23);
 
     antenaKanan->setAnchorPoint(Vec2(1, 0));
     antenaKiri->setAnchorPoint(Vec2(0, 0));

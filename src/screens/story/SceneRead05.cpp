@@ -51,31 +51,28 @@ void SceneRead05::setUpObjects() {
 void SceneRead05::buildPictures() {
     // Placed in declaration order, added in drawing order.
     StoryDrawingOrder drawn;
-    auto make = [&drawn](const char* name, float x, float y, int drawOrder) {
-        return drawn.place(picture(name), x, y, drawOrder);
-    };
-    background = make("SceneRead05/Background01.jpg", 512, 384, 1);
-    semut02 = make("SceneRead05/Semut02.png", 410, 281, 2);
-    tanahDepan = make("SceneRead05/Background02Tanah.png", 512, 119, 3);
-    gundukanTanah = make("SceneRead05/GundukanTanah.png", 337, 226, 22);
-    belalangAntenaKanan = make("SceneRead05/BelalangAntenaKanan.png", 822, 485, 4);
-    belalangAntenaKiri = make("SceneRead05/BelalangAntenaKiri.png", 836, 484, 5);
-    belalangBadan = make("SceneRead05/Belalangbadan.png", 873, 291, 6);
-    belalangBahuKiri = make("SceneRead05/BelalangBahuKiri.png", 864, 351, 7);
-    belalangKepala = make("SceneRead05/BelalangKepala.png", 834, 446, 8);
-    belalangKeringat = make("SceneRead05/BelalangKeringatWajah.png", 858, 449, 9);
-    belalangTanganKanan = make("SceneRead05/BelalangTanganKanan.png", 860, 490, 10);
-    belalangTanganKiri = make("SceneRead05/BelalangTanganKiri.png", 882, 338, 11);
-    semut01AntenaKanan = make("SceneRead05/Semut01AntenaKanan.png", 626, 441, 12);
-    semut01AntenaKiri = make("SceneRead05/Semut01AntenaKiri.png", 606, 446, 13);
-    semut01Badan = make("SceneRead05/Semut01Badan.png", 661, 268, 14);
-    pinus = make("SceneRead05/Pinus.png", 679, 389, 16);
-    kacang = make("SceneRead05/KacangKepleset.png", 686, 471, 17);
-    semut01Bahu = make("SceneRead05/Semut01Bahu.png", 614, 341, 18);
-    semut01Kepala = make("SceneRead05/Semut01Kepala.png", 569, 437, 19);
-    kelopakMataAtas = make("SceneRead05/Semut01KelopakMataAtas.png", 602, 427, 20);
-    kelopakMataBawah = make("SceneRead05/Semut01KelopakMataBawah.png", 602, 398, 21);
-    semut01Tangan = make("SceneRead05/Semut01Tangan.png", 632, 316, 15);
+    background = drawn.place("SceneRead05/Background01.jpg", 512, 384, 1);
+    semut02 = drawn.place("SceneRead05/Semut02.png", 410, 281, 2);
+    tanahDepan = drawn.place("SceneRead05/Background02Tanah.png", 512, 119, 3);
+    gundukanTanah = drawn.place("SceneRead05/GundukanTanah.png", 337, 226, 22);
+    belalangAntenaKanan = drawn.place("SceneRead05/BelalangAntenaKanan.png", 822, 485, 4);
+    belalangAntenaKiri = drawn.place("SceneRead05/BelalangAntenaKiri.png", 836, 484, 5);
+    belalangBadan = drawn.place("SceneRead05/Belalangbadan.png", 873, 291, 6);
+    belalangBahuKiri = drawn.place("SceneRead05/BelalangBahuKiri.png", 864, 351, 7);
+    belalangKepala = drawn.place("SceneRead05/BelalangKepala.png", 834, 446, 8);
+    belalangKeringat = drawn.place("SceneRead05/BelalangKeringatWajah.png", 858, 449, 9);
+    belalangTanganKanan = drawn.place("SceneRead05/BelalangTanganKanan.png", 860, 490, 10);
+    belalangTanganKiri = drawn.place("SceneRead05/BelalangTanganKiri.png", 882, 338, 11);
+    semut01AntenaKanan = drawn.place("SceneRead05/Semut01AntenaKanan.png", 626, 441, 12);
+    semut01AntenaKiri = drawn.place("SceneRead05/Semut01AntenaKiri.png", 606, 446, 13);
+    semut01Badan = drawn.place("SceneRead05/Semut01Badan.png", 661, 268, 14);
+    pinus = drawn.place("SceneRead05/Pinus.png", 679, 389, 16);
+    kacang = drawn.place("SceneRead05/KacangKepleset.png", 686, 471, 17);
+    semut01Bahu = drawn.place("SceneRead05/Semut01Bahu.png", 614, 341, 18);
+    semut01Kepala = drawn.place("SceneRead05/Semut01Kepala.png", 569, 437, 19);
+    kelopakMataAtas = drawn.place("SceneRead05/Semut01KelopakMataAtas.png", 602, 427, 20);
+    kelopakMataBawah = drawn.place("SceneRead05/Semut01KelopakMataBawah.png", 602, 398, 21);
+    semut01Tangan = drawn.place("SceneRead05/Semut01Tangan.png", 632, 316, 15);
 
     belalangAntenaKanan->setAnchorPoint(Vec2(1, 0));
     belalangAntenaKiri->setAnchorPoint(Vec2(1, 0));

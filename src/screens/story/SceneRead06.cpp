@@ -52,33 +52,27 @@ void SceneRead06::setUpObjects() {
 void SceneRead06::buildPictures() {
     // Placed in declaration order, added in drawing order.
     StoryDrawingOrder drawn;
-    auto place = [&drawn](RefPtr<Sprite> sprite, float x, float y, int drawOrder) {
-        return drawn.place(sprite, x, y, drawOrder);
-    };
-    auto make = [&place](const char* name, float x, float y, int drawOrder) {
-        return place(picture(name), x, y, drawOrder);
-    };
-    background = make("SceneRead06/Background1.jpg", 512, 384, 1);
-    semutMasukLubang = make("SceneRead06/SemutMasukLubang.png", 127, 296, 2);
-    background2 = make("SceneRead06/Background2.png", 512, 118, 7);
-    lubangTanah = make("SceneRead06/LubangTanah.png", 192, 226, 8);
-    kalengBelakang = make("SceneRead06/KalengBagianBelakang.png", 818, 561, 3);
-    lebah = place(frameSprite("SceneRead06/Lebah_01.png"), 799, 548, 4);
-    kalengDepan = make("SceneRead06/KalengbagianDepan.png", 839, 366, 5);
-    kalengTutup = make("SceneRead06/KalengTutup.png", 952, 590, 6);
-    belalangAntenaKanan = make("SceneRead06/BelalangAntenaKanan.png", 506, 484, 9);
-    belalangAntenaKiri = make("SceneRead06/BelalangAntenaKiri.png", 492, 483, 10);
-    belalangBadan = make("SceneRead06/BelalangBadan.png", 567, 292, 11);
-    belalangBahu = make("SceneRead06/BelalangBahu.png", 573, 390, 12);
-    belalangKepala = make("SceneRead06/BelalangKepala.png", 519, 441, 13);
-    belalangSayapKiri = make("SceneRead06/BelalangSayapKiri.png", 559, 395, 14);
-    belalangSayapKanan = make("SceneRead06/BelalangSayapKanan.png", 559, 395, 15);
-    belalangTanganKanan = make("SceneRead06/BelalangTanganKanan.png", 547, 487, 16);
-    belalangTanganKiri = make("SceneRead06/BelalangTanganKiri.png", 569, 337, 17);
-    bunga[0] = make("SceneRead06/BungaNgentut01.png", 880, 95, 21);
-    bunga[1] = make("SceneRead06/BungaNgentut01.png", 900, 160, 18);
-    bunga[2] = make("SceneRead06/BungaNgentut03.png", 825, 126, 19);
-    bunga[3] = make("SceneRead06/BungaNgentut03.png", 940, 125, 20);
+    background = drawn.place("SceneRead06/Background1.jpg", 512, 384, 1);
+    semutMasukLubang = drawn.place("SceneRead06/SemutMasukLubang.png", 127, 296, 2);
+    background2 = drawn.place("SceneRead06/Background2.png", 512, 118, 7);
+    lubangTanah = drawn.place("SceneRead06/LubangTanah.png", 192, 226, 8);
+    kalengBelakang = drawn.place("SceneRead06/KalengBagianBelakang.png", 818, 561, 3);
+    lebah = drawn.place(frameSprite("SceneRead06/Lebah_01.png"), 799, 548, 4);
+    kalengDepan = drawn.place("SceneRead06/KalengbagianDepan.png", 839, 366, 5);
+    kalengTutup = drawn.place("SceneRead06/KalengTutup.png", 952, 590, 6);
+    belalangAntenaKanan = drawn.place("SceneRead06/BelalangAntenaKanan.png", 506, 484, 9);
+    belalangAntenaKiri = drawn.place("SceneRead06/BelalangAntenaKiri.png", 492, 483, 10);
+    belalangBadan = drawn.place("SceneRead06/BelalangBadan.png", 567, 292, 11);
+    belalangBahu = drawn.place("SceneRead06/BelalangBahu.png", 573, 390, 12);
+    belalangKepala = drawn.place("SceneRead06/BelalangKepala.png", 519, 441, 13);
+    belalangSayapKiri = drawn.place("SceneRead06/BelalangSayapKiri.png", 559, 395, 14);
+    belalangSayapKanan = drawn.place("SceneRead06/BelalangSayapKanan.png", 559, 395, 15);
+    belalangTanganKanan = drawn.place("SceneRead06/BelalangTanganKanan.png", 547, 487, 16);
+    belalangTanganKiri = drawn.place("SceneRead06/BelalangTanganKiri.png", 569, 337, 17);
+    bunga[0] = drawn.place("SceneRead06/BungaNgentut01.png", 880, 95, 21);
+    bunga[1] = drawn.place("SceneRead06/BungaNgentut01.png", 900, 160, 18);
+    bunga[2] = drawn.place("SceneRead06/BungaNgentut03.png", 825, 126, 19);
+    bunga[3] = drawn.place("SceneRead06/BungaNgentut03.png", 940, 125, 20);
     // The flowers keep their places and grow from the middle of their top edges.
     for (Sprite* flower : bunga)
         setAnchor(flower, Vec2(0.5f, 1));

@@ -70,13 +70,7 @@ void SceneRead07::setUpObjects() {
 void SceneRead07::buildPictures() {
     // Placed in declaration order, added in drawing order.
     StoryDrawingOrder drawn;
-    auto put = [&drawn](RefPtr<Sprite> sprite, float x, float y, int drawOrder) {
-        return drawn.place(sprite, x, y, drawOrder);
-    };
-    auto make = [&put](const char* name, float x, float y, int drawOrder) {
-        return put(picture(name), x, y, drawOrder);
-    };
-    background = make("SceneRead07/Background.jpg", 512, 384, 1);
+    background = drawn.place("SceneRead07/Background.jpg", 512, 384, 1);
     const struct {
         const char* name;
         Vec2 at;
@@ -86,56 +80,56 @@ void SceneRead07::buildPictures() {
                       {"SceneRead07/Ceri2.png", {646, 639}}, {"SceneRead07/Ceri2.png", {666, 577}},
                       {"SceneRead07/Ceri1.png", {707, 564}}, {"SceneRead07/Ceri2.png", {690, 536}}};
     for (int i = 0; i < 10; ++i)
-        ceri[i] = make(cherries[i].name, cherries[i].at.x, cherries[i].at.y, 2 + i);
-    keju = make("SceneRead07/Keju.png", 318, 599, 12);
-    jagung = make("SceneRead07/JagungGelondongan.png", 546, 523, 13);
-    roti = make("SceneRead07/Roti.png", 883, 487, 14);
+        ceri[i] = drawn.place(cherries[i].name, cherries[i].at.x, cherries[i].at.y, 2 + i);
+    keju = drawn.place("SceneRead07/Keju.png", 318, 599, 12);
+    jagung = drawn.place("SceneRead07/JagungGelondongan.png", 546, 523, 13);
+    roti = drawn.place("SceneRead07/Roti.png", 883, 487, 14);
     setAnchor(roti, Vec2(0.8f, 0.7f));
-    susuKemasan = make("SceneRead07/SusuKemasan.png", 175, 566, 15);
+    susuKemasan = drawn.place("SceneRead07/SusuKemasan.png", 175, 566, 15);
     {
         // Its anchor is set before it is placed, so the place given is its top right corner's.
         RefPtr<Sprite> milk = picture("SceneRead07/SusuAirTumpah.png");
         milk->setAnchorPoint(Vec2(1, 1));
-        susuAirTumpah = put(milk, 105, 465, 16);
+        susuAirTumpah = drawn.place(milk, 105, 465, 16);
     }
-    susuTutup = make("SceneRead07/SusuTutup.png", 84, 466, 17);
-    semutGitarBadan = make("SceneRead07/SemutGitarBadan.png", 379, 406, 18);
-    semutGitarKepala = make("SceneRead07/SemutGitarKepala.png", 331, 534, 19);
+    susuTutup = drawn.place("SceneRead07/SusuTutup.png", 84, 466, 17);
+    semutGitarBadan = drawn.place("SceneRead07/SemutGitarBadan.png", 379, 406, 18);
+    semutGitarKepala = drawn.place("SceneRead07/SemutGitarKepala.png", 331, 534, 19);
     setAnchor(semutGitarKepala, Vec2(0.5f, 0));
-    semutGitarTanganKanan = make("SceneRead07/SemutGitarTanganKanan.png", 293, 445, 20);
-    semutGitarTangankiri = make("SceneRead07/SemutGitarTangankiri.png", 405, 425, 21);
-    semutLemparKayuTangan = make("SceneRead07/SemutLemparKayuTangan.png", 903, 252, 25);
-    semutLemparKayuBahu = make("SceneRead07/SemutLemparKayuBahu.png", 911, 268, 26);
-    semutLemparKayuBadan = make("SceneRead07/SemutLemparKayuBadan.png", 964, 211, 27);
-    semutLemparKayuKayu = make("SceneRead07/SemutLemparKayuKayu.png", 858, 233, 28);
-    semutLemparKayuKepala = make("SceneRead07/SemutLemparKayuKepala.png", 893, 356, 43);
+    semutGitarTanganKanan = drawn.place("SceneRead07/SemutGitarTanganKanan.png", 293, 445, 20);
+    semutGitarTangankiri = drawn.place("SceneRead07/SemutGitarTangankiri.png", 405, 425, 21);
+    semutLemparKayuTangan = drawn.place("SceneRead07/SemutLemparKayuTangan.png", 903, 252, 25);
+    semutLemparKayuBahu = drawn.place("SceneRead07/SemutLemparKayuBahu.png", 911, 268, 26);
+    semutLemparKayuBadan = drawn.place("SceneRead07/SemutLemparKayuBadan.png", 964, 211, 27);
+    semutLemparKayuKayu = drawn.place("SceneRead07/SemutLemparKayuKayu.png", 858, 233, 28);
+    semutLemparKayuKepala = drawn.place("SceneRead07/SemutLemparKayuKepala.png", 893, 356, 43);
     setAnchor(semutLemparKayuKepala, Vec2(0.7f, 0.2f));
-    semutMakanBadan = make("SceneRead07/SemutMakanBadan.png", 592, 407, 22);
-    semutMakanKepala = make("SceneRead07/SemutMakanKepala.png", 575, 515, 29);
-    semutMakanSikuKanan = make("SceneRead07/SemutMakanSikuKanan.png", 544, 416, 30);
-    semutMakanSikuKiri = make("SceneRead07/SemutMakanSikuKiri.png", 634, 421, 31);
-    semutMakanTanganKanan = make("SceneRead07/SemutMakanTanganKanan.png", 521, 440, 32);
-    semutMakanTanganKiri = make("SceneRead07/SemutMakanTanganKiri.png", 617, 449, 33);
-    semutMinumAntenaKanan = make("SceneRead07/SemutMinumAntenaKanan.png", 753, 559, 34);
-    semutMinumAntenaKiri = make("SceneRead07/SemutMinumAntenaKiri.png", 777, 557, 35);
-    semutMinumBahu = make("SceneRead07/SemutMinumBahu.png", 738, 462, 36);
-    semutMinumBadan = make("SceneRead07/SemutMinumBadan.png", 764, 426, 37);
-    semutMinumEmbun = make("SceneRead07/SemutMinumEmbun.png", 699, 523, 38);
+    semutMakanBadan = drawn.place("SceneRead07/SemutMakanBadan.png", 592, 407, 22);
+    semutMakanKepala = drawn.place("SceneRead07/SemutMakanKepala.png", 575, 515, 29);
+    semutMakanSikuKanan = drawn.place("SceneRead07/SemutMakanSikuKanan.png", 544, 416, 30);
+    semutMakanSikuKiri = drawn.place("SceneRead07/SemutMakanSikuKiri.png", 634, 421, 31);
+    semutMakanTanganKanan = drawn.place("SceneRead07/SemutMakanTanganKanan.png", 521, 440, 32);
+    semutMakanTanganKiri = drawn.place("SceneRead07/SemutMakanTanganKiri.png", 617, 449, 33);
+    semutMinumAntenaKanan = drawn.place("SceneRead07/SemutMinumAntenaKanan.png", 753, 559, 34);
+    semutMinumAntenaKiri = drawn.place("SceneRead07/SemutMinumAntenaKiri.png", 777, 557, 35);
+    semutMinumBahu = drawn.place("SceneRead07/SemutMinumBahu.png", 738, 462, 36);
+    semutMinumBadan = drawn.place("SceneRead07/SemutMinumBadan.png", 764, 426, 37);
+    semutMinumEmbun = drawn.place("SceneRead07/SemutMinumEmbun.png", 699, 523, 38);
     setAnchor(semutMinumEmbun, Vec2(0.8f, 0.3f));
-    semutMinumKepala = make("SceneRead07/SemutMinumKepala.png", 772, 520, 39);
-    semutMinumMulut = make("SceneRead07/SemutMinumMulut.png", 717, 511, 40);
-    semutMinumTangan = make("SceneRead07/SemutMinumTangan.png", 721, 461, 41);
-    semutMinumTelapak = make("SceneRead07/SemutMinumTelapak.png", 711, 493, 42);
-    semutRebananBadan = make("SceneRead07/SemutRebananBadan.png", 215, 241, 44);
-    semutRebananBahu = make("SceneRead07/SemutRebananBahu.png", 244, 268, 45);
-    semutRebananKepala = make("SceneRead07/SemutRebananKepala.png", 203, 361, 47);
+    semutMinumKepala = drawn.place("SceneRead07/SemutMinumKepala.png", 772, 520, 39);
+    semutMinumMulut = drawn.place("SceneRead07/SemutMinumMulut.png", 717, 511, 40);
+    semutMinumTangan = drawn.place("SceneRead07/SemutMinumTangan.png", 721, 461, 41);
+    semutMinumTelapak = drawn.place("SceneRead07/SemutMinumTelapak.png", 711, 493, 42);
+    semutRebananBadan = drawn.place("SceneRead07/SemutRebananBadan.png", 215, 241, 44);
+    semutRebananBahu = drawn.place("SceneRead07/SemutRebananBahu.png", 244, 268, 45);
+    semutRebananKepala = drawn.place("SceneRead07/SemutRebananKepala.png", 203, 361, 47);
     setAnchor(semutRebananKepala, Vec2(0.5f, 0));
-    semutRebananRebana = make("SceneRead07/SemutRebananRebana.png", 297, 312, 46);
-    semutRebananSiku = make("SceneRead07/SemutRebananSiku.png", 261, 254, 48);
-    semutRebananTelapakTangan = make("SceneRead07/SemutRebananTelapakTangan.png", 282, 283, 49);
-    sosisKayu = make("SceneRead07/SosisKayu.png", 586, 249, 23);
-    sosis = put(frameSprite("SceneRead07/SosisGuling_01.png"), 565, 317, 24);
-    api = put(frameSprite("SceneRead07/Api_01.png"), 562, 203, 50);
+    semutRebananRebana = drawn.place("SceneRead07/SemutRebananRebana.png", 297, 312, 46);
+    semutRebananSiku = drawn.place("SceneRead07/SemutRebananSiku.png", 261, 254, 48);
+    semutRebananTelapakTangan = drawn.place("SceneRead07/SemutRebananTelapakTangan.png", 282, 283, 49);
+    sosisKayu = drawn.place("SceneRead07/SosisKayu.png", 586, 249, 23);
+    sosis = drawn.place(frameSprite("SceneRead07/SosisGuling_01.png"), 565, 317, 24);
+    api = drawn.place(frameSprite("SceneRead07/Api_01.png"), 562, 203, 50);
 
     semutGitarTanganKanan->setAnchorPoint(Vec2(0, 1));
     semutLemparKayuTangan->setAnchorPoint(Vec2(1, 1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "common/LumoRes.h"
 #include "scene/Node.h"
 #include "scene/Sprite.h"
 
@@ -16,6 +17,10 @@ class StoryDrawingOrder {
         sprite->setPosition(x, y);
         _sprites.emplace_back(drawOrder, sprite);
         return sprite.get();
+    }
+
+    engine::Sprite* place(const char* picture, float x, float y, int drawOrder) {
+        return place(LumoRes::createSprite(picture), x, y, drawOrder);
     }
 
     void addTo(engine::Node* page) {
