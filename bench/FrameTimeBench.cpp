@@ -12,7 +12,7 @@
 #include "director/Director.h"
 #include "platform/UserDefault.h"
 #include "scene/Scene.h"
-#include "scene/Texture2D.h"
+#include "scene/TextureCache.h"
 
 #include <algorithm>
 #include <chrono>
@@ -91,7 +91,8 @@ class Run {
         size_t resident = residentBytes();
         if (resident > peakResident) {
             peakResident = resident;
-            texturesAtPeak = Texture2D::liveDecodedBytes() + _renderer->painter().textures().bytes();
+            texturesAtPeak =
+                TextureCache::getInstance()->decodedBytes() + _renderer->painter().textures().bytes();
         }
     }
 

@@ -1,5 +1,7 @@
 #include "scene/PictureDecoder.h"
 
+#include "scene/PngHeader.h"
+
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_thread.h>
 
@@ -16,18 +18,13 @@ namespace {
 constexpr unsigned MAX_THREADS = 4;
 std::atomic<size_t> decodes{0};
 
-uint32_t readBigEndian32(const uint8_t* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
-
 // libpng, as SDL_image drives it, never returns from a chunk that runs past the end of the file (a damaged
 // download does that), so a PNG is decoded only when its chunks reach IEND within the file.
 bool pngChunksFit(const std::vector<uint8_t>& bytes) {
-    static const uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 8 || std::memcmp(bytes.data(), SIGNATURE, 8) != 0) return true; // SDL_image decides
+    if (!png::hasSignature(bytes.data(), bytes.size())) return true; // SDL_image decides
     size_t at = 8;
     while (at + 12 <= bytes.size()) {
-        const uint32_t length = readBigEndian32(bytes.data() + at);
+        const uint32_t length = png::readBigEndian32(bytes.data() + at);
         if (length > bytes.size() - at - 12) return false;
         const bool end = std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0;
         at += 12 + length;

@@ -1,6 +1,7 @@
 #include "scene/Texture2D.h"
 
 #include "base/Log.h"
+#include "scene/PngHeader.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -10,44 +11,17 @@
 
 namespace engine {
 namespace {
-constexpr std::array<uint8_t, 8> PNG_SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-
-uint32_t readBigEndian32(const uint8_t* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
-
-// Signature, then the IHDR chunk: length, "IHDR", width, height. The generator writes PNG content under
-// other extensions too, so the content decides, not the name.
-bool readPngSize(const std::array<uint8_t, 24>& header, int& width, int& height) {
-    if (!std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), header.begin())) return false;
-    if (std::memcmp(header.data() + 12, "IHDR", 4) != 0) return false;
-    uint32_t w = readBigEndian32(header.data() + 16), h = readBigEndian32(header.data() + 20);
-    if (w == 0 || h == 0 || w > INT32_MAX || h > INT32_MAX) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
-
 // Twice the largest pack picture. A damaged or hostile header (a downloaded unit picture) may claim a
 // picture of gigabytes; decoding it would stall the app or end it for want of memory.
 constexpr uint32_t MAX_PICTURE_SIDE = 8192;
 
-bool pngTooLarge(const std::array<uint8_t, 24>& header) {
-    if (!std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), header.begin())) return false;
-    if (std::memcmp(header.data() + 12, "IHDR", 4) != 0) return false;
-    return readBigEndian32(header.data() + 16) > MAX_PICTURE_SIDE ||
-           readBigEndian32(header.data() + 20) > MAX_PICTURE_SIDE;
-}
-
 int drawingRenderers = 0;
 // Pictures whose background decode is under way, for takeFinishedDecodes.
 std::vector<WeakPtr<Texture2D>> decoding;
-std::vector<const Texture2D*> alive;
 } // namespace
 
 Texture2D::~Texture2D() {
     if (_surface) SDL_FreeSurface(_surface);
-    std::erase(alive, this);
 }
 
 void Texture2D::addDrawingRenderer() {
@@ -69,13 +43,6 @@ size_t Texture2D::decodedBytes() const {
     return _surface ? static_cast<size_t>(_surface->pitch) * static_cast<size_t>(_surface->h) : 0;
 }
 
-size_t Texture2D::liveDecodedBytes() {
-    size_t bytes = 0;
-    for (const Texture2D* texture : alive)
-        bytes += texture->decodedBytes();
-    return bytes;
-}
-
 std::vector<RefPtr<Texture2D>> Texture2D::takeFinishedDecodes() {
     std::vector<RefPtr<Texture2D>> finished;
     std::erase_if(decoding, [&](const WeakPtr<Texture2D>& weak) {
@@ -95,13 +62,17 @@ RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
     std::ifstream file(fullPath, std::ios::binary);
     std::array<uint8_t, 24> header{};
     bool readable = file && file.read(reinterpret_cast<char*>(header.data()), header.size()).gcount() > 0;
-    if (readable && pngTooLarge(header)) {
+    // The generator writes PNG content under other extensions too, so the content decides, not the name.
+    uint32_t width = 0, height = 0;
+    bool png = readable && png::readSides(header, width, height);
+    if (png && (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE)) {
         logWarn("picture %s claims more than %u pixels a side; not loaded", fullPath.c_str(),
                 MAX_PICTURE_SIDE);
         return nullptr;
     }
-    if (file && readPngSize(header, texture->_width, texture->_height)) {
-        alive.push_back(texture.get());
+    if (png && file && width > 0 && height > 0) {
+        texture->_width = static_cast<int>(width);
+        texture->_height = static_cast<int>(height);
         if (drawingRenderers > 0) {
             texture->_decoding = PictureDecoder::instance().enqueue(fullPath);
             decoding.emplace_back(texture.get());
@@ -118,7 +89,6 @@ RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
     texture->_width = texture->_surface->w;
     texture->_height = texture->_surface->h;
     texture->_keepPixels = true;
-    alive.push_back(texture.get());
     return texture;
 }
 

@@ -39,8 +39,6 @@ class Texture2D : public Ref {
     static void removeDrawingRenderer();
     // Main thread: the pictures whose background decode has finished since the last call, pixels taken.
     static std::vector<RefPtr<Texture2D>> takeFinishedDecodes();
-    // Decoded pixels held by every picture alive.
-    static size_t liveDecodedBytes();
 
   private:
     std::string _path;

@@ -45,6 +45,13 @@ void TextureCache::removeTexture(Texture2D* texture) {
     std::erase_if(_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
 }
 
+size_t TextureCache::decodedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [name, texture] : _textures)
+        bytes += texture->decodedBytes();
+    return bytes;
+}
+
 void TextureCache::removeAllTextures() {
     _textures.clear();
 }

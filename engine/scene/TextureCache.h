@@ -20,6 +20,8 @@ class TextureCache {
     void removeTexture(Texture2D* texture);
     void removeAllTextures();
     size_t textureCount() const { return _textures.size(); }
+    // Decoded pixels the cached pictures hold.
+    size_t decodedBytes() const;
 
   private:
     std::map<std::string, RefPtr<Texture2D>> _textures;
