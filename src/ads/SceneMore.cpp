@@ -86,29 +86,24 @@ bool SceneMore::shouldStartLoading(WebView* sender, const std::string& url) {
         sender->setOnDidFailLoading(nullptr);
         return true;
     }
-    if (webView) webView->setVisible(false);
-    loader->setVisible(true);
+    WebPageFrame::showLoading(loader, webView);
     return true;
 }
 
 void SceneMore::didFinishLoading(WebView*, const std::string&) {
-    loader->setVisible(false);
-    if (webView) webView->setVisible(true);
+    WebPageFrame::showPage(loader, webView);
     pageLoaded = true;
 }
 
 void SceneMore::didFailLoading(WebView*, const std::string&) {
-    loader->setVisible(true);
-    if (webView) webView->setVisible(false);
-    WebPageFrame::showConnectionFailed();
+    WebPageFrame::showFailure(loader, webView);
 }
 
 void SceneMore::buttonCloseCb(Ref*) {
     if (!buttonMenu->isEnabled()) return;
     buttonMenu->setEnabled(false);
     LumoAudio::playEffect("sfx/touch", false);
-    if (webView) webView->removeFromParent();
-    webView = nullptr;
+    WebPageFrame::dropView(webView);
     finish();
 }
 
@@ -118,7 +113,7 @@ void SceneMore::buttonReloadCb(Ref*) {
 }
 
 void SceneMore::finish() {
-    Director::getInstance()->replaceScene(TransitionFade::create(0.25f, SceneMenu::scene()));
+    WebPageFrame::leaveToMenu();
 }
 
 void SceneMore::onKeyPressed(KeyCode code, Event*) {

@@ -60,8 +60,7 @@ bool SceneTokoLumo::init() {
 
 bool SceneTokoLumo::shouldStartLoading(WebView*, const std::string& url) {
     if (url.find(BuildSettings::get(BuildSettings::Key::WebStoreDomain)) != std::string::npos) {
-        if (webView) webView->setVisible(false);
-        loader->setVisible(true);
+        WebPageFrame::showLoading(loader, webView);
         return true;
     }
     // Off the store's site: opened outside, and the page shown stays.
@@ -70,20 +69,16 @@ bool SceneTokoLumo::shouldStartLoading(WebView*, const std::string& url) {
 }
 
 void SceneTokoLumo::didFinishLoading(WebView*, const std::string&) {
-    loader->setVisible(false);
-    if (webView) webView->setVisible(true);
+    WebPageFrame::showPage(loader, webView);
 }
 
 void SceneTokoLumo::didFailLoading(WebView*, const std::string&) {
-    loader->setVisible(true);
-    if (webView) webView->setVisible(false);
-    WebPageFrame::showConnectionFailed();
+    WebPageFrame::showFailure(loader, webView);
 }
 
 void SceneTokoLumo::buttonReloadCb(Ref*) {
     LumoAudio::playEffect("sfx/touch", false);
-    if (webView) webView->removeFromParent();
-    webView = nullptr;
+    WebPageFrame::dropView(webView);
     Director::getInstance()->replaceScene(SceneTokoLumo::scene());
 }
 
@@ -91,13 +86,12 @@ void SceneTokoLumo::buttonCloseCb(Ref*) {
     if (!buttonMenu->isEnabled()) return;
     buttonMenu->setEnabled(false);
     LumoAudio::playEffect("sfx/touch", false);
-    if (webView) webView->removeFromParent();
-    webView = nullptr;
+    WebPageFrame::dropView(webView);
     finish();
 }
 
 void SceneTokoLumo::finish() {
-    Director::getInstance()->replaceScene(TransitionFade::create(0.25f, SceneMenu::scene()));
+    WebPageFrame::leaveToMenu();
 }
 
 void SceneTokoLumo::onKeyPressed(KeyCode code, Event*) {

@@ -3,11 +3,13 @@
 #include "actions/Actions.h"
 #include "common/GlobalVar.h"
 #include "common/LumoRes.h"
+#include "common/ScreenFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/WebView.h"
 #include "scene/Layer.h"
 #include "scene/Menu.h"
 #include "scene/Sprite.h"
+#include "screens/shell/SceneMenu.h"
 
 using namespace engine;
 
@@ -50,6 +52,30 @@ RefPtr<WebView> createWebView(Vec2 at, Size size, const std::string& address) {
 
 void showConnectionFailed() {
     MessageBox::show("Connection Failed", "Could not connect to server.\nCheck your internet connection");
+}
+
+void showLoading(Sprite* loader, WebView* view) {
+    if (view) view->setVisible(false);
+    loader->setVisible(true);
+}
+
+void showPage(Sprite* loader, WebView* view) {
+    loader->setVisible(false);
+    if (view) view->setVisible(true);
+}
+
+void showFailure(Sprite* loader, WebView* view) {
+    showLoading(loader, view);
+    showConnectionFailed();
+}
+
+void dropView(WebView*& view) {
+    if (view) view->removeFromParent();
+    view = nullptr;
+}
+
+void leaveToMenu() {
+    ScreenFrame::replaceWithFade(SceneMenu::scene(), 0.25f);
 }
 
 } // namespace WebPageFrame

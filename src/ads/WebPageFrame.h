@@ -35,5 +35,14 @@ template <class Screen> void setHandlers(engine::WebView* view, Screen* screen) 
         [screen](engine::WebView* sender, const std::string& url) { screen->didFailLoading(sender, url); });
 }
 void showConnectionFailed();
+// Either the loader turns or the page shows, never both.
+void showLoading(engine::Sprite* loader, engine::WebView* view);
+void showPage(engine::Sprite* loader, engine::WebView* view);
+// A failed load: the loader again, and the message.
+void showFailure(engine::Sprite* loader, engine::WebView* view);
+// The screen's view leaves before the screen does, ending its web process now.
+void dropView(engine::WebView*& view);
+// Back to the menu with the fade both pages use.
+void leaveToMenu();
 
 } // namespace WebPageFrame
