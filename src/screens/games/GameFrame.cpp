@@ -163,6 +163,20 @@ void GameFrame::addScore(int points) {
     updateScoreLabel();
 }
 
+void GameFrame::answeredRight(std::function<void()> nextQuestion) {
+    busy = true;
+    LumoAudio::playEffect("sfx/true" + std::to_string(GlobalVar::getRandom(1, 4)), false);
+    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create(std::move(nextQuestion))));
+    addScore(10);
+}
+
+void GameFrame::answeredWrong(std::function<void()> unfreeze) {
+    busy = true;
+    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create(std::move(unfreeze))));
+    LumoAudio::playEffect("sfx/wrong", false);
+    addScore(-2);
+}
+
 void GameFrame::updateScoreLabel() {
     scoreLabel->setString(GameValues::scoreText(game.scoreFormat, score));
 }

@@ -4,6 +4,8 @@
 #include "scene/Layer.h"
 #include "screens/games/GameValues.h"
 
+#include <functional>
+
 namespace engine {
 class Label;
 class Menu;
@@ -51,6 +53,11 @@ class GameFrame : public engine::Layer {
 
     // Never below 0; the score label follows.
     void addScore(int points);
+    // The bookkeeping of a question's answer in the count and quiz games; each game animates its own
+    // pictures. Right: a cheer, +10, the next question after 1.5 s. Wrong: the buzzer, -2, touches again
+    // after 0.6 s.
+    void answeredRight(std::function<void()> nextQuestion);
+    void answeredWrong(std::function<void()> unfreeze);
     void updateScoreLabel();
     void writeResults() const;
 

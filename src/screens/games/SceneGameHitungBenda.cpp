@@ -151,8 +151,7 @@ void SceneGameHitungBenda::answerWith(int k) {
 }
 
 void SceneGameHitungBenda::showBenar(int k) {
-    busy = true;
-    LumoAudio::playEffect("sfx/true" + std::to_string(GlobalVar::getRandom(1, 4)), false);
+    answeredRight([this] { generateSoal(); });
     for (int j = 1; j <= 3; ++j) {
         for (Sprite* sprite : {barrels[j - 1], numbers[j - 1]}) {
             if (j == k)
@@ -161,14 +160,10 @@ void SceneGameHitungBenda::showBenar(int k) {
                 sprite->runAction(EaseBackIn::create(ScaleTo::create(0.5f, 0).get()));
         }
     }
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { generateSoal(); })));
-    addScore(10);
 }
 
 void SceneGameHitungBenda::showSalah(int k) {
-    busy = true;
-    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] { unfreeze(); })));
-    LumoAudio::playEffect("sfx/wrong", false);
+    answeredWrong([this] { unfreeze(); });
     for (int j = 1; j <= 3; ++j) {
         for (Sprite* sprite : {barrels[j - 1], numbers[j - 1]}) {
             if (j == k)
@@ -177,5 +172,4 @@ void SceneGameHitungBenda::showSalah(int k) {
                 sprite->runAction(Sequence::create(ScaleTo::create(0.2f, 0), ScaleTo::create(0.3f, 1)));
         }
     }
-    addScore(-2);
 }

@@ -103,8 +103,7 @@ void SceneGameTepatCepat::answerWith(int j) {
 }
 
 void SceneGameTepatCepat::showBenar(int j) {
-    busy = true;
-    LumoAudio::playEffect("sfx/true" + std::to_string(GlobalVar::getRandom(1, 4)), false);
+    answeredRight([this] { generateSoal(); });
     for (int i = 1; i <= 3; ++i) {
         if (i == j)
             pictures[i - 1]->runAction(
@@ -112,14 +111,10 @@ void SceneGameTepatCepat::showBenar(int j) {
         else
             pictures[i - 1]->runAction(EaseBackIn::create(ScaleTo::create(0.5f, 0).get()));
     }
-    runAction(Sequence::create(DelayTime::create(1.5f), CallFunc::create([this] { generateSoal(); })));
-    addScore(10);
 }
 
 void SceneGameTepatCepat::showSalah(int j) {
-    busy = true;
-    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] { unfreeze(); })));
-    LumoAudio::playEffect("sfx/wrong", false);
+    answeredWrong([this] { unfreeze(); });
     for (int i = 1; i <= 3; ++i) {
         if (i == j)
             pictures[i - 1]->runAction(
@@ -128,5 +123,4 @@ void SceneGameTepatCepat::showSalah(int j) {
             pictures[i - 1]->runAction(
                 Sequence::create(ScaleTo::create(0.2f, 0), ScaleTo::create(0.3f, fittedScaleOf(i))));
     }
-    addScore(-2);
 }
