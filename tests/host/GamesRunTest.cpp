@@ -1,4 +1,6 @@
 // The real desktop program plays the games from the menu with scripted taps, as a child would.
+#include "LoggedEvents.h"
+
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -25,10 +27,7 @@ constexpr double FRAME = 1.0 / 60;
 const char* const MENU_BUTTON = "65 690";
 const char* const REPLAY_BUTTON = "960 690";
 
-struct Event {
-    double t;
-    std::string ev, name, phase, method;
-};
+using Event = LoggedEvent;
 
 // Script lines in time order.
 class Script {
@@ -91,15 +90,7 @@ class GamesRunTest : public ::testing::Test {
                               scriptFile.string() + " --log " + logFile.string() + " " + arguments + " > " +
                               (dir / (name + ".out")).string() + " 2>&1";
         int status = std::system(command.c_str());
-        std::ifstream in(logFile);
-        for (std::string line; std::getline(in, line);) {
-            rapidjson::Document d;
-            if (d.Parse(line.c_str()).HasParseError() || !d.IsObject()) continue;
-            auto text = [&d](const char* key) {
-                return d.HasMember(key) && d[key].IsString() ? std::string(d[key].GetString()) : "";
-            };
-            log.push_back({d["t"].GetDouble(), text("ev"), text("name"), text("phase"), text("method")});
-        }
+        log = readLoggedEvents(logFile);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     static std::vector<std::string> screensShown(const std::vector<Event>& log) {

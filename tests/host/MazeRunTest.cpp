@@ -2,6 +2,8 @@
 // target, and the clock's end to the results screen.
 #include "screens/games/MazeLayouts.h"
 
+#include "LoggedEvents.h"
+
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -28,25 +30,6 @@ constexpr double DRAW_FROM = 24;
 
 engine::Vec2 centre(Cell cell) {
     return MazeLayouts::pairPosition(cell) + engine::Vec2(0, 40);
-}
-
-struct LoggedEvent {
-    double t;
-    std::string ev, name, phase, transition;
-};
-
-std::vector<LoggedEvent> readLog(const fs::path& file) {
-    std::vector<LoggedEvent> out;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        rapidjson::Document d;
-        if (d.Parse(line.c_str()).HasParseError() || !d.IsObject()) continue;
-        auto text = [&d](const char* key) {
-            return d.HasMember(key) && d[key].IsString() ? std::string(d[key].GetString()) : "";
-        };
-        out.push_back({d["t"].GetDouble(), text("ev"), text("name"), text("phase"), text("transition")});
-    }
-    return out;
 }
 
 // Where the sprite with that tag stands in a dump of the running scene; false when none has it.
@@ -127,7 +110,7 @@ TEST(MazeRunTest, FromTheMenuADrawnCorridorReachesTheTargetAndTheClocksEndGoesTo
 
     double walkFrom = -1, walkEnd = -1, star = -1, resultsAt = -1;
     std::string toResults;
-    for (const LoggedEvent& e : readLog(dir / "maze.jsonl")) {
+    for (const LoggedEvent& e : readLoggedEvents(dir / "maze.jsonl")) {
         if (e.ev == "effect" && e.name == "sfx/jalan.ogg") walkFrom = e.t;
         if (e.ev == "effect-stop" && walkFrom >= 0 && walkEnd < 0) walkEnd = e.t;
         if (e.ev == "effect" && e.name == "sfx/star.ogg" && star < 0) star = e.t;
