@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cxxabi.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -43,16 +42,6 @@ size_t residentBytes() {
     size_t pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
-}
-
-std::string screenOf(Scene* scene) {
-    if (!scene) return "none";
-    Node* shown = scene->getChildren().empty() ? scene : scene->getChildren().front().get();
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*shown).name(), nullptr, nullptr, &status);
-    std::string result = status == 0 && name ? name : typeid(*shown).name();
-    std::free(name);
-    return result;
 }
 
 double mib(size_t bytes) {
@@ -87,7 +76,7 @@ class Run {
         double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         _now += FRAME;
-        frames.push_back({_now, ms, screenOf(director->getRunningScene())});
+        frames.push_back({_now, ms, Director::screenName(director->getRunningScene())});
         size_t resident = residentBytes();
         if (resident > peakResident) {
             peakResident = resident;

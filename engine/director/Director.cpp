@@ -12,23 +12,29 @@ namespace {
 Director* instance = nullptr;
 bool destroying = false;
 
-// The event log names a scene by its screen: the layer that the screen's scene() put in it.
-std::string screenName(Scene* scene) {
-    Node* screen = scene->getChildByTag(1);
-    if (!screen && scene->getChildrenCount() == 1) screen = scene->getChildren().front().get();
-    return events::className(screen ? *screen : *scene);
-}
-
 void emitScene(Scene* scene, const char* phase) {
     auto* transition = dynamic_cast<TransitionScene*>(scene);
     Scene* shown = transition && transition->getInScene() ? transition->getInScene() : scene;
     if (!shown) return;
-    events::emit("scene", {{"name", screenName(shown)},
+    events::emit("scene", {{"name", Director::screenName(shown)},
                            {"phase", phase},
                            {"transition", transition ? transition->typeName() : "none"},
                            {"duration", transition ? transition->duration() : 0.0}});
 }
 } // namespace
+
+Node* Director::screenOf(Scene* scene) {
+    if (!scene) return nullptr;
+    Node* screen = scene->getChildByTag(1);
+    if (!screen && scene->getChildrenCount() == 1) screen = scene->getChildren().front().get();
+    return screen;
+}
+
+std::string Director::screenName(Scene* scene) {
+    if (!scene) return "";
+    Node* screen = screenOf(scene);
+    return events::className(screen ? *screen : *scene);
+}
 
 Director* Director::getInstance() {
     if (!instance) instance = new Director();
@@ -179,7 +185,7 @@ void Director::finishTransition(TransitionScene* transition) {
         if (scene.get() == transition) scene = in;
     _runningScene = in;
     if (in)
-        events::emit("scene", {{"name", screenName(in.get())},
+        events::emit("scene", {{"name", Director::screenName(in.get())},
                                {"phase", "running"},
                                {"transition", transition->typeName()},
                                {"duration", transition->duration()}});

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,10 @@ class TransitionScene;
 class Director {
   public:
     static Director* getInstance();
+    // A scene's screen: the layer its screen's scene() put in it (tag 1, or its only child); null if none.
+    static Node* screenOf(Scene* scene);
+    // What the event log calls a scene: its screen's class, else the scene's own (a transition's).
+    static std::string screenName(Scene* scene);
     static bool hasInstance();
     // Drops every scene, timer, action and listener and starts afresh (tests, and the end of a host run).
     static void destroyInstance();

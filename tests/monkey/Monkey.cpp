@@ -12,10 +12,10 @@
 #include "platform/WorkerThreads.h"
 #include "scene/Scene.h"
 
+#include "base/EngineEvents.h"
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -40,20 +40,11 @@ void noteLogLine(const engine::LogRecord& record) {
 } // namespace
 
 std::string monkeyClassName(const engine::Node* node) {
-    if (!node) return "";
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 ? demangled.get() : typeid(*node).name();
-    auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    return node ? engine::events::className(*node) : "";
 }
 
 std::string runningScreenClass() {
-    engine::Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return "";
-    if (engine::Node* tagged = scene->getChildByTag(1)) return monkeyClassName(tagged);
-    return scene->getChildrenCount() == 1 ? monkeyClassName(scene->getChildren().front().get()) : "";
+    return monkeyClassName(Director::screenOf(Director::getInstance()->getRunningScene()));
 }
 
 Monkey::Monkey(Options options) : _options(std::move(options)), _random(_options.seed) {
