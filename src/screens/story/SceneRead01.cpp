@@ -96,11 +96,6 @@ void SceneRead01::startObject(int index) {
     }
 }
 
-void SceneRead01::finish(Object object, void (SceneRead01::*next)()) {
-    idle[object] = true;
-    if (CustomVar::autoPlay) (this->*next)();
-}
-
 void SceneRead01::playAnimSemut1() {
     idle[SEMUT1] = false;
     semut1->runAction(seq(call(this, &SceneRead01::sSemut1), moveBy(2.9f, -320, 0), fadeOut(0.3f),

@@ -63,5 +63,4 @@ class SceneRead01 : public StoryPage {
     void buildPictures() override;
 
   private:
-    void finish(Object object, void (SceneRead01::*next)());
 };

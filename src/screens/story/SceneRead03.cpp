@@ -139,11 +139,6 @@ void SceneRead03::startObject(int index) {
     }
 }
 
-void SceneRead03::finish(Object object, void (SceneRead03::*next)()) {
-    idle[object] = true;
-    if (CustomVar::autoPlay) (this->*next)();
-}
-
 void SceneRead03::playAnimSemutJagung() {
     idle[SEMUT_JAGUNG] = false;
     semut02Kepala->runAction(

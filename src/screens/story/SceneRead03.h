@@ -83,5 +83,4 @@ class SceneRead03 : public StoryPage {
     void buildPictures() override;
 
   private:
-    void finish(Object object, void (SceneRead03::*next)());
 };

@@ -141,11 +141,6 @@ void SceneRead04::startObject(int index) {
     }
 }
 
-void SceneRead04::finish(Object object, void (SceneRead04::*next)()) {
-    idle[object] = true;
-    if (CustomVar::autoPlay) (this->*next)();
-}
-
 void SceneRead04::playAnimBelalang() {
     idle[BELALANG] = false;
     static const float legRight[4] = {10, -10, 10, -10};

@@ -67,6 +67,5 @@ class SceneRead04 : public StoryPage {
     void buildPictures() override;
 
   private:
-    void finish(Object object, void (SceneRead04::*next)());
     void openLily(engine::Sprite* lily, void (SceneRead04::*sound)(), void (SceneRead04::*finished)());
 };

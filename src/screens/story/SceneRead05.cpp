@@ -100,11 +100,6 @@ void SceneRead05::startObject(int index) {
     }
 }
 
-void SceneRead05::finish(Object object, void (SceneRead05::*next)()) {
-    idle[object] = true;
-    if (CustomVar::autoPlay) (this->*next)();
-}
-
 void SceneRead05::playAnimBelalang() {
     idle[BELALANG] = false;
     belalangAntenaKanan->runAction(seq(call(this, &SceneRead05::sBelalang), rotateBy(0.5f, -10), delay(0.2f),

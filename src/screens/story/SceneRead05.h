@@ -58,5 +58,4 @@ class SceneRead05 : public StoryPage {
     void buildPictures() override;
 
   private:
-    void finish(Object object, void (SceneRead05::*next)());
 };

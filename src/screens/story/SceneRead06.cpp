@@ -116,11 +116,6 @@ void SceneRead06::startObject(int index) {
     }
 }
 
-void SceneRead06::finish(Object object, void (SceneRead06::*next)()) {
-    idle[object] = true;
-    if (CustomVar::autoPlay) (this->*next)();
-}
-
 void SceneRead06::playAnimBelalang() {
     idle[BELALANG] = false;
     belalangAntenaKanan->runAction(seq(call(this, &SceneRead06::sBelalang), rotateBy(0.5f, -10), delay(0.2f),

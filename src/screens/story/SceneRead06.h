@@ -65,7 +65,6 @@ class SceneRead06 : public StoryPage {
     void buildPictures() override;
 
   private:
-    void finish(Object object, void (SceneRead06::*next)());
     // Rises, swings down along an arc that bows downwards and hops back; dx 1 or -1 mirrors it.
     void flowerFigure(engine::Sprite* flower, float dx, bool sounds, void (SceneRead06::*finished)());
 };

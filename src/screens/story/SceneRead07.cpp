@@ -194,12 +194,6 @@ void SceneRead07::startObject(int index) {
     }
 }
 
-void SceneRead07::finish(std::initializer_list<Object> objects, void (SceneRead07::*next)()) {
-    for (Object object : objects)
-        idle[object] = true;
-    if (CustomVar::autoPlay) (this->*next)();
-}
-
 void SceneRead07::playAnimSemutKayu() {
     idle[SEMUT_KAYU] = false;
     auto hopLeft = [] { return jumpBy(0.7f, -60, 0, 10, 1); };

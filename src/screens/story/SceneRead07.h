@@ -128,6 +128,5 @@ class SceneRead07 : public StoryPage {
     void addedOpeningSteps() override;
 
   private:
-    void finish(std::initializer_list<Object> objects, void (SceneRead07::*next)());
     void burnFire(void (SceneRead07::*finished)());
 };

@@ -141,12 +141,6 @@ void SceneRead08::startObject(int index) {
     }
 }
 
-void SceneRead08::finish(std::initializer_list<Object> objects, void (SceneRead08::*next)()) {
-    for (Object object : objects)
-        idle[object] = true;
-    if (CustomVar::autoPlay) (this->*next)();
-}
-
 void SceneRead08::playAnimBelalang() {
     // The grasshopper, his violin and his trumpet share one busy state.
     idle[BELALANG] = idle[BIOLA] = idle[TEROMPET] = false;

@@ -72,6 +72,5 @@ class SceneRead08 : public StoryPage {
     void addedOpeningSteps() override;
 
   private:
-    void finish(std::initializer_list<Object> objects, void (SceneRead08::*next)());
     void spin(engine::Sprite* note, void (SceneRead08::*finished)());
 };

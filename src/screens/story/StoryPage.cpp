@@ -276,6 +276,12 @@ void StoryPage::replaceBy(const Neighbour& neighbour, bool backwards) {
         director->replaceScene(TransitionFade::create(TURN_SECONDS, scene));
 }
 
+bool StoryPage::markIdle(std::initializer_list<int> objects) {
+    for (int object : objects)
+        idle[object] = true;
+    return CustomVar::autoPlay;
+}
+
 void StoryPage::setAnchor(Node* sprite, const Vec2& anchor) {
     if (!sprite) return;
     Vec2 old = sprite->getAnchorPoint();

@@ -6,6 +6,7 @@
 #include "scene/Scene.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace engine {
 class Label;
@@ -63,6 +64,12 @@ class StoryPage : public engine::Layer {
     void cekOtomatis();
     void defaultButtonCallback(engine::Ref* sender);
     void afterClosing();
+    // An object's finishing step: idle again (with the objects that share its busy state), and in automatic
+    // reading the ring's next object starts.
+    template <class Page> void finish(std::initializer_list<int> objects, void (Page::*next)()) {
+        if (markIdle(objects)) (static_cast<Page*>(this)->*next)();
+    }
+    template <class Page> void finish(int object, void (Page::*next)()) { finish<Page>({object}, next); }
     // Changes the anchor and moves the sprite so that its picture stays where it was.
     void setAnchor(engine::Node* sprite, const engine::Vec2& anchor);
 
@@ -104,6 +111,8 @@ class StoryPage : public engine::Layer {
     virtual void addedOpeningSteps() {}
 
   private:
+    // True in automatic reading.
+    bool markIdle(std::initializer_list<int> objects);
     void buildTextPanel();
     void buildButtons();
     void placeTextPanel(bool shown, bool slide);
