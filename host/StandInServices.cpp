@@ -67,7 +67,8 @@ bool StandInServices::start(const std::set<std::string>& kept) {
     for (const StandInPages::Unit& unit : StandInPages::units())
         _pictures[unit.name] =
             placeholderPng(unit.width, unit.height, StandInPages::siblings()[unit.sibling].colour);
-    _adIcon = placeholderPng(128, 128, StandInPages::siblings()[1].colour);
+    // The ribbon shows an online icon at 0.275 of its size, the 128-pixel offline one at 0.75: the same.
+    _adIcon = placeholderPng(350, 350, StandInPages::siblings()[1].colour);
     if (!listen(_services) || !listen(_webStore)) {
         stop();
         return false;
