@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string_view>
 
@@ -27,6 +28,17 @@ bool parseWindow(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// One of a few words, each standing for a value.
+template <typename T>
+bool pickWord(const std::string& text, std::initializer_list<std::pair<std::string_view, T>> words, T& out) {
+    for (const auto& [word, value] : words)
+        if (text == word) {
+            out = value;
+            return true;
+        }
+    return false;
+}
+
 using ValueHandler = std::function<bool(HostOptions&, const std::string&)>;
 
 const std::map<std::string_view, ValueHandler>& valueOptions() {
@@ -45,13 +57,9 @@ const std::map<std::string_view, ValueHandler>& valueOptions() {
         {"--open", [](HostOptions& o, const std::string& v) { return !(o.openScreen = v).empty(); }},
         {"--reading",
          [](HostOptions& o, const std::string& v) {
-             if (v == "auto")
-                 o.reading = HostOptions::Reading::Auto;
-             else if (v == "alone")
-                 o.reading = HostOptions::Reading::Alone;
-             else
-                 return false;
-             return true;
+             return pickWord(v,
+                             {{"auto", HostOptions::Reading::Auto}, {"alone", HostOptions::Reading::Alone}},
+                             o.reading);
          }},
         {"--script", [](HostOptions& o, const std::string& v) { return !(o.scriptFile = v).empty(); }},
         {"--log", [](HostOptions& o, const std::string& v) { return !(o.logFile = v).empty(); }},
@@ -63,6 +71,12 @@ const std::map<std::string_view, ValueHandler>& valueOptions() {
              if (eq == std::string::npos || eq == 0) return false;
              o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
              return true;
+         }},
+        {"--services",
+         [](HostOptions& o, const std::string& v) {
+             return pickWord(
+                 v, {{"stand-in", HostOptions::Services::StandIn}, {"none", HostOptions::Services::None}},
+                 o.services);
          }},
         {"--seed",
          [](HostOptions& o, const std::string& v) {
@@ -79,7 +93,8 @@ const std::map<std::string_view, ValueHandler>& valueOptions() {
 std::string hostUsage() {
     return "usage: pupiland [--headless] [--seconds S] [--window WxH] [--assets DIR] [--writable DIR]\n"
            "                [--open SCREEN] [--reading auto|alone] [--script FILE] [--log FILE|-]\n"
-           "                [--screenshot FILE.png] [--set KEY=VALUE]... [--seed N]\n";
+           "                [--screenshot FILE.png] [--set KEY=VALUE]... [--seed N]\n"
+           "                [--services stand-in|none]\n";
 }
 
 HostOptionsResult parseHostOptions(int argc, const char* const* argv, const std::string& defaultAssets) {

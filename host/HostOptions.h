@@ -8,6 +8,8 @@
 // The desktop program's command line.
 struct HostOptions {
     enum class Reading { Unset, Auto, Alone };
+    // Where the outside services are: at their settings' addresses, or the host's own stand-ins.
+    enum class Services { None, StandIn };
 
     bool headless = false;
     std::optional<double> seconds;
@@ -21,6 +23,7 @@ struct HostOptions {
     std::string screenshotFile;
     std::vector<std::pair<std::string, std::string>> settings;
     std::optional<unsigned> seed;
+    Services services = Services::None;
 
     // Not on the command line: a test that runs the host inside its own process has no Java VM to spare.
     bool startJavaVm = true;

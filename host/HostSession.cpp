@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 using engine::Director;
@@ -150,6 +151,7 @@ bool HostSession::start() {
         _log->attach();
     }
     engine::random::seed(_options.seed ? *_options.seed : std::random_device()());
+    if (_options.services == HostOptions::Services::StandIn) startStandIns();
     auto* director = Director::getInstance();
     director->setEndHook([this] {
         engine::events::emit("exit", {{"reason", _endReason}});
@@ -195,6 +197,19 @@ bool HostSession::start() {
     }
     openScreen();
     return true;
+}
+
+// Before the app starts, so that its clients read the stand-ins' addresses; a --set setting stays as given.
+void HostSession::startStandIns() {
+    std::set<std::string> kept;
+    for (const auto& setting : _options.settings)
+        kept.insert(setting.first);
+    _standIns = std::make_unique<StandInServices>();
+    if (!_standIns->start(kept)) {
+        hostLog(engine::LogPriority::Warn,
+                "the stand-in services did not start; the settings stay as they were");
+        _standIns.reset();
+    }
 }
 
 void HostSession::openScreen() {
@@ -332,6 +347,8 @@ void HostSession::finish(const char* reason) {
     _log.reset();
     engine::HeadlessBackend::shutdown();
     engine::WorkerThreads::instance().setTickersFollowAppTime(false);
+    // Last: the app's transfers and pages have ended with the engine.
+    _standIns.reset();
     if (!_temporaryFolder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(_temporaryFolder, ignored);

@@ -5,6 +5,7 @@
 #include "HostOptions.h"
 #include "MessageBoxDialog.h"
 #include "Script.h"
+#include "StandInServices.h"
 
 #include <cstdio>
 #include <memory>
@@ -35,6 +36,7 @@ class HostSession {
   private:
     bool prepare();
     bool start();
+    void startStandIns();
     void openScreen();
     void loop();
     void playDue(double now);
@@ -58,6 +60,7 @@ class HostSession {
     std::unique_ptr<engine::SdlInput> _input;
     MessageBoxDialog _dialog;
     std::unique_ptr<HostInput> _hostInput;
+    std::unique_ptr<StandInServices> _standIns;
     std::string _temporaryFolder; // the headless run's own writable folder, removed at its end
     const char* _endReason = "app";
     bool _exitWritten = false;

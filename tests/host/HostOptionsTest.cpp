@@ -36,7 +36,9 @@ TEST(HostOptionsTest, ReadsEveryOption) {
                                  "--set",
                                  "packageName=p",
                                  "--seed",
-                                 "42"});
+                                 "42",
+                                 "--services",
+                                 "stand-in"});
     ASSERT_TRUE(r.options) << r.error;
     const HostOptions& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -54,6 +56,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.settings[0].first, "socialPageUrl");
     EXPECT_EQ(o.settings[0].second, "http://x/?a=b");
     EXPECT_EQ(*o.seed, 42u);
+    EXPECT_EQ(o.services, HostOptions::Services::StandIn);
 }
 
 TEST(HostOptionsTest, DefaultsToAWindowOfTheDesignSizeWithTheBuiltAssets) {
@@ -65,6 +68,7 @@ TEST(HostOptionsTest, DefaultsToAWindowOfTheDesignSizeWithTheBuiltAssets) {
     EXPECT_EQ(r.options->windowHeight, 768);
     EXPECT_EQ(r.options->assetDir, "/default/assets");
     EXPECT_FALSE(r.options->seed);
+    EXPECT_EQ(r.options->services, HostOptions::Services::None);
 }
 
 TEST(HostOptionsTest, RefusesBadValuesAndUnknownOptions) {
@@ -72,6 +76,7 @@ TEST(HostOptionsTest, RefusesBadValuesAndUnknownOptions) {
         {"--seconds", "-1"},     {"--seconds", "soon"}, {"--window", "1024"}, {"--window", "0x768"},
         {"--window", "10.5x20"}, {"--reading", "fast"}, {"--set", "novalue"}, {"--set", "=x"},
         {"--seed", "-2"},        {"--seed", "1.5"},     {"--open"},           {"--fullscreen"},
+        {"--services", "real"},
     };
     for (const auto& args : cases) {
         HostOptionsResult r = parse(args);

@@ -25,6 +25,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -574,4 +575,96 @@ TEST_F(HostRunTest, AWindowRunStartsTheOpenerAndNeitherWaitsForItNorLeavesAZombi
     EXPECT_TRUE(collectedBeforeTheEnd) << "the opener stayed a zombie until the app ended";
     auto lines = readLog(log);
     EXPECT_TRUE(find(lines, "open-url", {{"url", url.c_str()}, {"result", "opened"}})) << output;
+}
+
+namespace {
+// Every picture a dumped node tree shows, visible or not.
+void picturesOf(const rapidjson::Value& node, std::vector<std::string>& out) {
+    if (!node.IsObject()) return;
+    if (node.HasMember("picture")) out.push_back(node["picture"].GetString());
+    for (const auto& child : node["children"].GetArray())
+        picturesOf(child, out);
+}
+
+// Whether the dumped tree holds a node of that class, and it is shown.
+bool showsNodeOfClass(const rapidjson::Value& node, const char* name) {
+    if (!node.IsObject() || !node["visible"].GetBool()) return false;
+    if (std::string(node["class"].GetString()) == name) return true;
+    for (const auto& child : node["children"].GetArray())
+        if (showsNodeOfClass(child, name)) return true;
+    return false;
+}
+
+rapidjson::Document readDump(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    rapidjson::Document tree;
+    tree.Parse(text.str().c_str());
+    return tree;
+}
+} // namespace
+
+// With the stand-in services the list, its pictures, the native ad with its icon and the location arrive,
+// and the menu's side panel shows the list's pictures (without them it has no icons at all).
+TEST_F(HostRunTest, AHeadlessRunWithTheStandInServicesShowsWhatTheyServe) {
+    fs::path script = write("script.txt", "16.5 dump " + (dir / "menu.json").string() + "\n");
+    fs::path log = dir / "log.jsonl";
+    std::string output;
+    ASSERT_EQ(program("--headless --services stand-in --seconds 17 --seed 3 --writable " +
+                          (dir / "w").string() + " --script " + script.string() + " --log " + log.string(),
+                      output),
+              0)
+        << output;
+    std::map<std::string, int> arrived;
+    for (const auto& line : readLog(log)) {
+        if (std::string(line["ev"].GetString()) != "download" ||
+            std::string(line["phase"].GetString()) != "end")
+            continue;
+        const std::string url = line["url"].GetString();
+        EXPECT_STREQ(line["result"].GetString(), "ok") << url;
+        for (const char* part :
+             {"/cross/v2/ads_request/", "/pictures/", "/ad?adspot_id=", "/native/icon.png", "/json/"})
+            if (url.find(part) != std::string::npos) ++arrived[part];
+    }
+    EXPECT_EQ(arrived["/cross/v2/ads_request/"], 1);
+    EXPECT_EQ(arrived["/pictures/"], 6);
+    EXPECT_GE(arrived["/ad?adspot_id="], 1);
+    EXPECT_GE(arrived["/native/icon.png"], 1);
+    EXPECT_GE(arrived["/json/"], 1);
+
+    rapidjson::Document menu = readDump(dir / "menu.json");
+    ASSERT_TRUE(menu.IsObject());
+    std::vector<std::string> pictures;
+    picturesOf(menu, pictures);
+    for (const char* unit : {"icon_ads1", "icon_ads2", "icon_ads3", "icon_ads4"}) {
+        const std::string file =
+            (dir / "w" / "internal" / (std::string("unit_") + unit + "_ads.png")).string();
+        EXPECT_NE(std::find(pictures.begin(), pictures.end(), file), pictures.end()) << unit;
+    }
+}
+
+// Both web pages show the stand-ins' pages in a window: the page's view is shown once its load has finished,
+// and no "Connection Failed" box came.
+TEST_F(HostRunTest, AWindowRunWithTheStandInServicesShowsBothWebPages) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    for (const char* screen : {"SceneMore", "SceneTokoLumo"}) {
+        const fs::path dump = dir / (std::string(screen) + ".json"),
+                       log = dir / (std::string(screen) + ".jsonl");
+        fs::path script = write("script.txt", "7 dump " + dump.string() + "\n");
+        std::string output;
+        ASSERT_EQ(
+            program(std::string("--services stand-in --open ") + screen + " --seconds 7.5 --writable " +
+                        (dir / screen).string() + " --script " + script.string() + " --log " + log.string(),
+                    output,
+                    "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "),
+            0)
+            << output;
+        auto lines = readLog(log);
+        EXPECT_FALSE(find(lines, "message-box")) << screen;
+        EXPECT_TRUE(find(lines, "log", {{"tag", "stand-in"}})) << screen;
+        rapidjson::Document tree = readDump(dump);
+        ASSERT_TRUE(tree.IsObject()) << screen;
+        EXPECT_TRUE(showsNodeOfClass(tree, "WebView")) << screen << " did not finish loading its page";
+    }
 }

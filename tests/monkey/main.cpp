@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     Monkey::Options options;
     options.assetDir = PUPILAND_MONKEY_ASSETS;
     options.seed = std::random_device()();
-    options.replayScript = "monkey-replay.txt";
+    options.replayScript = PUPILAND_MONKEY_REPLAY;
     for (int i = 1; i < argc; ++i) {
         unsigned long long number = 0;
         const bool hasValue = i + 1 < argc;

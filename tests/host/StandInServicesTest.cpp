@@ -1,0 +1,172 @@
+#include "StandInServices.h"
+
+#include "ads/LumoCrossAds.h"
+#include "ads/NativeAds.h"
+#include "common/BuildSettings.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <array>
+#include <regex>
+
+using BuildSettings::Key;
+
+namespace {
+constexpr std::array SERVICE_KEYS = {Key::CrossPromotionUrl, Key::NativeAdUrl,   Key::GeolocationUrl,
+                                     Key::MoreAppsUrl,       Key::WebStoreUrl,   Key::WebStoreDomain,
+                                     Key::AppStoreUrl,       Key::SocialPageUrl, Key::StickerShopUrl};
+
+struct Answer {
+    int status = 0;
+    std::string body;
+};
+
+// One GET of a whole address, redirects not followed.
+Answer get(const std::string& address) {
+    static const std::regex parts(R"((http://[^/]+)(/.*))");
+    std::smatch m;
+    if (!std::regex_match(address, m, parts)) return {};
+    httplib::Client client(m[1].str());
+    auto result = client.Get(m[2].str());
+    if (!result) return {};
+    return {result->status, result->body};
+}
+
+std::vector<std::string> linksOf(const std::string& page) {
+    static const std::regex href(R"re(href="([^"]+)")re");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), href); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1].str());
+    return out;
+}
+
+bool decodes(const std::string& png) {
+    SDL_Surface* picture = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    bool ok = picture && picture->w > 0 && picture->h > 0;
+    if (picture) SDL_FreeSurface(picture);
+    return ok;
+}
+
+class StandInServicesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (size_t i = 0; i < SERVICE_KEYS.size(); ++i)
+            saved[i] = BuildSettings::get(SERVICE_KEYS[i]);
+        BuildSettings::set(Key::StickerShopUrl, "http://127.0.0.1:1/mine");
+        ASSERT_TRUE(services.start({"stickerShopUrl"}));
+    }
+    void TearDown() override {
+        services.stop();
+        for (size_t i = 0; i < SERVICE_KEYS.size(); ++i)
+            BuildSettings::set(SERVICE_KEYS[i], saved[i]);
+    }
+    static std::string at(Key key) { return BuildSettings::get(key); }
+
+    std::array<std::string, SERVICE_KEYS.size()> saved;
+    StandInServices services;
+};
+} // namespace
+
+TEST_F(StandInServicesTest, PointsEveryServiceAtItselfButTheSettingsTheCommandLineGave) {
+    for (Key key : SERVICE_KEYS) {
+        if (key == Key::StickerShopUrl || key == Key::WebStoreDomain) continue;
+        EXPECT_EQ(at(key).rfind("http://127.0.0.1:", 0), 0u) << BuildSettings::nameOf(key) << " " << at(key);
+    }
+    EXPECT_EQ(at(Key::StickerShopUrl), "http://127.0.0.1:1/mine");
+    EXPECT_NE(at(Key::WebStoreUrl), at(Key::CrossPromotionUrl)) << "the store's site is a port of its own";
+    for (Key key : {Key::AppStoreUrl, Key::SocialPageUrl})
+        EXPECT_EQ(
+            get(at(key) + (key == Key::AppStoreUrl ? "/store/apps/details?id=com.lumostudio.kivoworld" : ""))
+                .status,
+            200)
+            << BuildSettings::nameOf(key);
+}
+
+TEST_F(StandInServicesTest, TheCrossPromotionListNamesTheDisplaysUnitsWithPicturesThatDecode) {
+    Answer list = get(at(Key::CrossPromotionUrl) + "/cross/v2/ads_request/com.lumostudio.pupiland/android");
+    ASSERT_EQ(list.status, 200);
+    auto units = LumoCrossAds::readAdList(list.body);
+    ASSERT_TRUE(units);
+    std::vector<std::string> names;
+    for (const auto& unit : *units) {
+        names.push_back(unit.name);
+        EXPECT_NE(unit.id, 0) << unit.name;
+        Answer picture = get(unit.imageUrl);
+        EXPECT_EQ(picture.status, 200) << unit.imageUrl;
+        EXPECT_TRUE(decodes(picture.body)) << unit.imageUrl;
+        EXPECT_EQ(get(at(Key::CrossPromotionUrl) + "/cross/v2/ads_view/" + std::to_string(unit.id) +
+                      "/com.lumostudio.pupiland/android")
+                      .status,
+                  200);
+        EXPECT_EQ(get(at(Key::CrossPromotionUrl) + "/cross/v2/ads_click/" + std::to_string(unit.id) +
+                      "/com.lumostudio.pupiland/android")
+                      .status,
+                  302)
+            << "a click goes on to the store page";
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"icon_ads1", "icon_ads2", "icon_ads3", "icon_ads4",
+                                               "exit_ads_id", "exit_ads_en"}));
+    EXPECT_EQ(get(at(Key::CrossPromotionUrl) + "/cross/v2/ads_click/999/p/android").status, 404);
+}
+
+TEST_F(StandInServicesTest, TheNativeAdIsACompleteRecordForThePlacementAndTheLocationACountry) {
+    const std::string request =
+        at(Key::NativeAdUrl) + "/ad?adspot_id=PUPI0000001&ad_type=5&audience_id_type=3&os=android&number=1";
+    Answer ad = get(request);
+    ASSERT_EQ(ad.status, 200);
+    auto record = NativeAds::readAdRecord(ad.body);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->missingKeys, "");
+    EXPECT_FALSE(record->title.empty());
+    EXPECT_FALSE(record->advertiserName.empty());
+    EXPECT_TRUE(decodes(get(record->iconUrl).body));
+    EXPECT_EQ(get(record->impUrl).status, 200);
+    EXPECT_EQ(get(record->clickUrl).status, 302);
+    EXPECT_EQ(get(at(Key::NativeAdUrl) + "/ad?ad_type=5").status, 400) << "no placement, no ad";
+
+    Answer location = get(at(Key::GeolocationUrl) + "/json/");
+    ASSERT_EQ(location.status, 200);
+    EXPECT_EQ(NativeAds::readLocation(location.body), "Indonesia");
+}
+
+TEST_F(StandInServicesTest, TheMoreAppsPageLinksTheSiblingsStorePagesAndTheWayOut) {
+    for (const char* lang : {"id", "en"}) {
+        Answer page = get(at(Key::MoreAppsUrl) + "/brand/pupi?lang=" + lang);
+        ASSERT_EQ(page.status, 200) << lang;
+        auto links = linksOf(page.body);
+        EXPECT_NE(std::find(links.begin(), links.end(), "hostapp:exit"), links.end()) << lang;
+        int stores = 0;
+        for (const auto& link : links)
+            if (link.rfind(at(Key::AppStoreUrl) + "/store/apps/details?id=", 0) == 0) {
+                EXPECT_EQ(get(link).status, 200) << link;
+                ++stores;
+            }
+        EXPECT_GE(stores, 2) << lang;
+    }
+}
+
+TEST_F(StandInServicesTest, TheWebStoresPagesLinkEachOtherInsideItsSiteAndOnceOutside) {
+    const std::string home = at(Key::WebStoreUrl) + "/com.lumostudio.pupiland/android";
+    Answer page = get(home);
+    ASSERT_EQ(page.status, 200);
+    std::vector<std::string> inside, outside;
+    for (const auto& link : linksOf(page.body))
+        (link.find(at(Key::WebStoreDomain)) != std::string::npos ? inside : outside).push_back(link);
+    EXPECT_EQ(outside.size(), 1u);
+    ASSERT_GE(inside.size(), 3u);
+    for (const auto& link : inside) {
+        Answer other = get(link);
+        EXPECT_EQ(other.status, 200) << link;
+        EXPECT_NE(other.body.find(home), std::string::npos) << link << " leads back home";
+    }
+    EXPECT_EQ(get(at(Key::WebStoreUrl) + "/a%22b/android").status, 404) << "only package names";
+}
+
+TEST_F(StandInServicesTest, StoppedItAnswersNoMore) {
+    const std::string address = at(Key::GeolocationUrl) + "/json/";
+    ASSERT_EQ(get(address).status, 200);
+    services.stop();
+    EXPECT_EQ(get(address).status, 0);
+}
