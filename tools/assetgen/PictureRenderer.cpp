@@ -6,10 +6,13 @@
 namespace assetgen {
 namespace {
 
-constexpr int kLargestPoint = 40;
+// Small, so that what a screen draws over a picture reads first and the name still tells which it is.
+constexpr int kLargestPoint = 12;
 // Below this the text no longer reads; such pictures stay plain.
 constexpr int kSmallestPoint = 7;
 constexpr int kTextMargin = 2;
+// Fills darker than this get white names; lighter ones black.
+constexpr double kDarkFillLuminance = 140.0;
 
 uint32_t nameHash(const std::string& name) {
     uint32_t hash = 2166136261u; // FNV-1a: stable across compilers, unlike std::hash
@@ -48,6 +51,11 @@ Colour placeholderColour(const std::string& name) {
     float p = 2.0f * lightness - q;
     return {toByte(hueChannel(p, q, hue + 1.0f / 3.0f)), toByte(hueChannel(p, q, hue)),
             toByte(hueChannel(p, q, hue - 1.0f / 3.0f))};
+}
+
+Colour labelColour(Colour fill) {
+    double luminance = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
+    return luminance < kDarkFillLuminance ? Colour{255, 255, 255} : Colour{0, 0, 0};
 }
 
 Colour borderColour(Colour fill) {
@@ -91,15 +99,16 @@ void PictureRenderer::draw(SDL_Surface* target, const SDL_Rect& rect, const Pict
 
     int roomWidth = inner.w - 2 * kTextMargin;
     int roomHeight = inner.h - 2 * kTextMargin;
-    SDL_Surface* label = renderLabel(pictureLabel(picture.name), roomWidth, roomHeight);
+    SDL_Surface* label = renderLabel(pictureLabel(picture.name), roomWidth, roomHeight, labelColour(fill));
     if (!label) return;
-    SDL_Rect place{rect.x + (rect.w - label->w) / 2, rect.y + (rect.h - label->h) / 2, label->w, label->h};
+    // The top-left corner of the picture as it is seen: the atlas keeps pictures upright.
+    SDL_Rect place{inner.x + kTextMargin, inner.y + kTextMargin, label->w, label->h};
     SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(label, nullptr, target, &place);
     SDL_FreeSurface(label);
 }
 
-SDL_Surface* PictureRenderer::renderLabel(const std::string& text, int width, int height) {
+SDL_Surface* PictureRenderer::renderLabel(const std::string& text, int width, int height, Colour colour) {
     if (!_font || text.empty()) return nullptr;
     // Line height is about 1.17 times the point size in DejaVu Sans.
     int point = std::min(kLargestPoint, height * 100 / 117);
@@ -111,7 +120,7 @@ SDL_Surface* PictureRenderer::renderLabel(const std::string& text, int width, in
             TTF_SizeUTF8(_font, text.c_str(), &textWidth, &textHeight) != 0)
             return nullptr;
         if (textWidth <= width && textHeight <= height)
-            return TTF_RenderUTF8_Blended(_font, text.c_str(), SDL_Color{0, 0, 0, 255});
+            return TTF_RenderUTF8_Blended(_font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
         // Jump close to the fitting size, then creep down: hinting makes widths not quite linear.
         int scaled = textWidth > width ? point * width / textWidth : point - 1;
         point = std::min(point - 1, scaled);
