@@ -274,6 +274,20 @@ TEST_F(AssetgenTest, FilesArePngAtTheirPathAndFontsAreCopies) {
     EXPECT_EQ(font, readFile(fs::path(ASSETGEN_FONT_DIR) / "truetype/dejavu/DejaVuSans.ttf"));
 }
 
+TEST_F(AssetgenTest, ANameTooLongForANarrowButtonIsWrittenOnTwoLines) {
+    // At the smallest readable size this name is wider than the button; split where "OrangTua" starts.
+    Run run = generate("file internal/ButtonKhususOrangTua.png 96 70 #ffffff\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Image button(out() / "internal/ButtonKhususOrangTua.png");
+    ASSERT_NE(button.surface, nullptr);
+    const SDL_Color black{0, 0, 0, 255};
+    int firstLine = button.pixelsNear({4, 4, 88, 14}, black);
+    int secondLine = button.pixelsNear({4, 20, 88, 14}, black);
+    EXPECT_GT(firstLine, 30);
+    EXPECT_GT(secondLine, 30);
+    EXPECT_EQ(button.pixelsNear({4, 40, 88, 26}, black), 0) << "a third line or a name in the middle";
+}
+
 TEST_F(AssetgenTest, EffectsAndMusicAreAudibleMonoOfTheExactLength) {
     struct Case {
         const char* keyword;

@@ -96,7 +96,8 @@ TEST(GeneratedSoundsTest, GameAndMenuVoicesAreSpokenLikeTheNarrationNotTones) {
         ASSERT_NE(entry, sounds.end());
         EXPECT_EQ(entry->keyword, "voice");
         DecodedSound voice = decodeGenerated(*entry);
-        // Speech is levelled to the narration's peak of 0.8 (give or take the encoding); tones stay under 0.4.
+        // Speech is levelled to the narration's peak of 0.8 (give or take the encoding); tones stay under
+        // 0.4.
         EXPECT_GT(voice.loudest, 0.6f);
         EXPECT_LE(voice.seconds(), entry->seconds - 0.2 + 1e-3);
     }

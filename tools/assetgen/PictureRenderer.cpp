@@ -1,7 +1,10 @@
 #include "PictureRenderer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <sstream>
+#include <vector>
 
 namespace assetgen {
 namespace {
@@ -108,22 +111,50 @@ void PictureRenderer::draw(SDL_Surface* target, const SDL_Rect& rect, const Pict
     SDL_FreeSurface(label);
 }
 
+namespace {
+
+std::vector<std::string> labelLayouts(const std::string& label) {
+    std::vector<std::string> layouts{label};
+    // A name too long for a narrow button goes on two lines, broken where a word of it starts.
+    size_t best = 0;
+    size_t bestLonger = label.size();
+    for (size_t at = 1; at < label.size(); ++at) {
+        bool wordStart = std::isupper(static_cast<unsigned char>(label[at])) || label[at] == '.' ||
+                         label[at] == '_' || label[at] == '-';
+        size_t longer = std::max(at, label.size() - at);
+        if (wordStart && longer < bestLonger) {
+            best = at;
+            bestLonger = longer;
+        }
+    }
+    if (best > 0) layouts.push_back(label.substr(0, best) + "\n" + label.substr(best));
+    return layouts;
+}
+
+} // namespace
+
 SDL_Surface* PictureRenderer::renderLabel(const std::string& text, int width, int height, Colour colour) {
     if (!_font || text.empty()) return nullptr;
-    // Line height is about 1.17 times the point size in DejaVu Sans.
-    int point = std::min(kLargestPoint, height * 100 / 117);
     std::lock_guard<std::mutex> lock(_fontMutex);
-    while (point >= kSmallestPoint) {
-        int textWidth = 0;
-        int textHeight = 0;
-        if (TTF_SetFontSize(_font, point) != 0 ||
-            TTF_SizeUTF8(_font, text.c_str(), &textWidth, &textHeight) != 0)
-            return nullptr;
-        if (textWidth <= width && textHeight <= height)
-            return TTF_RenderUTF8_Blended(_font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
-        // Jump close to the fitting size, then creep down: hinting makes widths not quite linear.
-        int scaled = textWidth > width ? point * width / textWidth : point - 1;
-        point = std::min(point - 1, scaled);
+    for (const std::string& layout : labelLayouts(text)) {
+        std::vector<std::string> lines;
+        std::istringstream split(layout);
+        for (std::string line; std::getline(split, line);)
+            lines.push_back(line);
+        for (int point = kLargestPoint; point >= kSmallestPoint; --point) {
+            if (TTF_SetFontSize(_font, point) != 0) return nullptr;
+            int widest = 0;
+            for (const std::string& line : lines) {
+                int lineWidth = 0;
+                if (TTF_SizeUTF8(_font, line.c_str(), &lineWidth, nullptr) != 0) return nullptr;
+                widest = std::max(widest, lineWidth);
+            }
+            int tall = TTF_FontLineSkip(_font) * static_cast<int>(lines.size());
+            if (widest > width || tall > height) continue;
+            // Wrapping only at the line breaks: a length of 0 never wraps inside a line.
+            return TTF_RenderUTF8_Blended_Wrapped(_font, layout.c_str(),
+                                                  SDL_Color{colour.r, colour.g, colour.b, 255}, 0);
+        }
     }
     return nullptr;
 }
