@@ -98,11 +98,15 @@ struct Image {
         const uint8_t* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
         return {p[0], p[1], p[2], p[3]};
     }
-    int darkPixelsIn(const Rect& r) const {
+    // Pixels within a few steps of a colour: the written name, where the fill is far from it.
+    int pixelsNear(const Rect& r, SDL_Color colour) const {
         int count = 0;
         for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x)
-                if (at(x, y).r < 90 && at(x, y).g < 90 && at(x, y).b < 90) ++count;
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                SDL_Color c = at(x, y);
+                if (std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) < 90)
+                    ++count;
+            }
         return count;
     }
 };
@@ -209,8 +213,18 @@ TEST_F(AssetgenTest, PackPlistDescribesWhereEachFrameIsDrawn) {
         EXPECT_TRUE(hasColour(atlas, r.x + r.w - 3, r.y + r.h - 3, e.fill));
         EXPECT_EQ(atlas.at(r.x - 1, r.y).a, 0);
     }
-    EXPECT_GT(atlas.darkPixelsIn(plist.frames["Test/Red.png"].frame), 30) << "no name written";
-    EXPECT_GT(atlas.darkPixelsIn(plist.frames["Named.png"].frame), 30) << "no name written";
+    // The name is small in the top-left corner, white on a dark fill and black on a light one, so that
+    // the middle stays free for what screens draw over it.
+    struct Name {
+        const char* frame;
+        SDL_Color text;
+    };
+    for (const Name& n : {Name{"Test/Red.png", {255, 255, 255, 255}}, Name{"Named.png", {0, 0, 0, 255}}}) {
+        SCOPED_TRACE(n.frame);
+        const Rect& r = plist.frames[n.frame].frame;
+        EXPECT_GT(atlas.pixelsNear({r.x, r.y, r.w / 2, 20}, n.text), 30) << "no name in the corner";
+        EXPECT_EQ(atlas.pixelsNear({r.x, r.y + 20, r.w, r.h - 20}, n.text), 0) << "name below the corner";
+    }
     const Rect& tiny = plist.frames["Tiny.png"].frame;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
@@ -241,7 +255,7 @@ TEST_F(AssetgenTest, APackNamedAgainContinuesSoManifestsCanBeSplitByArea) {
 TEST_F(AssetgenTest, FilesArePngAtTheirPathAndFontsAreCopies) {
     Run run = generate("file photos/Holiday.jpg 64 32 #00ff00\n"
                        "file internal/AddColor.png 12 6\n"
-                       "font fonts/Arial.ttf DejaVuSans.ttf\n");
+                       "font fonts/Arial.ttf truetype/dejavu/DejaVuSans.ttf\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     EXPECT_EQ(readFile(out() / "photos/Holiday.jpg").substr(0, 8), "\x89PNG\r\n\x1a\n");
@@ -257,7 +271,21 @@ TEST_F(AssetgenTest, FilesArePngAtTheirPathAndFontsAreCopies) {
 
     std::string font = readFile(out() / "fonts/Arial.ttf");
     EXPECT_FALSE(font.empty());
-    EXPECT_EQ(font, readFile(fs::path(ASSETGEN_FONT_DIR) / "DejaVuSans.ttf"));
+    EXPECT_EQ(font, readFile(fs::path(ASSETGEN_FONT_DIR) / "truetype/dejavu/DejaVuSans.ttf"));
+}
+
+TEST_F(AssetgenTest, ANameTooLongForANarrowButtonIsWrittenOnTwoLines) {
+    // At the smallest readable size this name is wider than the button; split where "OrangTua" starts.
+    Run run = generate("file internal/ButtonKhususOrangTua.png 96 70 #ffffff\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Image button(out() / "internal/ButtonKhususOrangTua.png");
+    ASSERT_NE(button.surface, nullptr);
+    const SDL_Color black{0, 0, 0, 255};
+    int firstLine = button.pixelsNear({4, 4, 88, 14}, black);
+    int secondLine = button.pixelsNear({4, 20, 88, 14}, black);
+    EXPECT_GT(firstLine, 30);
+    EXPECT_GT(secondLine, 30);
+    EXPECT_EQ(button.pixelsNear({4, 40, 88, 26}, black), 0) << "a third line or a name in the middle";
 }
 
 TEST_F(AssetgenTest, EffectsAndMusicAreAudibleMonoOfTheExactLength) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -65,5 +66,39 @@ TEST(GeneratedSoundsTest, EffectsAndMusicAreHeardAndQuieterThanTheNarration) {
         EXPECT_NEAR(decoded.seconds(), sound.seconds, 1.0 / 22050);
         EXPECT_GT(decoded.audibleShare(0.002f), 0.5);
         EXPECT_LT(decoded.loudest, 0.4f);
+    }
+}
+
+TEST(GeneratedSoundsTest, GameAndMenuVoicesAreSpokenLikeTheNarrationNotTones) {
+    // Sounds whose names carry their words: a child who cannot read plays the quizzes by ear.
+    const char* const spoken[] = {"sfx/title_menghitung_benda",
+                                  "sfx/title_menebak_alat_musik",
+                                  "sfx/title_bermain_mengurai_jagung",
+                                  "sfx/title_bermain_labirin",
+                                  "sfx/title_pilih_bermain",
+                                  "sfx/general_berapakah_jumlah",
+                                  "sfx/general_yang_manakah_gambar",
+                                  "sfx/general_bersiap_mulai",
+                                  "sfx/benda_angklung",
+                                  "sfx/benda_biola",
+                                  "sfx/benda_jimbe",
+                                  "sfx/benda_gitar",
+                                  "sfx/benda_harpa",
+                                  "sfx/benda_pianika",
+                                  "sfx/benda_seruling",
+                                  "sfx/benda_tamborin",
+                                  "sfx/benda_terompet"};
+    std::vector<ManifestSound> sounds = manifestSounds();
+    for (const char* name : spoken) {
+        SCOPED_TRACE(name);
+        auto entry = std::find_if(sounds.begin(), sounds.end(),
+                                  [&](const ManifestSound& sound) { return sound.name == name; });
+        ASSERT_NE(entry, sounds.end());
+        EXPECT_EQ(entry->keyword, "voice");
+        DecodedSound voice = decodeGenerated(*entry);
+        // Speech is levelled to the narration's peak of 0.8 (give or take the encoding); tones stay under
+        // 0.4.
+        EXPECT_GT(voice.loudest, 0.6f);
+        EXPECT_LE(voice.seconds(), entry->seconds - 0.2 + 1e-3);
     }
 }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace assetgen {
 namespace {
 
-constexpr const char* kLabelFont = "DejaVuSans.ttf";
+constexpr const char* kLabelFont = "truetype/dejavu/DejaVuSans.ttf";
 // A spoken line ends this long before its slot does, so the next line never starts over it.
 constexpr double kVoiceMargin = 0.2;
 // Without speech, a silent line as long as a spoken one would about be.

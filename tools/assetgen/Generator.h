@@ -17,7 +17,7 @@ inline constexpr const char* kStampName = ".generated";
 
 struct GeneratorOptions {
     std::filesystem::path outputDir;
-    std::filesystem::path fontDir; // Debian's DejaVu folder
+    std::filesystem::path fontDir; // Debian's font folder; font sources are paths inside it
     unsigned threads = 1;
     std::string speechProgram = "espeak-ng"; // speaks the narration; silence where it is missing
 };

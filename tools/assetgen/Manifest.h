@@ -44,7 +44,7 @@ struct SoundEntry {
 
 struct FontEntry {
     std::string name;   // output path
-    std::string source; // file name in the DejaVu folder
+    std::string source; // path inside the font folder, e.g. truetype/liberation2/LiberationSans-Regular.ttf
     int line = 0;
 };
 

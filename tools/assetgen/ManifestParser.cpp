@@ -198,10 +198,10 @@ class LineParser {
     }
 
     void parseFont(const std::vector<std::string>& fields) {
-        if (!checkFieldCount(fields, 2, 2, "an output name and a DejaVu file name")) return;
+        if (!checkFieldCount(fields, 2, 2, "an output name and a path in the font folder")) return;
         FontEntry entry{fields[1], fields[2], _line};
-        if (entry.source.find('/') != std::string::npos || !isSafeRelativePath(entry.source)) {
-            fail("font source \"" + entry.source + "\" must be a file name in the DejaVu folder");
+        if (!isSafeRelativePath(entry.source)) {
+            fail("font source \"" + entry.source + "\" must be a relative path inside the font folder");
             return;
         }
         if (!checkPath("font", entry.name) || !claim(_fontNames, "font", entry.name, {entry.name})) return;

@@ -1,15 +1,21 @@
 #include "PictureRenderer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <sstream>
+#include <vector>
 
 namespace assetgen {
 namespace {
 
-constexpr int kLargestPoint = 40;
+// Small, so that what a screen draws over a picture reads first and the name still tells which it is.
+constexpr int kLargestPoint = 12;
 // Below this the text no longer reads; such pictures stay plain.
 constexpr int kSmallestPoint = 7;
 constexpr int kTextMargin = 2;
+// Fills darker than this get white names; lighter ones black.
+constexpr double kDarkFillLuminance = 140.0;
 
 uint32_t nameHash(const std::string& name) {
     uint32_t hash = 2166136261u; // FNV-1a: stable across compilers, unlike std::hash
@@ -48,6 +54,11 @@ Colour placeholderColour(const std::string& name) {
     float p = 2.0f * lightness - q;
     return {toByte(hueChannel(p, q, hue + 1.0f / 3.0f)), toByte(hueChannel(p, q, hue)),
             toByte(hueChannel(p, q, hue - 1.0f / 3.0f))};
+}
+
+Colour labelColour(Colour fill) {
+    double luminance = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
+    return luminance < kDarkFillLuminance ? Colour{255, 255, 255} : Colour{0, 0, 0};
 }
 
 Colour borderColour(Colour fill) {
@@ -91,30 +102,59 @@ void PictureRenderer::draw(SDL_Surface* target, const SDL_Rect& rect, const Pict
 
     int roomWidth = inner.w - 2 * kTextMargin;
     int roomHeight = inner.h - 2 * kTextMargin;
-    SDL_Surface* label = renderLabel(pictureLabel(picture.name), roomWidth, roomHeight);
+    SDL_Surface* label = renderLabel(pictureLabel(picture.name), roomWidth, roomHeight, labelColour(fill));
     if (!label) return;
-    SDL_Rect place{rect.x + (rect.w - label->w) / 2, rect.y + (rect.h - label->h) / 2, label->w, label->h};
+    // The top-left corner of the picture as it is seen: the atlas keeps pictures upright.
+    SDL_Rect place{inner.x + kTextMargin, inner.y + kTextMargin, label->w, label->h};
     SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(label, nullptr, target, &place);
     SDL_FreeSurface(label);
 }
 
-SDL_Surface* PictureRenderer::renderLabel(const std::string& text, int width, int height) {
+namespace {
+
+std::vector<std::string> labelLayouts(const std::string& label) {
+    std::vector<std::string> layouts{label};
+    // A name too long for a narrow button goes on two lines, broken where a word of it starts.
+    size_t best = 0;
+    size_t bestLonger = label.size();
+    for (size_t at = 1; at < label.size(); ++at) {
+        bool wordStart = std::isupper(static_cast<unsigned char>(label[at])) || label[at] == '.' ||
+                         label[at] == '_' || label[at] == '-';
+        size_t longer = std::max(at, label.size() - at);
+        if (wordStart && longer < bestLonger) {
+            best = at;
+            bestLonger = longer;
+        }
+    }
+    if (best > 0) layouts.push_back(label.substr(0, best) + "\n" + label.substr(best));
+    return layouts;
+}
+
+} // namespace
+
+SDL_Surface* PictureRenderer::renderLabel(const std::string& text, int width, int height, Colour colour) {
     if (!_font || text.empty()) return nullptr;
-    // Line height is about 1.17 times the point size in DejaVu Sans.
-    int point = std::min(kLargestPoint, height * 100 / 117);
     std::lock_guard<std::mutex> lock(_fontMutex);
-    while (point >= kSmallestPoint) {
-        int textWidth = 0;
-        int textHeight = 0;
-        if (TTF_SetFontSize(_font, point) != 0 ||
-            TTF_SizeUTF8(_font, text.c_str(), &textWidth, &textHeight) != 0)
-            return nullptr;
-        if (textWidth <= width && textHeight <= height)
-            return TTF_RenderUTF8_Blended(_font, text.c_str(), SDL_Color{0, 0, 0, 255});
-        // Jump close to the fitting size, then creep down: hinting makes widths not quite linear.
-        int scaled = textWidth > width ? point * width / textWidth : point - 1;
-        point = std::min(point - 1, scaled);
+    for (const std::string& layout : labelLayouts(text)) {
+        std::vector<std::string> lines;
+        std::istringstream split(layout);
+        for (std::string line; std::getline(split, line);)
+            lines.push_back(line);
+        for (int point = kLargestPoint; point >= kSmallestPoint; --point) {
+            if (TTF_SetFontSize(_font, point) != 0) return nullptr;
+            int widest = 0;
+            for (const std::string& line : lines) {
+                int lineWidth = 0;
+                if (TTF_SizeUTF8(_font, line.c_str(), &lineWidth, nullptr) != 0) return nullptr;
+                widest = std::max(widest, lineWidth);
+            }
+            int tall = TTF_FontLineSkip(_font) * static_cast<int>(lines.size());
+            if (widest > width || tall > height) continue;
+            // Wrapping only at the line breaks: a length of 0 never wraps inside a line.
+            return TTF_RenderUTF8_Blended_Wrapped(_font, layout.c_str(),
+                                                  SDL_Color{colour.r, colour.g, colour.b, 255}, 0);
+        }
     }
     return nullptr;
 }

@@ -16,11 +16,14 @@ inline constexpr int kBorderWidth = 2;
 // enough that black text reads on it, and the same in every run.
 Colour placeholderColour(const std::string& name);
 Colour borderColour(Colour fill);
+// The colour of the name on a picture: black on light fills, white on dark ones.
+Colour labelColour(Colour fill);
 // The text written on a picture: the last part of its name.
 std::string pictureLabel(const std::string& name);
 
-// Draws placeholder pictures: flat colour, darker border, the name in black. Safe to use from several
-// threads; the text itself is rendered one at a time because SDL_ttf shares one FreeType library.
+// Draws placeholder pictures: flat colour, darker border, the name small in the top-left corner. Safe to use
+// from several threads; the text itself is rendered one at a time because SDL_ttf shares one FreeType
+// library.
 class PictureRenderer {
   public:
     PictureRenderer() = default;
@@ -33,7 +36,7 @@ class PictureRenderer {
     void draw(SDL_Surface* target, const SDL_Rect& rect, const PictureEntry& picture);
 
   private:
-    SDL_Surface* renderLabel(const std::string& text, int width, int height);
+    SDL_Surface* renderLabel(const std::string& text, int width, int height, Colour colour);
 
     TTF_Font* _font = nullptr;
     std::mutex _fontMutex;

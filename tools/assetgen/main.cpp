@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: assetgen MANIFEST OUTPUT_DIR [--font-dir DIR] [--jobs N] [--speech PROGRAM]\n";
-constexpr const char* kDefaultFontDir = "/usr/share/fonts/truetype/dejavu";
+constexpr const char* kDefaultFontDir = "/usr/share/fonts";
 
 struct CommandLine {
     std::string manifest;

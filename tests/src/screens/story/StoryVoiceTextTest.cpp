@@ -25,7 +25,10 @@ std::vector<ManifestVoice> manifestVoices() {
         std::istringstream fields(text);
         std::string keyword, word;
         ManifestVoice voice;
-        if (!(fields >> keyword >> voice.name >> voice.slot) || keyword != "voice") continue;
+        // Page voices only: the games and the menu speak voices of their own.
+        if (!(fields >> keyword >> voice.name >> voice.slot) || keyword != "voice" ||
+            !voice.name.starts_with("sfx/vid"))
+            continue;
         while (fields >> word)
             voice.text += (voice.text.empty() ? "" : " ") + word;
         char letter = 0;
