@@ -58,7 +58,7 @@ bool HostInput::holdsPointer() const {
 
 bool HostInput::takeWindowEvent(const SDL_Event& event, const engine::GLView& view) {
     auto at = [&view](int x, int y) {
-        return view.windowToDesign(static_cast<float>(x), static_cast<float>(y));
+        return view.clampToVisible(view.windowToDesign(static_cast<float>(x), static_cast<float>(y)));
     };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:

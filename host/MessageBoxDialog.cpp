@@ -41,10 +41,12 @@ void keepLines(Label& label, size_t most) {
         kept += (i ? "\n" : "") + label.getLines()[i].text;
     const std::string ellipsis = "\xE2\x80\xA6";
     label.setString(kept + ellipsis);
+    auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
     while (label.getLines().size() > most && !kept.empty()) {
-        do
+        // One whole letter off the end: its continuation bytes, then its lead byte.
+        while (!kept.empty() && isContinuation(kept.back()))
             kept.pop_back();
-        while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80);
+        if (!kept.empty()) kept.pop_back();
         label.setString(kept + ellipsis);
     }
 }
@@ -77,6 +79,10 @@ const std::string& MessageBoxDialog::message() const {
 const std::string& MessageBoxDialog::title() const {
     static const std::string none;
     return _boxes.empty() ? none : _boxes.front().title;
+}
+
+std::string MessageBoxDialog::shownMessage() const {
+    return _boxes.empty() ? std::string() : _message->getString();
 }
 
 void MessageBoxDialog::dismiss() {

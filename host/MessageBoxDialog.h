@@ -31,6 +31,8 @@ class MessageBoxDialog {
     // The box in front; empty texts when none shows.
     const std::string& message() const;
     const std::string& title() const;
+    // The message as the box in front shows it, shortened to its room.
+    std::string shownMessage() const;
     void dismiss();
     void clear();
 

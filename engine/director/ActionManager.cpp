@@ -2,6 +2,7 @@
 
 #include "actions/Action.h"
 #include "base/Clock.h"
+#include "director/ActingNode.h"
 #include "scene/Node.h"
 
 #include <algorithm>
@@ -136,6 +137,7 @@ void ActionManager::update(double now) {
             slot.lastTime = now;
             if (!running || !slot.action) continue;
             RefPtr<Action> action = slot.action; // survives its own removal
+            ActingNodeScope acting(entry->target);
             action->step(dt);
             if (action->isDone() && j < entry->slots.size() && entry->slots[j].action == action)
                 removeSlot(*entry, j);

@@ -134,6 +134,13 @@ void Director::setPendingScene(Scene* scene) {
     emitScene(superseded.get(), "released");
 }
 
+// From the frame after the change was asked for: the step that leaves may still sound itself. A scene
+// replaced during its own transition in is the transition's incoming one.
+void Director::markLeaving(Scene* scene) {
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) scene = transition->getInScene();
+    if (scene) scene->markLeaving();
+}
+
 bool Director::isOnStack(const Scene* scene) const {
     for (auto& s : _sceneStack)
         if (s.get() == scene) return true;
@@ -160,6 +167,7 @@ void Director::setNextScene() {
     if (next == previous) return;
     // Replaced or popped, it is released; pushed over, it waits on the stack, paused.
     bool cleanup = previous && !isOnStack(previous);
+    if (cleanup) markLeaving(previous.get());
     auto* transition = dynamic_cast<TransitionScene*>(next.get());
     if (transition && previous) {
         // The outgoing scene goes on running under the transition until it ends.

@@ -83,6 +83,7 @@ class Director {
     void finishTransition(TransitionScene* transition);
     void releaseScene(Scene* scene, bool cleanup);
     void setPendingScene(Scene* scene);
+    static void markLeaving(Scene* scene);
     bool isOnStack(const Scene* scene) const;
 
     RefPtr<GLView> _view;

@@ -90,7 +90,9 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInTouchOrder(Scene*
 }
 
 void EventDispatcher::dispatchTouchBegan(Vec2 location) {
-    _claimed.clear();
+    // One finger at a time: a touch that begins while another is down (a second finger, or a down
+    // without its up) ends the earlier one for its claimants, or they would wait for it for ever.
+    if (!_claimed.empty()) dispatchTouchCancelled();
     Scene* scene = acceptingScene();
     if (!scene) return;
     _touch->setTouchInfo(0, location, true);

@@ -14,7 +14,8 @@ class Scene;
 
 // Delivers the single touch and key presses to the listeners of the running scene. Touch listeners are
 // tried in drawing order from the top; a listener belongs to its node and goes with it. Only listeners
-// of nodes on stage take part: a node that leaves while it holds the touch gets the touch cancelled.
+// of nodes on stage take part: a node that leaves while it holds the touch gets the touch cancelled. A
+// touch that begins while another is down (a second finger) cancels the earlier one first.
 class EventDispatcher {
   public:
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);

@@ -91,4 +91,11 @@ Vec2 GLView::windowToDesign(float px, float py) const {
     return Vec2(x, _designSize.height - yFromTop);
 }
 
+Vec2 GLView::clampToVisible(Vec2 designPoint) const {
+    Vec2 origin = getVisibleOrigin();
+    Size visible = getVisibleSize();
+    return Vec2(std::clamp(designPoint.x, origin.x, origin.x + visible.width),
+                std::clamp(designPoint.y, origin.y, origin.y + visible.height));
+}
+
 } // namespace engine

@@ -39,6 +39,9 @@ class GLView : public Ref {
     Rect getViewPortRect() const { return _viewport; }
     // Window pixel (origin top left) to design point (origin bottom left).
     Vec2 windowToDesign(float px, float py) const;
+    // The nearest point of the visible area: a finger never leaves its screen, a mouse dragged out of
+    // the window does.
+    Vec2 clampToVisible(Vec2 designPoint) const;
 
   private:
     void applyPolicy();

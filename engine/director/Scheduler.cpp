@@ -3,6 +3,7 @@
 #include "actions/Action.h"
 #include "base/Clock.h"
 #include "base/Ref.h"
+#include "director/ActingNode.h"
 #include "scene/Node.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ void Scheduler::fire(Timer& timer, double dt) {
     // schedule the same key again.
     if (timer.repeat != REPEAT_FOREVER && timer.timesExecuted > timer.repeat) timer.removed = true;
     Callback callback = timer.callback; // the callback may unschedule (and so destroy) its own timer
+    ActingNodeScope acting(timer.target);
     callback(static_cast<float>(dt));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "base/EngineEvents.h"
+#include "base/KeepLatest.h"
 #include "base/Log.h"
 #include "director/Director.h"
 #include "platform/ApplicationOpener.h"
@@ -39,6 +40,7 @@ bool Application::openURL(const std::string& url) {
         return false;
     }
     opened.push_back(url);
+    keepLatest(opened, KEPT_URLS);
     auto& opener = ApplicationOpener::instance();
     bool handedOn = opener.program().empty() || opener.start(url) != 0;
     events::emit("open-url", {{"url", url}, {"result", handedOn ? "opened" : "failed"}});

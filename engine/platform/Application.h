@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class Application {
     static void setVersionText(const std::string& version);
     // The desktop's opener (a window run: "xdg-open"); empty, the default, only records (headless, tests).
     static void setDesktopOpener(const std::string& program);
+    // At least the last KEPT_URLS addresses, oldest first.
+    static constexpr size_t KEPT_URLS = 256;
     static const std::vector<std::string>& openedUrls();
     static void clearOpenedUrls();
 

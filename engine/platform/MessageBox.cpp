@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/EngineEvents.h"
+#include "base/KeepLatest.h"
 #include "base/Log.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ std::vector<MessageBox::Shown> boxes;
 
 void MessageBox::show(const std::string& message, const std::string& title) {
     boxes.push_back({AppClock::now(), message, title});
+    keepLatest(boxes, KEPT_BOXES);
     log::write(LogPriority::Info, "messagebox", title + ": " + message);
     events::emit("message-box", {{"message", message}, {"title", title}});
     if (presenter) presenter(message, title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ class MessageBox {
     // The one that shows boxes; an empty presenter leaves them to the log and the event.
     static void setPresenter(Presenter presenter);
 
+    // At least the last KEPT_BOXES boxes, oldest first.
+    static constexpr size_t KEPT_BOXES = 256;
     static const std::vector<Shown>& shown();
     static void clearShown();
 };

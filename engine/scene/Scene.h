@@ -10,6 +10,14 @@ class Scene : public Node {
     static RefPtr<Scene> create();
     Scene();
     const char* typeName() const override { return "Scene"; }
+
+    // Set when the scene is replaced or popped: it may go on moving under a transition, but it is on
+    // its way out.
+    void markLeaving() { _leaving = true; }
+    bool isLeaving() const { return _leaving; }
+
+  private:
+    bool _leaving = false;
 };
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #include "common/LumoAudio.h"
 
 #include "base/Log.h"
+#include "director/ActingNode.h"
 #include "platform/AudioEngine.h"
 #include "platform/UserDefault.h"
+#include "scene/Scene.h"
 
 #include <cstring>
 
@@ -14,6 +16,18 @@ constexpr const char* MUSIC_KEY = "MUSIC";
 constexpr const char* EFFECT_KEY = "EFFECT";
 AudioEngine* audio() {
     return AudioEngine::getInstance();
+}
+
+// A screen that has been replaced may go on moving under the transition, but whatever its own actions
+// and schedules still hold (a star's sound, a character's line, a preload) must not reach the next
+// screen. Input handlers and queued work have no acting node and sound as before.
+bool askedByLeavingScreen() {
+    const engine::Node* node = engine::actingNode();
+    if (!node) return false;
+    while (node->getParent())
+        node = node->getParent();
+    auto* scene = dynamic_cast<const engine::Scene*>(node);
+    return scene && scene->isLeaving();
 }
 } // namespace
 
@@ -31,13 +45,13 @@ bool LumoAudio::fileName(const std::string& name, char (&buffer)[1024]) {
 unsigned LumoAudio::playEffect(const std::string& name, bool loop) {
     char file[1024];
     if (!fileName(name, file)) return NO_EFFECT;
-    if (!isEffectEnabled()) return NO_EFFECT;
+    if (!isEffectEnabled() || askedByLeavingScreen()) return NO_EFFECT;
     return audio()->playEffect(file, loop, 1.f, 0.f, 1.f);
 }
 
 void LumoAudio::playBackgroundMusic(const std::string& name, bool loop) {
     char file[1024];
-    if (fileName(name, file)) audio()->playBackgroundMusic(file, loop);
+    if (fileName(name, file) && !askedByLeavingScreen()) audio()->playBackgroundMusic(file, loop);
 }
 
 void LumoAudio::playMainTheme() {
@@ -71,7 +85,7 @@ void LumoAudio::resumeBackgroundMusic() {
 
 void LumoAudio::preloadEffect(const std::string& name) {
     char file[1024];
-    if (fileName(name, file)) audio()->preloadEffect(file);
+    if (fileName(name, file) && !askedByLeavingScreen()) audio()->preloadEffect(file);
 }
 
 void LumoAudio::unloadEffect(const std::string& name) {

@@ -25,7 +25,9 @@ bool setUpHead(Layer* layer, const Head& head) {
         touch->onTouchBegan = [layer](Touch* t, Event* e) { return layer->onTouchBegan(t, e); };
         touch->onTouchMoved = [layer](Touch* t, Event* e) { layer->onTouchMoved(t, e); };
         touch->onTouchEnded = [layer](Touch* t, Event* e) { layer->onTouchEnded(t, e); };
-        touch->onTouchCancelled = [layer](Touch* t, Event* e) { layer->onTouchCancelled(t, e); };
+        // A touch the platform takes away (a call, a dialog, a second finger) ends as a lifted finger
+        // does, so that no screen is left waiting for an end that never comes.
+        touch->onTouchCancelled = [layer](Touch* t, Event* e) { layer->onTouchEnded(t, e); };
         dispatcher->addEventListenerWithSceneGraphPriority(touch, layer);
     }
     auto keys = EventListenerKeyboard::create();

@@ -42,7 +42,8 @@ struct Head {
 };
 
 // The engine's layer set-up, the screen's name to analytics, the latch, then the touch listener (with
-// swallowing) and the key listener bound to the layer's own virtual handlers.
+// swallowing; a cancelled touch reaches the layer's touch ended) and the key listener bound to the
+// layer's own virtual handlers.
 bool setUpHead(engine::Layer* layer, const Head& head);
 
 // The first leaving action takes the latch; later ones find it cleared and do nothing.

@@ -199,6 +199,46 @@ TEST_F(MessageBoxDialogTest, TheBackKeyClosesTheBoxInFrontAndReachesTheScreen) {
     EXPECT_EQ(keysReleased.size(), 2u);
 }
 
+// Whole UTF-8 sequences only: no lead byte without its continuation bytes, no stray continuation byte.
+bool wholeUtf8(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80         ? 1
+                              : (lead >> 5) == 6  ? 2
+                              : (lead >> 4) == 14 ? 3
+                              : (lead >> 3) == 30 ? 4
+                                                  : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+// A message too long for the screen is cut before the ellipsis at a whole letter, whatever its bytes.
+TEST_F(MessageBoxDialogTest, ALongMessageIsCutAtAWholeLetterBeforeTheEllipsis) {
+    const std::string ellipsis = "\xE2\x80\xA6";
+    for (const char* letter : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x90\x9C"}) {
+        SCOPED_TRACE(letter);
+        std::string words, unbroken;
+        for (int i = 0; i < 3000; ++i) {
+            words += std::string("ka") + letter + (i % 3 == 2 ? " " : "");
+            unbroken += letter;
+        }
+        for (const std::string& message : {words, unbroken}) {
+            MessageBox::show(message, "Pupi");
+            const std::string shown = dialog.shownMessage();
+            ASSERT_GT(shown.size(), ellipsis.size());
+            EXPECT_LT(shown.size(), message.size()) << "shortened";
+            EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+            EXPECT_TRUE(wholeUtf8(shown));
+            tap(centreOf(dialog.okRect()));
+        }
+    }
+}
+
 // The column just right of the panel: text that ran past the panel's edge would show there.
 TEST_F(MessageBoxDialogTest, ALongMessageWrapsInsideTheDialogAndOkStaysOnTheScreen) {
     std::string words;

@@ -88,6 +88,15 @@ TEST_F(SdlInputTest, LeftButtonIsTheFingerInDesignCoordinates) {
     EXPECT_EQ(heard, (std::vector<std::string>{"began 0,0", "moved 512,384", "ended 1024,768"}));
 }
 
+// A drag that leaves the window, or crosses the border beside the design area, stays on its edge.
+TEST_F(SdlInputTest, APointerOutsideTheDesignAreaIsKeptOnItsEdge) {
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 360);
+    mouse(SDL_MOUSEMOTION, -300, -100);
+    mouse(SDL_MOUSEMOTION, 640, 2000);
+    mouse(SDL_MOUSEBUTTONUP, 1500, 900);
+    EXPECT_EQ(heard, (std::vector<std::string>{"began 0,384", "moved 0,768", "moved 512,0", "ended 1024,0"}));
+}
+
 TEST_F(SdlInputTest, EscapeAndBackspaceAreTheBackKeyWithoutRepeats) {
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     key(SDL_KEYDOWN, SDLK_ESCAPE, true);

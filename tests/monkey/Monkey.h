@@ -16,10 +16,11 @@ class Node;
 }
 
 // Drives the whole app at random, as a child and a phone would: taps and drags anywhere (also just outside
-// the design area), the Back key, pause and resume reports, background and foreground steps, at random
-// intervals, starting the app again whenever it ends. Every few hundred events a health probe checks that
-// Back brings the app to the menu and that the menu still opens page one. The first fault stops the run;
-// the events since the last start are in the replay script, in the host's --script format.
+// the design area; now and then a second finger during a drag), the Back key, pause and resume reports,
+// background and foreground steps, at random intervals, starting the app again whenever it ends. Every few
+// hundred events a health probe checks that Back brings the app to the menu and that the menu still opens
+// page one. The first fault stops the run; the events since the last start are in the replay script, in the
+// host's --script format.
 class Monkey {
   public:
     struct Options {

@@ -58,6 +58,15 @@ void Monkey::randomDrag() {
         touch.x += stride(_random);
         touch.y += stride(_random);
         play(touch);
+        // Now and then a second finger comes down while the first still is; the rest of the drag is
+        // that finger's, and its lift ends it.
+        if (std::uniform_int_distribution<int>(0, 19)(_random) == 0) {
+            touch.kind = ScriptEvent::Kind::Down;
+            touch.x = x(_random);
+            touch.y = y(_random);
+            play(touch);
+            touch.kind = ScriptEvent::Kind::Move;
+        }
     }
     step(1);
     touch.kind = ScriptEvent::Kind::Up;

@@ -32,7 +32,8 @@ std::string menuState(const SceneMenu* menu) {
     if (!menu) return "";
     return " (menu panel " + std::to_string(menu->activePanel) + ", exit dialog " +
            std::to_string(menu->exitDialogState) + (menu->isAnnouncementShown() ? ", announcement" : "") +
-           (menu->inputLocked ? ", input locked" : "") + (CustomVar::isReplacable ? "" : ", leave latch taken") + ")";
+           (menu->inputLocked ? ", input locked" : "") +
+           (CustomVar::isReplacable ? "" : ", leave latch taken") + ")";
 }
 } // namespace
 
@@ -69,6 +70,9 @@ bool Monkey::probe() {
 bool Monkey::backToMenu() {
     ScriptEvent back;
     back.kind = ScriptEvent::Kind::Back;
+    // A road out that the last event started (a tap on a button that leaves at once) shows only from the
+    // next frame, as a transition.
+    step(1);
     for (int press = 0; press < MAX_BACK_PRESSES && _result.ok && !ended(); ++press) {
         if (menuAtRest(runningMenu())) return true;
         play(back);

@@ -164,6 +164,10 @@ void Harness::touchMove(Vec2 point) {
 void Harness::touchUp(Vec2 point) {
     Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(point);
 }
+void Harness::touchCancel() {
+    Director::getInstance()->getEventDispatcher()->dispatchTouchCancelled();
+}
+
 void Harness::pressBack() {
     pressKey(KeyCode::KEY_BACK);
 }

@@ -41,6 +41,8 @@ class Harness {
     void touchDown(engine::Vec2 point);
     void touchMove(engine::Vec2 point);
     void touchUp(engine::Vec2 point);
+    // The platform takes the touch away (a call, a dialog, the window minimised).
+    void touchCancel();
     void pressBack();
     void pressKey(engine::KeyCode code);
 

@@ -5,6 +5,10 @@
 
 namespace engine {
 namespace {
+Vec2 touchAt(const GLView& view, int x, int y) {
+    return view.clampToVisible(view.windowToDesign(static_cast<float>(x), static_cast<float>(y)));
+}
+
 bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }
@@ -15,19 +19,16 @@ void SdlInput::handle(const SDL_Event& event, const GLView& view) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT || _fingerDown) return;
         _fingerDown = true;
-        _dispatcher.dispatchTouchBegan(
-            view.windowToDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        _dispatcher.dispatchTouchBegan(touchAt(view, event.button.x, event.button.y));
         return;
     case SDL_MOUSEMOTION:
         if (!_fingerDown) return;
-        _dispatcher.dispatchTouchMoved(
-            view.windowToDesign(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        _dispatcher.dispatchTouchMoved(touchAt(view, event.motion.x, event.motion.y));
         return;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || !_fingerDown) return;
         _fingerDown = false;
-        _dispatcher.dispatchTouchEnded(
-            view.windowToDesign(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        _dispatcher.dispatchTouchEnded(touchAt(view, event.button.x, event.button.y));
         return;
     case SDL_KEYDOWN:
         // A held key repeats on a desktop; a phone's back key does not.

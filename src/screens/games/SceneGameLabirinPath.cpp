@@ -35,6 +35,8 @@ bool SceneGameLabirin::onTouchBegan(Touch* touch, Event*) {
         touchReady = false;
         drawing = true;
         pathReady = true;
+        // Counted afresh, so that a tap lifted before the eighth move records no point.
+        sampleCounter = 0;
         pathX.clear();
         pathY.clear();
     }

@@ -58,6 +58,8 @@ void SceneGamePecahan::generateSoal() {
         int draw = GlobalVar::getRandom(0, 2);
         float delay = draw == 1 ? 0.1f : (draw == 2 ? 0.2f : 0.f);
         pieces[i]->setTag(ON_COB);
+        // A piece knocked just before may still be falling; its fall must not add to the way home.
+        pieces[i]->stopAllActions();
         pieces[i]->runAction(Sequence::create(DelayTime::create(delay), MoveTo::create(0.2f, HOMES[i].place),
                                               CallFunc::create([this] { sShow(); })));
     }

@@ -98,6 +98,20 @@ TEST_F(EventDispatcherTest, ANodeRemovedMidTouchGetsNoEnd) {
     EXPECT_EQ(probe.seen, (Seen{"began"}));
 }
 
+// The earlier touch is over before the new one is offered, also where the new one lands elsewhere.
+TEST_F(EventDispatcherTest, ATouchBegunWhileAnotherIsDownCancelsTheEarlierForItsClaimants) {
+    Probe below("below", false), above("above", false);
+    scene->addChild(below.node, 0);
+    scene->addChild(above.node, 1);
+    dispatcher()->dispatchTouchBegan({10, 10});
+    above.claim = false;
+    dispatcher()->dispatchTouchBegan({20, 20});
+    dispatcher()->dispatchTouchEnded({20, 20});
+    EXPECT_EQ(above.seen, (Seen{"began", "cancelled", "began"}));
+    EXPECT_EQ(below.seen, (Seen{"began", "cancelled", "began", "ended"}));
+    EXPECT_FALSE(dispatcher()->isTouchClaimed());
+}
+
 TEST_F(EventDispatcherTest, NoInputReachesAnySceneDuringATransition) {
     auto next = Scene::create();
     Probe probe("p", true);

@@ -1,11 +1,31 @@
 // What the engine records for the tests and the host's log must not grow for as long as the app runs.
+#include "platform/Application.h"
 #include "platform/AudioEngine.h"
 #include "platform/JniHelper.h"
+#include "platform/MessageBox.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 using namespace engine;
+
+namespace {
+class RecordingApp : public Application {
+  public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+// Between the kept count and twice that: trimmed now and then, never down to nothing.
+void expectKeptSize(size_t size, size_t kept) {
+    EXPECT_GE(size, kept);
+    EXPECT_LE(size, 2 * kept);
+}
+} // namespace
 
 TEST(LongRunRecordsTest, TheAudioRecordKeepsItsLatestCommandsOnly) {
     test::Harness h;
@@ -14,8 +34,7 @@ TEST(LongRunRecordsTest, TheAudioRecordKeepsItsLatestCommandsOnly) {
         audio->stopAllEffects();
     audio->pauseAllEffects();
     const auto& events = audio->events();
-    EXPECT_GE(events.size(), AudioEngine::RECORDED_EVENTS);
-    EXPECT_LE(events.size(), 2 * AudioEngine::RECORDED_EVENTS);
+    expectKeptSize(events.size(), AudioEngine::RECORDED_EVENTS);
     EXPECT_EQ(events.back().op, "pauseAllEffects");
 }
 
@@ -26,8 +45,40 @@ TEST(LongRunRecordsTest, TheJavaCallRecordKeepsItsLatestLookupsOnly) {
         JniHelper::callStaticVoidMethod("com/lumostudio/Missing", "early");
     JniHelper::callStaticVoidMethod("com/lumostudio/Missing", "latest");
     const auto records = JniHelper::records();
-    EXPECT_GE(records.size(), JniHelper::KEPT_RECORDS);
-    EXPECT_LE(records.size(), 2 * JniHelper::KEPT_RECORDS);
+    expectKeptSize(records.size(), JniHelper::KEPT_RECORDS);
     EXPECT_EQ(records.back().methodName, "latest");
     JniHelper::clearRecords();
+}
+
+// A page that keeps failing shows a box each time; a run that keeps opening links records each address.
+TEST(LongRunRecordsTest, TheMessageBoxAndOpenedAddressRecordsKeepTheirLatestEntriesOnly) {
+    test::Harness h;
+    RecordingApp app;
+    struct Record {
+        const char* name;
+        size_t kept;
+        std::function<void()> clear;
+        std::function<void(const std::string&)> add;
+        std::function<size_t()> size;
+        std::function<std::string()> newest;
+    };
+    const Record records[] = {
+        {"message boxes", MessageBox::KEPT_BOXES, &MessageBox::clearShown,
+         [](const std::string& title) { MessageBox::show("Connection Failed", title); },
+         [] { return MessageBox::shown().size(); }, [] { return MessageBox::shown().back().title; }},
+        {"opened addresses", Application::KEPT_URLS, &Application::clearOpenedUrls,
+         [&app](const std::string& path) { app.openURL("http://127.0.0.1/" + path); },
+         [] { return Application::openedUrls().size(); },
+         [] { return Application::openedUrls().back().substr(17); }},
+    };
+    for (const Record& r : records) {
+        SCOPED_TRACE(r.name);
+        r.clear();
+        for (size_t i = 0; i < 3 * r.kept; ++i)
+            r.add("early");
+        r.add("latest");
+        expectKeptSize(r.size(), r.kept);
+        EXPECT_EQ(r.newest(), "latest");
+        r.clear();
+    }
 }

@@ -154,6 +154,20 @@ TEST_F(MenuTest, ACancelledTouchUnselectsWithoutFiring) {
     EXPECT_TRUE(fired.empty());
 }
 
+// A second finger (or a down without its up) ends the first touch without firing; the menu then follows
+// the new one as if it were the only one.
+TEST_F(MenuTest, ATouchThatBeginsWhileAnotherIsDownEndsTheFirstAndIsFollowedItself) {
+    MenuItem* a = button({200, 200}, "a");
+    button({400, 200}, "b");
+    began({200, 200});
+    began({400, 200});
+    EXPECT_FALSE(a->isSelected());
+    ended({400, 200});
+    EXPECT_EQ(fired, (Names{"b"}));
+    tap({200, 200});
+    EXPECT_EQ(fired, (Names{"b", "a"}));
+}
+
 TEST_F(MenuTest, ATouchOffEveryItemIsLeftToTheListenersBelow) {
     button({200, 200}, "a");
     tap({600, 600});

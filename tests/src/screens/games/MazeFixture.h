@@ -96,6 +96,18 @@ class MazeTest : public ::testing::Test {
         h.touchUp(finger);
     }
 
+    // How long the character walks the recorded path from where it stands, at 150 a second.
+    double walkSeconds() const {
+        engine::Vec2 from = character()->getPosition();
+        double walk = 0;
+        for (size_t i = 0; i < game->pathX.size(); ++i) {
+            const engine::Vec2 to(game->pathX[i], game->pathY[i]);
+            walk += from.distance(to) / 150;
+            from = to;
+        }
+        return walk;
+    }
+
     int countPlayed(const std::string& sound) const {
         int n = 0;
         for (auto& e : h.sounds())

@@ -47,13 +47,8 @@ TEST_F(MazeTest, APathDrawnAlongTheCorridorsReachesTheTargetScoresTenAndBuildsAn
     EXPECT_FALSE(game->pathLine->getSegments().empty());
 
     // Walk at 150 a second from the start along the recorded points.
-    Vec2 from = character()->getPosition();
-    double walk = 0;
-    for (size_t i = 0; i < game->pathX.size(); ++i) {
-        const Vec2 to(game->pathX[i], game->pathY[i]);
-        walk += from.distance(to) / 150;
-        from = to;
-    }
+    const double walk = walkSeconds();
+    const Vec2 from(game->pathX.back(), game->pathY.back());
     const double drawn = elapsed();
     advanceTo(drawn + walk - 2 * FRAME);
     EXPECT_TRUE(stoppedIds(h).empty()) << "the walking sound plays to the end of the walk";
@@ -134,6 +129,7 @@ TEST_F(MazeTest, ATouchOffTheCharacterOrAShortTapMakesNoWalk) {
     } cases[] = {
         {"off the character", at + Vec2(0, 120), 20, false},
         {"a tap with seven moves", at, 7, true},
+        {"another such tap: the count starts again", at, 7, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,6 +217,49 @@ TEST_F(MazeTest, TheClocksEndDuringAWalkStopsTheCharacterScoresNothingAndGoesToT
     EXPECT_EQ(game->score, 0);
     h.advance(0.6);
     EXPECT_EQ(h.screenClass(), "SceneResult");
+}
+
+// The target reached just before the time-out: its light may go on under the fade, its star is silent.
+TEST_F(MazeTest, AStarDueAfterTheTimeOutDoesNotSoundUnderTheFade) {
+    untilReady();
+    drawToTarget();
+    const double walk = walkSeconds();
+    advanceTo(elapsed() + walk + FRAME);
+    ASSERT_EQ(game->score, 10);
+    ASSERT_EQ(countPlayed("sfx/star"), 0) << "the star comes after the light's fade-in";
+    game->timeLeft = 1;
+    game->cekWaktu(1);
+    h.frames(1);
+    ASSERT_NE(dynamic_cast<TransitionScene*>(h.runningScene()), nullptr);
+    h.advance(0.5);
+    EXPECT_EQ(countPlayed("sfx/star"), 0);
+}
+
+// A touch the platform takes away ends the drawing as a lifted finger does: the character walks what was
+// drawn, and a later touch off the character draws nothing.
+TEST_F(MazeTest, ACancelledDrawingEndsAsALiftedFingerDoes) {
+    untilReady();
+    const MazeLayouts::Layout& maze = *MazeLayouts::layout(game->currentLayout);
+    const int p = drawnPair();
+    ASSERT_GE(p, 0);
+    const auto way = route(maze, maze.pairs[p].start, maze.pairs[p].target);
+    ASSERT_GE(way.size(), 2u);
+    Vec2 finger = character()->getPosition();
+    h.touchDown(finger);
+    dragTo(finger, cellCentre(way[1]));
+    ASSERT_FALSE(game->pathX.empty());
+    const Vec2 last(game->pathX.back(), game->pathY.back());
+    h.touchCancel();
+    EXPECT_FALSE(game->drawing);
+    EXPECT_EQ(countPlayed("sfx/jalan"), 1) << "the walk starts at the cancel";
+
+    const Vec2 elsewhere = cellCentre(way[1]) + Vec2(0, 300);
+    h.touchDown(elsewhere);
+    h.touchMove(elsewhere + Vec2(0, 10));
+    h.touchUp(elsewhere + Vec2(0, 10));
+    h.advance(walkSeconds() + 0.5);
+    EXPECT_EQ(character()->getPosition(), last);
+    EXPECT_TRUE(game->touchReady);
 }
 
 TEST_F(MazeTest, HomeAndTheBackKeyLeaveForTheMenuOnceWithoutATransition) {

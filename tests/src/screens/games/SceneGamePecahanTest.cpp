@@ -102,6 +102,34 @@ TEST_F(SceneGamePecahanTest, PiecesKnockedBeforeTheFirstDealScoreAndComeBack) {
     EXPECT_EQ(crack->score, 10);
 }
 
+// Knocked late, a piece is still falling when the first deal calls it home: it must rest exactly there,
+// where a tap finds it again.
+TEST_F(SceneGamePecahanTest, APieceStillFallingAtTheFirstDealEndsExactlyAtHome) {
+    for (double knockedAt : {0.5, 1.2, 1.3, 1.45, 1.483}) {
+        SCOPED_TRACE(knockedAt);
+        openGame();
+        advanceTo(knockedAt);
+        h.tap(home(3));
+        ASSERT_EQ(crack->pieces[3]->getTag(), SceneGamePecahan::KNOCKED);
+        advanceTo(1.5 + 1.1 + FRAME);
+        EXPECT_EQ(crack->pieces[3]->getPosition(), home(3));
+        EXPECT_EQ(crack->pieces[3]->getTag(), SceneGamePecahan::ON_COB);
+        h.tap(home(3));
+        EXPECT_EQ(crack->pieces[3]->getTag(), SceneGamePecahan::KNOCKED) << "a tap on its home finds it";
+    }
+}
+
+// Left for the menu before the first deal, the game's pieces may go on flying home under the fade, but
+// none of them sounds.
+TEST_F(SceneGamePecahanTest, LeftBeforeTheFirstDealNoPieceSoundsAfterwards) {
+    openGame();
+    advanceTo(1.05);
+    h.tap({50, 718});
+    advanceTo(4);
+    ASSERT_EQ(h.screenClass(), "SceneMenu");
+    EXPECT_TRUE(playedAt("sfx/pecah_batu_show").empty());
+}
+
 TEST_F(SceneGamePecahanTest, TapsInTheSecondAfterTheTimeOutStillScore) {
     openGame();
     advanceTo(1.5 + 60 + FRAME);

@@ -145,6 +145,19 @@ TEST_F(SceneResultTest, BackLeavesForTheMenuAtOnceWithoutAnimation) {
     EXPECT_TRUE(transitionRunsAlone());
 }
 
+// The star due at 1 s and the voice at 1.5 s belong to a screen already on its way out: neither sounds
+// under the fade or over the menu, nor are the effects it has just unloaded loaded again.
+TEST_F(SceneResultTest, LeftBeforeItsStarNothingOfItSoundsOrLoadsAgain) {
+    openResults(2, 10, 1);
+    advanceTo(0.6);
+    h.pressBack();
+    advanceTo(3);
+    EXPECT_EQ(h.screenClass(), "SceneMenu");
+    EXPECT_TRUE(playedAt("sfx/star").empty());
+    EXPECT_TRUE(playedAt("sfx/result1").empty());
+    EXPECT_EQ(AudioEngine::getInstance()->loadedEffects().count("sfx/star.ogg"), 0u);
+}
+
 TEST_F(SceneResultTest, OtherKeysDoNothing) {
     openResults(2, 10, 0);
     h.advance(1);

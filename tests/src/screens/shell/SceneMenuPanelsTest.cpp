@@ -43,13 +43,16 @@ TEST_F(SceneMenuPanelsTest, EachPickerOpensFromItsButtonAndClosesFromItsCloseBut
         Vec2 button;
         SceneMenu::Panel panel;
         Sprite* SceneMenu::*root;
+        int headingSounds; // "sfx/title_pilih_bermain" as it opens
     };
-    for (const Case& c : {Case{GAMES, SceneMenu::GAME_PICKER, &SceneMenu::gameRoot},
-                          Case{STORY, SceneMenu::PAGE_PICKER, &SceneMenu::pageRoot}}) {
+    for (const Case& c : {Case{GAMES, SceneMenu::GAME_PICKER, &SceneMenu::gameRoot, 1},
+                          Case{STORY, SceneMenu::PAGE_PICKER, &SceneMenu::pageRoot, 0}}) {
         SCOPED_TRACE(c.panel);
         Sprite* root = menu()->*c.root;
+        const int headingBefore = heard("sfx/title_pilih_bermain");
         h.tap(c.button);
         EXPECT_EQ(menu()->activePanel, c.panel);
+        EXPECT_EQ(heard("sfx/title_pilih_bermain") - headingBefore, c.headingSounds);
         EXPECT_TRUE(menu()->pickerOpened);
         EXPECT_FALSE(menu()->menuButtons->isEnabled());
         EXPECT_FALSE(LumoCrossAdsSide::isVisible(menu()));
@@ -76,6 +79,15 @@ TEST_F(SceneMenuPanelsTest, TheEndOfTheTouchAloneDecidesWhichPickerOpens) {
     h.touchUp(EMPTY);
     EXPECT_EQ(menu()->activePanel, SceneMenu::MAIN_SCREEN) << "released outside both buttons";
     EXPECT_TRUE(menu()->buttonPressed);
+}
+
+// A touch the platform takes away (a call, a dialog) ends where the finger was, as a lift there does.
+TEST_F(SceneMenuPanelsTest, ACancelledTouchEndsAsALiftWhereTheFingerWas) {
+    h.touchDown(STORY);
+    h.touchMove(GAMES);
+    h.touchCancel();
+    EXPECT_EQ(menu()->activePanel, SceneMenu::GAME_PICKER);
+    EXPECT_FALSE(menu()->buttonPressed);
 }
 
 TEST_F(SceneMenuPanelsTest, ChoosingAGameWritesTheResultsStateAndLeavesAfterHalfASecond) {

@@ -65,6 +65,11 @@ TEST_P(SplashRoadTest, LinesFlyInTurnThenThePacksLoadBehindTheBarThenTheTitleLea
     }
     EXPECT_GE(departures.back(), 2.7 - FRAME);
     EXPECT_LT(departures.back(), 3.9 + FRAME);
+    std::vector<double> jingles;
+    for (auto& e : h.sounds())
+        if (e.file == "sfx/lumostudio.ogg") jingles.push_back(e.time - start);
+    ASSERT_EQ(jingles.size(), 1u) << "the jingle plays once";
+    EXPECT_NEAR(jingles[0], 0.5, 1.5 * FRAME) << "as the stroke starts to fade in";
 
     double loading = timeWhen(h, [&] { return splashBar(h) != nullptr; }) - start;
     EXPECT_GE(loading - 1.5 - departures.back(), 0.2 - FRAME) << "the last line's gap counts too";

@@ -214,6 +214,22 @@ TEST_F(SceneTamatTest, ACharacterSpeaksOnceInItsSecondAndAHalf) {
     }
 }
 
+// Closed while reading alone, the ending goes on moving under the fade, but its characters' cycle speaks
+// no more once it has left.
+TEST_F(SceneTamatTest, NoCharacterSpeaksAfterTheEndingHasClosed) {
+    openEnding(false);
+    advanceTo(12.4);
+    harness.tap(CLOSE);
+    while (!transition() && elapsed() < 14)
+        harness.frames(1);
+    ASSERT_NE(transition(), nullptr);
+    double closedAt = harness.now() - opened;
+    advanceTo(closedAt + 2);
+    for (const char* line : {"sfx/tamat_bye", "sfx/tamat_nenek"})
+        for (double t : playedAt(line))
+            EXPECT_LT(t, closedAt) << line;
+}
+
 // A character that has just been tapped skips its turn in the cycle.
 TEST_F(SceneTamatTest, ATappedCharacterSkipsItsTurn) {
     openEnding(false);

@@ -103,23 +103,30 @@ TEST_F(StoryFrameTest, VoiceOffSilencesAtOnceAndKeepsTheRedLine) {
     EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
 }
 
-TEST_F(StoryFrameTest, VoiceOnRestartsTheWholeNarrationAndItsEnd) {
+// Switched off during the narration and on again, the voice starts the narration over: the first one's
+// end (its page turn at 14.7 s) is dropped and only the new one is heard.
+TEST_F(StoryFrameTest, VoiceOffAndOnRestartsTheWholeNarrationAndItsEnd) {
     readAutomatic();
-    CustomVar::playVoice = false; // automatic reading with the voice off: nothing spoken until switched on
     StoryPage* page = open("SceneRead01");
-    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
-    advanceTo(5);
-    EXPECT_EQ(voicesPlayed(), 0);
+    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 0u);
+    advanceTo(3);
     // The toggle is hidden in automatic mode; switch it through its callback as a tap would.
+    page->voiceToggle->activate();
+    EXPECT_FALSE(CustomVar::playVoice);
+    const int heardBefore = voicesPlayed();
+    EXPECT_GE(heardBefore, 1);
+    advanceTo(5);
+    EXPECT_EQ(voicesPlayed(), heardBefore) << "nothing spoken while off";
     page->voiceToggle->activate();
     EXPECT_TRUE(CustomVar::playVoice);
     advanceTo(14.7 + 2 * FRAME);
     EXPECT_EQ(transition(), nullptr) << "the first narration's end was dropped";
     auto first = playedAt("sfx/vid01a");
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_NEAR(first[0], 6, 1.5 * FRAME);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_NEAR(first[1], 6, 1.5 * FRAME);
     advanceTo(5 + 14.7 + 2 * FRAME);
     EXPECT_NE(transition(), nullptr) << "a full narration after the restart";
+    EXPECT_EQ(playedAt("sfx/vid01d").size(), 1u) << "no second narration over the first";
 }
 
 TEST_F(StoryFrameTest, TappingTheIdleVoiceAfterTheNarrationReplaysIt) {
