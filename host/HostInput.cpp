@@ -73,6 +73,8 @@ bool HostInput::takeWindowEvent(const SDL_Event& event, const engine::GLView& vi
         if (!holdsPointer() || event.button.button != SDL_BUTTON_LEFT) return false;
         touchEnded(at(event.button.x, event.button.y));
         return true;
+    case SDL_MOUSEWHEEL:
+        return _dialog.isShowing(); // the page under the box stays put
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         SDL_Keycode key = event.key.keysym.sym;

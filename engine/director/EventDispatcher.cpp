@@ -172,4 +172,14 @@ void EventDispatcher::dispatchKeyReleased(KeyCode code) {
     }
 }
 
+void EventDispatcher::dispatchMouseScroll(Vec2 location, Vec2 scroll) {
+    Scene* scene = acceptingScene();
+    if (!scene) return;
+    RefPtr<Scene> hold(scene);
+    for (auto& listener : listenersInTouchOrder(scene, EventListener::Type::MOUSE)) {
+        auto* mouse = static_cast<EventListenerMouse*>(listener.get());
+        if (takesPart(*mouse) && mouse->onMouseScroll && mouse->onMouseScroll(location, scroll)) break;
+    }
+}
+
 } // namespace engine

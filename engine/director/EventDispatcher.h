@@ -31,6 +31,8 @@ class EventDispatcher {
     void dispatchTouchCancelled();
     void dispatchKeyPressed(KeyCode code);
     void dispatchKeyReleased(KeyCode code);
+    // Offered from the top until a listener takes it.
+    void dispatchMouseScroll(Vec2 location, Vec2 scroll);
 
     // Whether a touch is down and claimed (the harness reads it).
     bool isTouchClaimed() const { return !_claimed.empty(); }

@@ -11,7 +11,7 @@ class Node;
 
 class EventListener : public Ref {
   public:
-    enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD };
+    enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD, MOUSE };
     Type getType() const { return _type; }
     Node* getNode() const { return _node; }
     void setEnabled(bool enabled) { _enabled = enabled; }
@@ -55,6 +55,16 @@ class EventListenerKeyboard : public EventListener {
 
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
+};
+
+// A desktop's mouse wheel, which a phone does not have: only the web view listens.
+class EventListenerMouse : public EventListener {
+  public:
+    static RefPtr<EventListenerMouse> create() { return makeRef<EventListenerMouse>(); }
+    EventListenerMouse() : EventListener(Type::MOUSE) {}
+
+    // The pointer's place in design space and the wheel's turn (wheel units, y up); true takes it.
+    std::function<bool(Vec2 location, Vec2 scroll)> onMouseScroll;
 };
 
 } // namespace engine

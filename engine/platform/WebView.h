@@ -10,16 +10,18 @@
 
 namespace engine {
 
+class EventListenerMouse;
 class EventListenerTouchOneByOne;
 
 // A web page shown in a node. On the desktop a real browser engine (WebKitGTK) renders the page off
 // screen at the node's size; the renderer draws its pixels at the node's place, and touches on the node
-// reach the page. Without a display the browser engine cannot start: the view logs one line and every
-// load fails. Anchor in the centre; main thread only.
+// reach the page as on a phone: a finger that moves scrolls the page, one that does not clicks, and the
+// desktop's wheel scrolls too. Without a display the browser engine cannot start: the view logs one line and
+// every load fails. Anchor in the centre; main thread only.
 class WebView : public Node {
   public:
-    // Asked before every navigation of the page (a load, a followed link, going back, each redirect):
-    // true lets it go on.
+    // Asked before every navigation of the page (a load, a followed link, a link that would open a new
+    // window, going back, each redirect), not of the frames inside it: true lets it go on.
     using ShouldStartLoading = std::function<bool(WebView* sender, const std::string& url)>;
     using LoadEvent = std::function<void(WebView* sender, const std::string& url)>;
 
@@ -51,7 +53,6 @@ class WebView : public Node {
         uint64_t generation = 0;
     };
     Frame frame();
-    // Whether the browser engine runs behind this view.
 
   private:
     // The browser engine's side; its signals call the members below.
@@ -62,12 +63,23 @@ class WebView : public Node {
     void resizePage();
     void failLater(const std::string& url);
     bool claimsTouch(Vec2 worldPoint) const;
-    void sendTouch(int kind, Vec2 worldPoint);
+    void touchBegan(Vec2 worldPoint);
+    void touchMoved(Vec2 worldPoint);
+    void touchEnded(bool cancelled);
+    // Page pixels from the top left.
+    void pagePoint(Vec2 worldPoint, double& x, double& y) const;
+    void sendClick(Vec2 worldPoint);
+    void sendScroll(Vec2 worldPoint, double dx, double dy, bool stop);
+
+    enum class Finger { Up, Resting, Scrolling };
 
     std::unique_ptr<Native> _native;
     ShouldStartLoading _shouldStartLoading;
     LoadEvent _didFinishLoading, _didFailLoading;
     RefPtr<EventListenerTouchOneByOne> _touches;
+    RefPtr<EventListenerMouse> _wheel;
+    Finger _finger = Finger::Up;
+    Vec2 _fingerStart, _fingerLast;
     bool _fitToNode = false;
     bool _damaged = false;
     std::vector<uint32_t> _pixels;

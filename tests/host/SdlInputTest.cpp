@@ -117,3 +117,26 @@ TEST_F(SdlInputTest, MinimiseAndRestoreAreBackgroundAndForegroundOnce) {
     EXPECT_EQ(heard,
               (std::vector<std::string>{"began 512,384", "cancelled", "background", "foreground", "close"}));
 }
+
+TEST_F(SdlInputTest, TheWheelScrollsAtThePointerInDesignCoordinates) {
+    auto wheel = EventListenerMouse::create();
+    wheel->onMouseScroll = [this](Vec2 at, Vec2 scroll) {
+        seen("wheel", at);
+        heard.back() +=
+            " by " + std::to_string(std::lround(scroll.x)) + "," + std::to_string(std::lround(scroll.y));
+        return true;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        wheel, Director::getInstance()->getRunningScene());
+    for (bool flipped : {false, true}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.mouseX = 640;
+        e.wheel.mouseY = 360;
+        e.wheel.preciseX = 1;
+        e.wheel.preciseY = -2;
+        e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        input->handle(e, *view());
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"wheel 512,384 by 1,-2", "wheel 512,384 by -1,2"}));
+}

@@ -120,3 +120,20 @@ TEST_F(SceneMoreTest, BackDuringLoadingClosesAtOnceAndASecondPressChangesNothing
     EXPECT_EQ(touchSounds(), 1);
     expectMenuAfterTheFade();
 }
+
+// A frame is no link the child followed: nothing opens outside and the screen is not built again.
+TEST_F(SceneMoreTest, FramesOfAnotherSiteAndOfItsOwnLoadInsideThePage) {
+    webtest::WebPageServer other;
+    other.page("/video", linkPage(0xc02040, "/"));
+    server.page("/brand/late", linkPage(0x2040c0, "/"));
+    server.page("/brand/pupi", framedPage(0x10a040, other.base() + "/video", "/brand/late"));
+    open();
+    SceneMore* opened = more();
+    ASSERT_TRUE(waitFor([&] { return server.count("/brand/late") == 1 && other.count("/video") == 1; }));
+    settle(0.5);
+    EXPECT_EQ(more(), opened);
+    EXPECT_TRUE(more()->pageLoaded);
+    EXPECT_TRUE(showsPage(0x10a040));
+    EXPECT_TRUE(h.openedUrls().empty());
+    EXPECT_EQ(server.count("/brand/pupi?lang=id"), 1);
+}

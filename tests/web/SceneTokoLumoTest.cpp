@@ -100,3 +100,67 @@ TEST_F(SceneTokoLumoTest, ReloadBuildsTheScreenAgainAndLoadsThePageAgain) {
     ASSERT_TRUE(waitFor([&] { return showsPage(0x10a040); }));
     EXPECT_EQ(server.count(first), 2);
 }
+
+TEST_F(SceneTokoLumoTest, FramesOfAnotherSiteAndOfItsOwnLoadInsideThePage) {
+    webtest::WebPageServer other;
+    other.page("/widget", linkPage(0xc02040, "/"));
+    server.page("/toko/late", linkPage(0x2040c0, "/"));
+    server.page(first, framedPage(0x10a040, other.base() + "/widget", "/toko/late"));
+    open();
+    ASSERT_TRUE(waitFor([&] { return server.count("/toko/late") == 1 && other.count("/widget") == 1; }));
+    settle(0.5);
+    EXPECT_TRUE(showsPage(0x10a040)) << "no loader over the page";
+    EXPECT_TRUE(h.openedUrls().empty());
+}
+
+TEST_F(SceneTokoLumoTest, ALinkToANewWindowIsAskedForAsAnyLink) {
+    const std::string elsewhere = "http://localhost:" + std::to_string(server.port()) + "/elsewhere";
+    struct Case {
+        std::string href;
+        bool inSite;
+    };
+    server.page("/toko/p1", linkPage(0x2040c0, "/"));
+    server.page("/elsewhere", linkPage(0xc02040, "/"));
+    // In site first: it opens nothing outside, so the second case starts from no opened address.
+    for (const Case& c : {Case{"/toko/p1", true}, Case{elsewhere, false}}) {
+        SCOPED_TRACE(c.href);
+        std::string page = linkPage(0x10a040, c.href);
+        page.replace(page.find("<a "), 3, "<a target=\"_blank\" ");
+        server.page(first, page);
+        open();
+        ASSERT_TRUE(waitFor([&] { return showsPage(0x10a040); }));
+        h.tap(ON_PAGE);
+        if (c.inSite) {
+            ASSERT_TRUE(waitFor([&] { return showsPage(0x2040c0); }));
+            EXPECT_TRUE(h.openedUrls().empty());
+        } else {
+            ASSERT_TRUE(waitFor([&] { return !h.openedUrls().empty(); }));
+            EXPECT_EQ(h.openedUrls(), std::vector<std::string>{elsewhere});
+            settle(0.5);
+            EXPECT_TRUE(showsPage(0x10a040)) << "the store page stays";
+            EXPECT_EQ(h.screenClass(), "SceneTokoLumo");
+            EXPECT_EQ(server.count("/elsewhere"), 0);
+        }
+    }
+}
+
+// The view is 643 units high; the page is 3000 pixels.
+TEST_F(SceneTokoLumoTest, ALongPageIsDraggedToItsEnd) {
+    server.page(first, bandsPage("/toko/next"));
+    open();
+    ASSERT_TRUE(waitFor([&] { return pageShown() && bandAt(0) == 0; }));
+    const int bottomRow = webView()->frame().height - 1;
+    for (int drag = 0; drag < 10 && bandAt(bottomRow) != BANDS - 1; ++drag) {
+        h.touchDown({512, 60});
+        for (float y = 100; y <= 580; y += 40) {
+            h.touchMove({512, y});
+            settle(1.0 / 30);
+        }
+        h.touchUp({512, 580});
+        settle(0.2);
+    }
+    EXPECT_EQ(bandAt(bottomRow), BANDS - 1) << "the last band at the bottom of the view";
+    EXPECT_TRUE(pageShown());
+    EXPECT_EQ(server.count("/toko/next"), 0);
+    EXPECT_TRUE(h.openedUrls().empty());
+}

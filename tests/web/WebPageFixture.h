@@ -78,6 +78,47 @@ class WebPageFixture : public ::testing::Test {
     }
     bool showsPage(uint32_t colour) const { return pageShown() && pageColour() == colour; }
 
+    // A page of one colour that is one link, with a frame from another address and, a second after the
+    // load, a frame of its own site.
+    static std::string framedPage(uint32_t colour, const std::string& frame, const std::string& lateFrame) {
+        return linkPage(
+            colour, "/",
+            "<iframe src=\"" + frame +
+                "\" style=\"position:fixed;left:0;top:0;width:10px;height:10px;border:0\"></iframe>"
+                "<script>onload = function() { setTimeout(function() {"
+                " var f = document.createElement('iframe'); f.src = '" +
+                lateFrame +
+                "'; f.style.display = 'none'; document.body.appendChild(f); }, 1000); };"
+                "</script>");
+    }
+
+    // A long page of bands BAND pixels high, each in a colour of its own, all of it one link.
+    static constexpr int BANDS = 30, BAND = 100;
+    static uint32_t bandColour(int i) {
+        return 0x100000u * static_cast<uint32_t>(i % 16) + 0x8000u * static_cast<uint32_t>(i / 16) + 0x40u;
+    }
+    static std::string bandsPage(const std::string& href) {
+        std::string html = "<!DOCTYPE html><html><head><style>body{margin:0}a{display:block}div{height:" +
+                           std::to_string(BAND) + "px}</style></head><body><a href=\"" + href + "\">";
+        for (int i = 0; i < BANDS; ++i) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%06x", bandColour(i));
+            html += std::string("<div style=\"background:#") + hex + "\"></div>";
+        }
+        return html + "</a></body></html>";
+    }
+    // The band shown at a row of the web view as last drawn (rows from the top), -1 for none.
+    int bandAt(int row) const {
+        engine::WebView* view = webView();
+        engine::WebView::Frame frame = view ? view->frame() : engine::WebView::Frame{};
+        if (!frame.pixels || row < 0 || row >= frame.height) return -1;
+        const uint32_t colour =
+            frame.pixels[static_cast<size_t>(row) * frame.width + frame.width / 2] & 0xffffff;
+        for (int i = 0; i < BANDS; ++i)
+            if (bandColour(i) == colour) return i;
+        return -1;
+    }
+
     int touchSounds() const {
         int n = 0;
         for (auto& e : h.sounds())

@@ -128,3 +128,76 @@ TEST_F(WebViewTest, APageFittedToTheNodeKeepsItsLayoutAtAnyWindowSize) {
         view->removeFromParent();
     }
 }
+
+// Another site's frame that moves on by itself to a page that is one link, and after the load a frame
+// of the page's own site; then a tap on the frame, and one on the page beside it.
+TEST_F(WebViewTest, OnlyThePageIsAskedForItsFramesLoadInsideIt) {
+    webtest::WebPageServer other;
+    other.page("/ad", "<html><body><script>location.href = '/ad-shown';</script></body></html>");
+    other.page("/ad-shown", linkPage(0xc02040, "/ad-tapped"));
+    other.page("/ad-tapped", linkPage(0xa0a010, "/"));
+    server.page("/late", linkPage(0x2040c0, "/"));
+    server.page("/framed",
+                linkPage(0x10a040, "/next",
+                         "<iframe src=\"" + other.base() +
+                             "/ad\" style=\"position:fixed;left:0;top:0;width:200px;height:150px;border:0;"
+                             "z-index:1\"></iframe><script>onload = function() { setTimeout(function() {"
+                             " var f = document.createElement('iframe'); f.src = '/late';"
+                             " document.body.appendChild(f); }, 1000); };</script>"));
+    server.page("/next", linkPage(0x2040c0, "/"));
+    WebView* view = place();
+    view->loadURL(server.base() + "/framed");
+    ASSERT_TRUE(waitFor([&] { return server.count("/late") == 1 && other.count("/ad-shown") == 1; }));
+    settle(0.5);
+    EXPECT_EQ(asked, std::vector<std::string>{server.base() + "/framed"});
+    EXPECT_EQ(finished, std::vector<std::string>{server.base() + "/framed"});
+
+    h.tap({412, 459}); // on the frame, in the page's top left corner
+    ASSERT_TRUE(waitFor([&] { return other.count("/ad-tapped") == 1; }));
+    settle(0.3);
+    EXPECT_EQ(asked.size(), 1u) << "the frame's own link stays in the frame";
+    h.tap({612, 300});
+    ASSERT_TRUE(waitFor([&] { return finished.size() == 2; }));
+    EXPECT_EQ(asked.back(), server.base() + "/next");
+    EXPECT_TRUE(failed.empty());
+}
+
+// What would open a new window is asked for as a navigation of the page, and loads in it when let through.
+TEST_F(WebViewTest, ANewWindowIsANavigationOfThePage) {
+    struct Case {
+        const char* name;
+        std::string opener; // what the tap on the page does
+        bool letThrough;
+    };
+    server.page("/next", linkPage(0x2040c0, "/"));
+    const std::string next = server.base() + "/next";
+    for (const Case& c : {
+             Case{"a script opening a window",
+                  "<a href=\"#\" onclick=\"window.open('/next'); return false\">", true},
+             Case{"a link to a new window", "<a target=\"_blank\" href=\"/next\">", true},
+             Case{"a new window refused", "<a target=\"_blank\" href=\"/next\">", false},
+         }) {
+        SCOPED_TRACE(c.name);
+        asked.clear(), finished.clear();
+        refuse = c.letThrough ? "" : "/next";
+        const int before = server.count("/next");
+        server.page("/opener", "<!DOCTYPE html><html><head><style>html,body{margin:0;height:100%}a{position:"
+                               "fixed;left:0;top:0;right:0;bottom:0;display:block;background:#10a040}</style>"
+                               "</head><body>" +
+                                   c.opener + "</a></body></html>");
+        WebView* view = place();
+        view->loadURL(server.base() + "/opener");
+        ASSERT_TRUE(waitFor([&] { return finished.size() == 1; }));
+        h.tap({512, 384});
+        ASSERT_TRUE(waitFor([&] { return asked.size() == 2; }));
+        EXPECT_EQ(asked.back(), next);
+        if (c.letThrough) {
+            ASSERT_TRUE(waitFor([&] { return finished.size() == 2; }));
+            EXPECT_EQ(finished.back(), next);
+        }
+        settle(0.3);
+        EXPECT_EQ(asked.size(), 2u) << "asked once";
+        EXPECT_EQ(server.count("/next") - before, c.letThrough ? 1 : 0);
+        view->removeFromParent();
+    }
+}

@@ -30,6 +30,13 @@ void SdlInput::handle(const SDL_Event& event, const GLView& view) {
         _fingerDown = false;
         _dispatcher.dispatchTouchEnded(touchAt(view, event.button.x, event.button.y));
         return;
+    case SDL_MOUSEWHEEL: {
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+        _dispatcher.dispatchMouseScroll(view.windowToDesign(static_cast<float>(event.wheel.mouseX),
+                                                            static_cast<float>(event.wheel.mouseY)),
+                                        Vec2(event.wheel.preciseX * flip, event.wheel.preciseY * flip));
+        return;
+    }
     case SDL_KEYDOWN:
         // A held key repeats on a desktop; a phone's back key does not.
         if (isBackKey(event.key.keysym.sym) && !event.key.repeat)

@@ -10,8 +10,9 @@ class EventDispatcher;
 class GLView;
 
 // Turns window events into what a phone would report: the left mouse button is the single finger (in design
-// coordinates, through the view's policy), Escape and Backspace are the back key, minimising and restoring
-// are the app leaving and coming back, and closing the window ends the app.
+// coordinates, through the view's policy), the wheel scrolls what is under the pointer, Escape and Backspace
+// are the back key, minimising and restoring are the app leaving and coming back, and closing the window ends
+// the app.
 class SdlInput {
   public:
     struct Handlers {

@@ -260,3 +260,25 @@ TEST_F(EventDispatcherTest, OfOneNodesListenersTheFirstAddedIsTriedFirst) {
     dispatcher()->dispatchTouchBegan({10, 10});
     EXPECT_EQ(tried, (Seen{"first"})) << "the first claims and swallows it";
 }
+
+TEST_F(EventDispatcherTest, TheWheelGoesDownFromTheTopUntilAListenerTakesIt) {
+    Seen seen;
+    auto wheelOn = [&](const char* name, int z, bool takes) {
+        auto node = Node::create();
+        scene->addChild(node, z);
+        auto wheel = EventListenerMouse::create();
+        wheel->onMouseScroll = [&seen, name, takes](Vec2, Vec2 scroll) {
+            seen.push_back(std::string(name) + " " + std::to_string(std::lround(scroll.y)));
+            return takes;
+        };
+        dispatcher()->addEventListenerWithSceneGraphPriority(wheel, node);
+        return wheel;
+    };
+    auto bottom = wheelOn("bottom", 0, true);
+    auto middle = wheelOn("middle", 1, true);
+    auto top = wheelOn("top", 2, false);
+    dispatcher()->dispatchMouseScroll({10, 10}, {0, 3});
+    middle->setEnabled(false);
+    dispatcher()->dispatchMouseScroll({10, 10}, {0, -1});
+    EXPECT_EQ(seen, (Seen{"top 3", "middle 3", "top -1", "bottom -1"}));
+}
