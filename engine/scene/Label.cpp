@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -27,6 +28,40 @@ size_t characterLength(const std::string& text, size_t at) {
                     : (lead & 0xF8) == 0xF0 ? 4
                                             : 1;
     return std::min(length, text.size() - at);
+}
+
+// Byte offsets where the characters of `word` start, and its end.
+std::vector<size_t> characterStarts(const std::string& word) {
+    std::vector<size_t> starts;
+    for (size_t at = 0; at < word.size(); at += characterLength(word, at))
+        starts.push_back(at);
+    starts.push_back(word.size());
+    return starts;
+}
+
+// How many characters of `word` from character `first` on fit in `limit`; at least one. The probes double
+// and then halve back, so a piece costs a few measures of its own length, not of all that follows it.
+size_t fittingCharacters(TTF_Font* font, const std::string& word, const std::vector<size_t>& starts,
+                         size_t first, float limit) {
+    const size_t left = starts.size() - 1 - first;
+    auto fits = [&](size_t count) {
+        return measure(font, word.substr(starts[first], starts[first + count] - starts[first])) <= limit;
+    };
+    size_t good = 1, tooWide = 0;
+    for (size_t probe = 2; good < left; probe *= 2) {
+        size_t count = std::min(probe, left);
+        if (!fits(count)) {
+            tooWide = count;
+            break;
+        }
+        good = count;
+    }
+    if (tooWide == 0) return good;
+    while (tooWide - good > 1) {
+        size_t middle = good + (tooWide - good) / 2;
+        (fits(middle) ? good : tooWide) = middle;
+    }
+    return good;
 }
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -145,6 +180,11 @@ void Label::setMaxLineWidth(float width) {
     layout();
 }
 
+void Label::setOverflow(Overflow overflow) {
+    _overflow = overflow;
+    layout();
+}
+
 void Label::setAlignment(TextHAlignment h) {
     setHorizontalAlignment(h);
 }
@@ -165,12 +205,13 @@ void Label::setVerticalAlignment(TextVAlignment v) {
     layout();
 }
 
-std::vector<std::string> Label::wrapParagraph(TTF_Font* font, const std::string& paragraph,
-                                              int wrapWidth) const {
+std::vector<std::string> Label::wrapParagraph(TTF_Font* font, const std::string& paragraph, int wrapWidth,
+                                              size_t maxLines) const {
     const auto limit = static_cast<float>(wrapWidth);
     std::vector<std::string> lines;
     std::string current;
     for (const std::string& word : split(paragraph, ' ')) {
+        if (lines.size() >= maxLines) return lines;
         if (word.empty()) continue;
         std::string candidate = current.empty() ? word : current + " " + word;
         if (measure(font, candidate) <= limit) {
@@ -180,22 +221,30 @@ std::vector<std::string> Label::wrapParagraph(TTF_Font* font, const std::string&
         if (!current.empty()) lines.push_back(std::move(current));
         current.clear();
         // A word wider than the line is broken between characters; each piece holds at least one.
-        std::string rest = word;
-        while (measure(font, rest) > limit) {
-            size_t cut = characterLength(rest, 0);
-            while (cut < rest.size()) {
-                size_t next = cut + characterLength(rest, cut);
-                if (measure(font, rest.substr(0, next)) > limit) break;
-                cut = next;
+        const std::vector<size_t> starts = characterStarts(word);
+        const size_t characters = starts.size() - 1;
+        size_t first = 0;
+        while (lines.size() < maxLines) {
+            size_t fit = fittingCharacters(font, word, starts, first, limit);
+            std::string piece = word.substr(starts[first], starts[first + fit] - starts[first]);
+            first += fit;
+            if (first == characters) {
+                current = std::move(piece);
+                break;
             }
-            if (cut >= rest.size()) break;
-            lines.push_back(rest.substr(0, cut));
-            rest.erase(0, cut);
+            lines.push_back(std::move(piece));
         }
-        current = std::move(rest);
     }
-    if (!current.empty() || lines.empty()) lines.push_back(std::move(current));
+    if ((!current.empty() || lines.empty()) && lines.size() < maxLines) lines.push_back(std::move(current));
     return lines;
+}
+
+size_t Label::maxLines(float outline) const {
+    if (_overflow != Overflow::CLAMP || _dimensions.height <= 0 || _lineHeight <= 0)
+        return std::numeric_limits<size_t>::max();
+    // The first line shows even in a box lower than it, as it does unclamped.
+    float fit = std::floor((_dimensions.height - 2 * outline) / _lineHeight);
+    return fit < 1 ? 1 : static_cast<size_t>(fit);
 }
 
 void Label::layout() {
@@ -212,11 +261,14 @@ void Label::layout() {
     float wrapAt = _dimensions.width > 0 ? _dimensions.width : _maxLineWidth;
     int wrapWidth = wrapAt > 0 ? std::max(1, static_cast<int>(wrapAt - 2 * outline)) : 0;
 
+    const size_t most = maxLines(outline);
     float widest = 0;
     for (std::string paragraph : split(_text, '\n')) {
+        if (_lines.size() >= most) break;
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
         std::vector<std::string> pieces =
-            wrapWidth > 0 ? wrapParagraph(face, paragraph, wrapWidth) : std::vector<std::string>{paragraph};
+            wrapWidth > 0 ? wrapParagraph(face, paragraph, wrapWidth, most - _lines.size())
+                          : std::vector<std::string>{paragraph};
         for (std::string& piece : pieces) {
             float width = measure(face, piece);
             widest = std::max(widest, width);

@@ -30,6 +30,9 @@ class Label : public Node {
         float x = 0, y = 0;
         float width = 0;
     };
+    // What becomes of lines that fall below a fixed box: drawn past it (NONE), or never laid out (CLAMP),
+    // so that a text of any length costs what its box shows.
+    enum class Overflow { NONE, CLAMP };
 
     static RefPtr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                        const Size& dimensions = Size::ZERO,
@@ -61,6 +64,8 @@ class Label : public Node {
     void setWidth(float width) { setDimensions(width, _dimensions.height); }
     // Wraps at this width without fixing the content width (0: no wrap); a dimension width wins.
     void setMaxLineWidth(float width);
+    void setOverflow(Overflow overflow);
+    Overflow getOverflow() const { return _overflow; }
 
     void setAlignment(TextHAlignment h);
     void setAlignment(TextHAlignment h, TextVAlignment v);
@@ -81,7 +86,10 @@ class Label : public Node {
   private:
     TTF_Font* font() const;
     void layout();
-    std::vector<std::string> wrapParagraph(TTF_Font* font, const std::string& paragraph, int wrapWidth) const;
+    // At most `maxLines` lines of the paragraph broken at `wrapWidth` pixels.
+    std::vector<std::string> wrapParagraph(TTF_Font* font, const std::string& paragraph, int wrapWidth,
+                                           size_t maxLines) const;
+    size_t maxLines(float outline) const;
 
     std::string _text;
     TTFConfig _config;
@@ -90,6 +98,7 @@ class Label : public Node {
     Color4B _outlineColor = Color4B::BLACK;
     Size _dimensions;
     float _maxLineWidth = 0;
+    Overflow _overflow = Overflow::NONE;
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
     TextVAlignment _vAlignment = TextVAlignment::TOP;
     std::vector<Line> _lines;

@@ -18,21 +18,6 @@ namespace {
 constexpr unsigned MAX_THREADS = 4;
 std::atomic<size_t> decodes{0};
 
-// libpng, as SDL_image drives it, never returns from a chunk that runs past the end of the file (a damaged
-// download does that), so a PNG is decoded only when its chunks reach IEND within the file.
-bool pngChunksFit(const std::vector<uint8_t>& bytes) {
-    if (!png::hasSignature(bytes.data(), bytes.size())) return true; // SDL_image decides
-    size_t at = 8;
-    while (at + 12 <= bytes.size()) {
-        const uint32_t length = png::readBigEndian32(bytes.data() + at);
-        if (length > bytes.size() - at - 12) return false;
-        const bool end = std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0;
-        at += 12 + length;
-        if (end) return true;
-    }
-    return false;
-}
-
 std::vector<uint8_t> readBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -57,23 +42,26 @@ PictureDecoder& PictureDecoder::instance() {
     return decoder;
 }
 
-SDL_Surface* PictureDecoder::decodeRgba(const std::string& path) {
+SDL_Surface* PictureDecoder::decodeRgba(const std::string& path, std::string* error) {
     ++decodes;
-    const std::vector<uint8_t> bytes = readBytes(path);
-    if (!pngChunksFit(bytes)) {
-        SDL_SetError("damaged PNG: a chunk runs past the end of the file");
+    auto fail = [error](const char* why) -> SDL_Surface* {
+        if (error) *error = why && *why ? why : "unknown error";
         return nullptr;
-    }
+    };
+    const std::vector<uint8_t> bytes = readBytes(path);
+    if (!png::chunksFit(bytes)) return fail("damaged PNG: a chunk runs past the end of the file");
     const size_t dot = path.find_last_of('.');
     const std::string type = dot == std::string::npos ? "" : path.substr(dot + 1);
+    // Whatever an earlier call on this thread left (an audio device that would not open) is not this one's.
+    SDL_ClearError();
     SDL_Surface* loaded =
         IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, type.c_str());
-    if (!loaded) return nullptr;
+    if (!loaded) return fail(IMG_GetError());
     // A PNG with alpha comes out in the wanted layout already: no second copy of a large atlas.
     if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    return converted;
+    return converted ? converted : fail(SDL_GetError());
 }
 
 unsigned PictureDecoder::threadCount() const {
@@ -116,24 +104,27 @@ void PictureDecoder::work() {
             if (job->_state != Job::State::Queued) continue; // its caller decoded it already
             job->_state = Job::State::Decoding;
         }
-        SDL_Surface* surface = decodeRgba(job->_path);
+        std::string error;
+        SDL_Surface* surface = decodeRgba(job->_path, &error);
         std::lock_guard<std::mutex> lock(job->_mutex);
         job->_surface = surface;
+        job->_error = std::move(error);
         job->_state = Job::State::Finished;
         job->_finished.notify_all();
     }
 }
 
-SDL_Surface* PictureDecoder::take(const std::shared_ptr<Job>& job) {
+SDL_Surface* PictureDecoder::take(const std::shared_ptr<Job>& job, std::string* error) {
     std::unique_lock<std::mutex> lock(job->_mutex);
     if (job->_state == Job::State::Queued) {
         job->_state = Job::State::TakenOver;
         lock.unlock();
-        return decodeRgba(job->_path);
+        return decodeRgba(job->_path, error);
     }
     job->_finished.wait(lock, [&] { return job->_state != Job::State::Decoding; });
     SDL_Surface* surface = job->_surface;
     job->_surface = nullptr;
+    if (error) *error = job->_error;
     job->_state = Job::State::TakenOver;
     return surface;
 }

@@ -35,19 +35,22 @@ class PictureDecoder {
         std::condition_variable _finished;
         State _state = State::Queued;
         SDL_Surface* _surface = nullptr;
+        std::string _error;
     };
 
     static PictureDecoder& instance();
 
     std::shared_ptr<Job> enqueue(const std::string& path);
-    // The job's pixels, owned by the caller from now on; null when the file does not decode.
-    SDL_Surface* take(const std::shared_ptr<Job>& job);
+    // The job's pixels, owned by the caller from now on; null when the file does not decode, with why
+    // in `error` when given.
+    SDL_Surface* take(const std::shared_ptr<Job>& job, std::string* error = nullptr);
     // Stops and joins the threads; jobs still queued are decoded by whoever takes them.
     void shutdown();
     unsigned threadCount() const;
 
-    // RGBA32 pixels of a file, or null; what the threads and the callers both run.
-    static SDL_Surface* decodeRgba(const std::string& path);
+    // RGBA32 pixels of a file, or null with why in `error` when given; what the threads and the callers
+    // both run. SDL keeps its error text per thread, so the reason travels with the result.
+    static SDL_Surface* decodeRgba(const std::string& path, std::string* error = nullptr);
     // Files decoded so far, by anyone: each picture should count once.
     static size_t decodeCount();
 

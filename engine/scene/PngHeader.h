@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace engine::png {
 
@@ -24,6 +25,22 @@ inline bool readSides(const std::array<uint8_t, 24>& header, uint32_t& width, ui
     width = readBigEndian32(header.data() + 16);
     height = readBigEndian32(header.data() + 20);
     return true;
+}
+
+// True when the chunks after the signature reach IEND within the bytes, or the bytes are no PNG at all.
+// libpng, as SDL_image drives it, never returns from a chunk that runs past the end of the file (a damaged
+// download does that), so a PNG is decoded only when this holds.
+inline bool chunksFit(const std::vector<uint8_t>& bytes) {
+    if (!hasSignature(bytes.data(), bytes.size())) return true;
+    size_t at = SIGNATURE.size();
+    while (at + 12 <= bytes.size()) {
+        const uint32_t length = readBigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - 12) return false;
+        const bool end = std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0;
+        at += 12 + length;
+        if (end) return true;
+    }
+    return false;
 }
 
 } // namespace engine::png

@@ -94,15 +94,16 @@ RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
 
 SDL_Surface* Texture2D::getSurface() {
     if (_surface || _decodeFailed) return _surface;
+    std::string error;
     if (_decoding) {
-        _surface = PictureDecoder::instance().take(_decoding);
+        _surface = PictureDecoder::instance().take(_decoding, &error);
         _decoding.reset();
     } else {
-        _surface = PictureDecoder::decodeRgba(_path);
+        _surface = PictureDecoder::decodeRgba(_path, &error);
     }
     if (!_surface) {
         _decodeFailed = true;
-        logWarn("cannot decode picture %s: %s", _path.c_str(), IMG_GetError());
+        logWarn("cannot decode picture %s: %s", _path.c_str(), error.c_str());
     }
     return _surface;
 }

@@ -1,5 +1,7 @@
 #include "ads/LumoCrossAds.h"
 
+#include "ads/AdText.h"
+
 #include "base/Log.h"
 #include "common/BuildSettings.h"
 #include "platform/Application.h"
@@ -7,6 +9,7 @@
 #include "platform/FileUtils.h"
 #include "platform/HttpClient.h"
 #include "platform/WorkerThreads.h"
+#include "scene/PictureCheck.h"
 #include "scene/Sprite.h"
 #include "scene/TextureCache.h"
 
@@ -31,14 +34,16 @@ std::string cacheFolder() {
     return engine::FileUtils::getInstance()->getWritablePath() + "internal/";
 }
 
-// A member of the wrong type is logged and left at the record's default.
-const char* stringMember(const rapidjson::Value& unit, const char* key) {
-    if (!unit.HasMember(key)) return nullptr;
-    if (!unit[key].IsString()) {
+// A member of the wrong type is logged and left at the record's default. The whole text, a NUL in it too:
+// "icon_ads1\u0000x" must not pass for "icon_ads1".
+std::optional<std::string> stringMember(const rapidjson::Value& unit, const char* key) {
+    if (!unit.HasMember(key)) return std::nullopt;
+    const rapidjson::Value& value = unit[key];
+    if (!value.IsString()) {
         engine::log::printf(engine::LogPriority::Info, TAG, "ad unit member %s is not a text", key);
-        return nullptr;
+        return std::nullopt;
     }
-    return unit[key].GetString();
+    return std::string(value.GetString(), value.GetStringLength());
 }
 
 std::string servicePath(const char* kind, int id, const std::string& packageName) {
@@ -128,8 +133,8 @@ std::optional<std::vector<LumoCrossAds::AdsStruct>> LumoCrossAds::readAdList(con
                 engine::log::write(engine::LogPriority::Info, TAG,
                                    "ad unit member id_unit is not a whole number");
         }
-        if (const char* name = stringMember(unit, "name_unit")) record.name = name;
-        if (const char* image = stringMember(unit, "url_image")) record.imageUrl = image;
+        if (auto name = stringMember(unit, "name_unit")) record.name = std::move(*name);
+        if (auto image = stringMember(unit, "url_image")) record.imageUrl = std::move(*image);
     }
     return units;
 }
@@ -144,8 +149,7 @@ void LumoCrossAds::parseAds() {
 }
 
 bool LumoCrossAds::isSafeUnitName(const std::string& name) {
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
+    return AdText::isPlainName(name);
 }
 
 std::string LumoCrossAds::imagePath(const std::string& name) {
@@ -155,7 +159,8 @@ std::string LumoCrossAds::imagePath(const std::string& name) {
 void LumoCrossAds::downloadImage(const std::string& name, const std::string& address) {
     if (!isSafeUnitName(name)) {
         engine::log::printf(engine::LogPriority::Warn, TAG,
-                            "unit name \"%s\" cannot name a file; not downloaded", name.c_str());
+                            "unit name \"%s\" cannot name a file; not downloaded",
+                            AdText::printable(name).c_str());
         return;
     }
     engine::FileUtils::getInstance()->createDirectory(cacheFolder());
@@ -163,19 +168,22 @@ void LumoCrossAds::downloadImage(const std::string& name, const std::string& add
     std::string file = "unit_" + name + "_ads.png";
     _downloader[slot]->createDownloadFileTask(
         address, cacheFolder() + file, file,
-        [slot](const engine::DownloadTask&) { _isDownloading[slot] = false; },
+        [slot](const engine::DownloadTask& task) {
+            _isDownloading[slot] = false;
+            engine::PictureCheck::keepIfPicture(task.storagePath, engine::PictureCheck::Depth::Decode, TAG);
+        },
         [slot](const engine::DownloadTask&, const std::string&) { _isDownloading[slot] = false; });
 }
 
 bool LumoCrossAds::isLoaded(const std::string& name) {
     if (!isSafeUnitName(name)) return false;
-    return engine::FileUtils::getInstance()->getFileSize(imagePath(name)) > 0;
+    return engine::PictureCheck::keepIfPicture(imagePath(name), engine::PictureCheck::Depth::Header, TAG);
 }
 
 engine::RefPtr<engine::Sprite> LumoCrossAds::getSprite(const std::string& name) {
     engine::RefPtr<engine::Sprite> sprite;
     std::string path = imagePath(name);
-    if (isSafeUnitName(name) && engine::FileUtils::getInstance()->isFileExist(path)) {
+    if (isLoaded(name)) {
         // The file may have been downloaded again since it was last drawn.
         engine::TextureCache::getInstance()->removeTextureForKey(path);
         sprite = engine::Sprite::create(path);

@@ -25,9 +25,9 @@ class LumoCrossAds {
     };
 
     static void initWithPackageName(const std::string& packageName);
-    // The unit's picture is cached (the file exists and is not empty).
+    // The unit's picture is cached: the file is there and is a picture to show. One that is not is dropped.
     static bool isLoaded(const std::string& name);
-    // The cached picture as a new sprite (an empty one when there is none); counts one view.
+    // The cached picture as a new sprite (an empty one when none is loaded); counts one view.
     static engine::RefPtr<engine::Sprite> getSprite(const std::string& name);
     // Opens the unit's click address at the service, which counts the click.
     static void open(const std::string& name);

@@ -10,6 +10,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/WorkerThreads.h"
 #include "scene/MenuItem.h"
+#include "scene/PictureCheck.h"
 #include "scene/Sprite.h"
 
 #include <cstdint>
@@ -55,6 +56,15 @@ std::string writablePath(const std::string& name) {
 
 std::string iconFile(int number) {
     return "adicon" + std::to_string(number) + ".png";
+}
+
+// As a failed icon download: the offline entry is served and nothing is counted.
+void iconFailed() {
+    NativeAds::_timer = 0;
+    NativeAds::_offlineMode = true;
+    NativeAds::_adsReady = true;
+    NativeAds::_onProgress = false;
+    NativeAds::_hasRegistered = true;
 }
 
 } // namespace
@@ -217,20 +227,19 @@ void NativeAds::downloadIcon() {
     std::string name = iconFile(_refreshCounter);
     _downloader->createDownloadFileTask(
         _parsedIconUrl, writablePath(name), name,
-        [](const engine::DownloadTask&) {
+        [](const engine::DownloadTask& task) {
+            if (!engine::PictureCheck::keepIfPicture(task.storagePath, engine::PictureCheck::Depth::Decode,
+                                                     TAG)) {
+                iconFailed();
+                return;
+            }
             _timer = 0;
             _adsReady = true;
             _onProgress = false;
             _offlineMode = false;
             if (_location.size() < 3) downloadLocation();
         },
-        [](const engine::DownloadTask&, const std::string&) {
-            _timer = 0;
-            _offlineMode = true;
-            _adsReady = true;
-            _onProgress = false;
-            _hasRegistered = true;
-        });
+        [](const engine::DownloadTask&, const std::string&) { iconFailed(); });
 }
 
 void NativeAds::downloadLocation() {
@@ -282,13 +291,13 @@ std::string NativeAds::getTitle() {
 engine::RefPtr<engine::Sprite> NativeAds::getAdvertiserIcon() {
     if (!_offlineMode) {
         std::string icon = writablePath(iconFile(_refreshCounter));
-        if (engine::FileUtils::getInstance()->isFileExist(icon)) {
+        if (engine::PictureCheck::keepIfPicture(icon, engine::PictureCheck::Depth::Header, TAG)) {
             _isShowingOnlineAds = true;
             registerImpressionOnce();
             return engine::Sprite::create(icon);
         }
-        engine::log::printf(engine::LogPriority::Info, TAG, "icon %s has gone; showing the offline entry",
-                            icon.c_str());
+        engine::log::printf(engine::LogPriority::Info, TAG,
+                            "icon %s has gone or is no picture; showing the offline entry", icon.c_str());
         downloadParseFailed();
     }
     _isShowingOnlineAds = false;

@@ -1,5 +1,7 @@
 #include "ads/NativeAds.h"
 
+#include "ads/AdText.h"
+
 #include "actions/Actions.h"
 #include "base/Log.h"
 #include "common/GlobalVar.h"
@@ -28,6 +30,16 @@ uint8_t shifted(uint8_t channel, int by) {
 
 Color3B shifted(const Color3B& c, int by) {
     return {shifted(c.r, by), shifted(c.g, by), shifted(c.b, by)};
+}
+
+// A text from the ad network in its 800 x 300 box: shown without control characters, and laid out only as
+// far as the box shows it, however long it came.
+RefPtr<Label> adLabel(const std::string& text, const std::string& font, float size,
+                      TextVAlignment vAlignment) {
+    auto label = Label::createWithTTF("", font, size, Size(800, 300), TextHAlignment::LEFT, vAlignment);
+    label->setOverflow(Label::Overflow::CLAMP);
+    label->setString(AdText::shown(text));
+    return label;
 }
 
 void settle(Label* title, Sprite* icon) {
@@ -79,8 +91,7 @@ void NativeAds::createTextAds(Layer* layer, const Vec2& position, const char* fo
     if (MenuItemSprite* previous = ribbonPointer.get()) previous->stopAllActions();
     ribbonPointer = button.get();
 
-    auto advertiser = Label::createWithTTF(getAdvertiserName(), font, fontSize + 5, Size(800, 300),
-                                           TextHAlignment::LEFT, TextVAlignment::CENTER);
+    auto advertiser = adLabel(getAdvertiserName(), font, fontSize + 5, TextVAlignment::CENTER);
     advertiser->setTextColor(Color4B(Color3B::WHITE));
     advertiser->enableOutline(Color4B(textColour, 255), 2);
     GlobalVar::addChildFromParent(advertiser, button, 55, 22);
@@ -90,8 +101,7 @@ void NativeAds::createTextAds(Layer* layer, const Vec2& position, const char* fo
     GlobalVar::addChildFromParent(icon, button, -400, 0);
 
     float titleSize = getTitle().size() < 66 ? fontSize - 10 : fontSize - 15;
-    auto title = Label::createWithTTF(getTitle(), font, titleSize, Size(800, 300), TextHAlignment::LEFT,
-                                      TextVAlignment::TOP);
+    auto title = adLabel(getTitle(), font, titleSize, TextVAlignment::TOP);
     title->setTextColor(Color4B(textColour, 255));
     title->setAnchorPoint({0.5f, 1});
     GlobalVar::addChildFromParent(title, button, 55, 0);

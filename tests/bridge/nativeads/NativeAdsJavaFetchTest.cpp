@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 #include <unistd.h>
 
@@ -55,7 +57,12 @@ class NativeAdsJavaFetchTest : public BridgeVmTest {
         (std::filesystem::temp_directory_path() / ("pupiland-nativeads-" + std::to_string(::getpid())))
             .string() +
         "/";
-    bridgetest::PageServer server{{{"/icon.png", "icon"}, {"/json/", R"({"country": "Indonesia"})"}}};
+    // The icon must be a picture: anything else keeps the offline entry.
+    static std::string picture() {
+        std::ifstream file(std::string(PUPILAND_TEST_ASSETS) + "/Test/Picture.png", std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    bridgetest::PageServer server{{{"/icon.png", picture()}, {"/json/", R"({"country": "Indonesia"})"}}};
 };
 
 TEST_F(NativeAdsJavaFetchTest, TheJavaPartFetchesTheTextOnAWorkerThreadAndTheAdGoesOnline) {

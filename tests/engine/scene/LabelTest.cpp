@@ -117,15 +117,65 @@ TEST_F(LabelTest, WordWiderThanTheLineIsBrokenBetweenCharacters) {
         auto broken = label(c.word, 20, {50, 0});
         ASSERT_GT(broken->getLines().size(), 1u);
         std::string joined;
-        for (auto& line : broken->getLines()) {
-            EXPECT_FALSE(line.text.empty());
-            EXPECT_LE(line.width, 50);
+        const auto& lines = broken->getLines();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string& text = lines[i].text;
+            EXPECT_FALSE(text.empty());
+            EXPECT_LE(lines[i].width, 50);
             // A piece must start on a character boundary, never on a continuation byte.
-            EXPECT_NE(static_cast<unsigned char>(line.text[0]) & 0xC0, 0x80) << line.text;
-            joined += line.text;
+            EXPECT_NE(static_cast<unsigned char>(text[0]) & 0xC0, 0x80) << text;
+            // And it is as long as fits: its next character would not.
+            if (i + 1 < lines.size()) {
+                const std::string& next = lines[i + 1].text;
+                size_t length = 1;
+                while (length < next.size() && (static_cast<unsigned char>(next[length]) & 0xC0) == 0x80)
+                    ++length;
+                EXPECT_GT(widthOf(text + next.substr(0, length)), 50) << text;
+            }
+            joined += text;
         }
         EXPECT_EQ(joined, c.word);
     }
+}
+
+TEST_F(LabelTest, ClampedLinesStopAtTheBottomOfTheBox) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string words;
+    for (int i = 0; i < 400; ++i)
+        words += "kata ";
+    std::string paragraphs;
+    for (int i = 0; i < 40; ++i)
+        paragraphs += "baris\n";
+    const Size box(200, 100);
+    for (const Case& c : {Case{"a word that cannot break", std::string(20000, 'W')}, Case{"words", words},
+                          Case{"paragraphs", paragraphs}}) {
+        SCOPED_TRACE(c.what);
+        auto free = label(c.text, 20, box);
+        auto clamped = Label::createWithTTF("", FONT, 20, box);
+        clamped->setOverflow(Label::Overflow::CLAMP);
+        clamped->setString(c.text);
+        const float lineHeight = clamped->getLineHeight();
+        ASSERT_GT(lineHeight, 0);
+        const auto shown = static_cast<size_t>(box.height / lineHeight);
+        ASSERT_GT(free->getLines().size(), shown) << "the text overflows its box";
+        ASSERT_EQ(clamped->getLines().size(), shown);
+        EXPECT_EQ(clamped->getContentSize(), box);
+        for (size_t i = 0; i < shown; ++i) {
+            EXPECT_EQ(clamped->getLines()[i].text, free->getLines()[i].text) << "the same lines, cut";
+            EXPECT_LE(clamped->getLines()[i].y + lineHeight, box.height);
+        }
+    }
+}
+
+TEST_F(LabelTest, AClampedBoxLowerThanALineStillShowsTheFirstLine) {
+    auto clamped = Label::createWithTTF("", FONT, 20, Size(200, 5));
+    clamped->setOverflow(Label::Overflow::CLAMP);
+    clamped->setString("satu dua tiga empat lima enam tujuh delapan sembilan sepuluh");
+    ASSERT_EQ(clamped->getLines().size(), 1u);
+    EXPECT_EQ(clamped->getLines()[0].text.rfind("satu dua", 0), 0u);
 }
 
 TEST_F(LabelTest, MaxLineWidthWrapsButFitsTheWidthToTheText) {

@@ -144,6 +144,20 @@ TEST_F(TextureTest, DamagedPixelsAfterAGoodHeaderFailOnlyWhenDecoded) {
     EXPECT_EQ(linesTagged("engine"), 1) << "one warning, not one per draw";
 }
 
+TEST_F(TextureTest, ABackgroundDecodeThatFailsGivesItsOwnReason) {
+    startDrawing();
+    // What the main thread's last SDL call left behind.
+    SDL_SetError("ALSA: Couldn't open audio device");
+    std::string path = write("damaged.png", headerOf("Test/Picture.png", 33) + std::string(40, '\x7f'));
+    auto texture = Texture2D::createFromFile(path);
+    ASSERT_TRUE(texture);
+    while (Texture2D::takeFinishedDecodes().empty())
+        std::this_thread::yield();
+    ASSERT_EQ(linesTagged("engine"), 1);
+    EXPECT_EQ(logs.back().message.find("ALSA"), std::string::npos) << logs.back().message;
+    EXPECT_NE(logs.back().message.find("cannot decode picture " + path + ": "), std::string::npos);
+}
+
 TEST_F(TextureTest, CacheLoadsEachNameOnceAndLogsAMissingName) {
     TextureCache* cache = TextureCache::getInstance();
     Texture2D* first = cache->addImage("Test/Picture.png");

@@ -1,8 +1,11 @@
 #include "ads/LumoCrossAdsInterstitial.h"
+#include "ads/LumoCrossAds.h"
+#include "ads/LumoCrossAdsDialog.h"
 #include "common/BuildSettings.h"
 #include "common/GlobalVar.h"
 #include "director/Director.h"
 #include "platform/Application.h"
+#include "platform/FileUtils.h"
 #include "platform/JniHelper.h"
 #include "scene/Sprite.h"
 #include "src/ads/AdsTestSupport.h"
@@ -44,6 +47,20 @@ TEST_F(LumoCrossAdsInterstitialTest, WithoutThePictureTheCallbackRunsAtOnceAndNo
     h.frames(1);
     EXPECT_EQ(h.runningScene(), below);
     EXPECT_EQ(Director::getInstance()->sceneStackSize(), 1u);
+}
+
+TEST_F(LumoCrossAdsInterstitialTest, APictureThatIsNoPictureCountsAsNotCached) {
+    menutest::cacheUnitPicture("exit_ads_id");
+    std::string cut = FileUtils::getInstance()->getStringFromFile(LumoCrossAds::imagePath("exit_ads_id"));
+    FileUtils::getInstance()->writeStringToFile(cut.substr(0, cut.size() / 2),
+                                                LumoCrossAds::imagePath("exit_ads_id"));
+    EXPECT_FALSE(LumoCrossAdsDialog::isExitAdsLoaded()) << "the menu shows its plain exit dialog";
+    show();
+    EXPECT_EQ(calls, 1);
+    h.frames(1);
+    EXPECT_EQ(Director::getInstance()->sceneStackSize(), 1u);
+    ASSERT_TRUE(adstest::settleTransfers());
+    EXPECT_EQ(server.countPrefix("/cross/v2/ads_view/"), 0);
 }
 
 TEST_F(LumoCrossAdsInterstitialTest, BackOrCloseClosesTheCardOnceAndRunsTheCallbackOnce) {

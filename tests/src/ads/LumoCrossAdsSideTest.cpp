@@ -5,6 +5,7 @@
 #include "director/Director.h"
 #include "director/TransitionScene.h"
 #include "platform/Application.h"
+#include "platform/FileUtils.h"
 #include "platform/JniHelper.h"
 #include "scene/Layer.h"
 #include "scene/MenuItem.h"
@@ -66,6 +67,18 @@ TEST_F(LumoCrossAdsSideTest, WithoutAllFourPicturesOnlyTheMoreAppsButtonStandsSt
         EXPECT_EQ(views(), 0);
         layer->removeAllChildren();
     }
+}
+
+TEST_F(LumoCrossAdsSideTest, AnErrorPageCachedAsAPictureCountsAsMissing) {
+    cache(4);
+    FileUtils::getInstance()->writeStringToFile("<html><body>Not Found</body></html>",
+                                                LumoCrossAds::imagePath("icon_ads3"));
+    LumoCrossAdsSide::add(layer, LumoCrossAdsSide::Position::Left, 0);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_TRUE(icons().empty());
+    EXPECT_TRUE(h.findByPicture("internal/PanelGameAd.png").empty());
+    ASSERT_TRUE(adstest::settleTransfers());
+    EXPECT_EQ(views(), 0);
 }
 
 TEST_F(LumoCrossAdsSideTest, WithAllFourTheStripCountsFourViewsInOrderAndPopsIn) {

@@ -1,14 +1,18 @@
 #include "ads/LumoCrossAds.h"
+#include "ads/AdText.h"
 #include "platform/Application.h"
 #include "platform/FileUtils.h"
 #include "platform/TransferThread.h"
 #include "scene/Sprite.h"
+#include "support/BadPictures.h"
 #include "support/Harness.h"
 #include "support/TestHttpServer.h"
 
 #include "AdsTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace engine;
 using Fault = test::TestHttpServer::Fault;
@@ -162,12 +166,25 @@ TEST_F(LumoCrossAdsTest, ATwentySixthTransferTakesSlotZeroAndAbandonsItsTransfer
 
 TEST(LumoCrossAdsNames, OnlyPlainUnitNamesNameAFile) {
     struct Case {
-        const char* name;
+        std::string name;
         bool safe;
-    } cases[] = {{"icon_ads1", true}, {"exit.ads", true}, {"../evil", false}, {"a/b", false},
-                 {"a\\b", false},     {"a..b", false},    {"..", false}};
+    } cases[] = {{"icon_ads1", true},
+                 {"exit.ads", true},
+                 {"exit_ads-id", true},
+                 {"../evil", false},
+                 {"a/b", false},
+                 {"a\\b", false},
+                 {"a..b", false},
+                 {"..", false},
+                 {std::string("icon_ads1\0evil", 14), false},
+                 {"icon ads1", false},
+                 {"icon\nads1", false},
+                 {"icon_\xE2\x80\xAE"
+                  "1sda",
+                  false},
+                 {"ikon_\xC3\xA9", false}};
     for (const Case& c : cases)
-        EXPECT_EQ(LumoCrossAds::isSafeUnitName(c.name), c.safe) << c.name;
+        EXPECT_EQ(LumoCrossAds::isSafeUnitName(c.name), c.safe) << AdText::printable(c.name);
 }
 
 TEST_F(LumoCrossAdsTest, AnUnsafeUnitNameIsNotDownloadedButStillListed) {
@@ -178,6 +195,67 @@ TEST_F(LumoCrossAdsTest, AnUnsafeUnitNameIsNotDownloadedButStillListed) {
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(h.writablePath() + "escape_ads.png"));
     EXPECT_TRUE(h.logged("cannot name a file"));
 }
+
+TEST_F(LumoCrossAdsTest, ANulInAUnitNameDoesNotPassForTheNameBeforeIt) {
+    serveList(unit(3, "icon_ads1", "/pic/1.png") + R"(, {"id_unit": 4, "name_unit": "icon_ads1\u0000evil",
+               "url_image": ")" +
+              server.base() + R"(/pic/2.png"})");
+    startAndSettle();
+    ASSERT_EQ(LumoCrossAds::adsVector.size(), 2u);
+    EXPECT_EQ(LumoCrossAds::adsVector[1].name, std::string("icon_ads1\0evil", 14));
+    EXPECT_EQ(server.count("/pic/2.png"), 0);
+    EXPECT_EQ(FileUtils::getInstance()->getFileSize(cached("unit_icon_ads1_ads.png")),
+              int64_t(test::tinyPng().size()));
+    EXPECT_EQ(LumoCrossAds::getAdIdByName("icon_ads1"), 3);
+    EXPECT_TRUE(h.logged("unit name \"icon_ads1\\x00evil\" cannot name a file"));
+}
+
+int linesAbout(const test::Harness& h, const std::string& fragment) {
+    return static_cast<int>(std::count_if(h.logs().begin(), h.logs().end(), [&](const auto& line) {
+        return line.message.find(fragment) != std::string::npos;
+    }));
+}
+
+class LumoCrossAdsBadPictureTest : public LumoCrossAdsTest,
+                                   public ::testing::WithParamInterface<test::BadPicture> {};
+class LumoCrossAdsBadCacheTest : public LumoCrossAdsBadPictureTest {};
+
+TEST_P(LumoCrossAdsBadPictureTest, ADownloadThatIsNoPictureIsNotCached) {
+    server.serve("/pic/bad.png", GetParam().bytes, "image/png");
+    serveList(unit(3, "icon_ads1", "/pic/bad.png"));
+    startAndSettle();
+    EXPECT_EQ(server.count("/pic/bad.png"), 1);
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(cached("unit_icon_ads1_ads.png")));
+    EXPECT_FALSE(LumoCrossAds::isLoaded("icon_ads1"));
+    EXPECT_EQ(linesAbout(h, "is not a picture to show"), 1);
+    EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
+}
+
+TEST_P(LumoCrossAdsBadCacheTest, ACachedFileThatIsNoPictureIsDroppedAndGivesAnEmptySprite) {
+    FileUtils::getInstance()->createDirectory(h.writablePath() + "internal");
+    std::string bytes = GetParam().bytes;
+    FileUtils::getInstance()->writeDataToFile(std::vector<uint8_t>(bytes.begin(), bytes.end()),
+                                              cached("unit_exit_ads_id_ads.png"));
+    server.fail(LIST_PATH, Fault::NotFound);
+    startAndSettle();
+    EXPECT_FALSE(LumoCrossAds::isLoaded("exit_ads_id"));
+    EXPECT_FALSE(LumoCrossAds::isLoaded("exit_ads_id"));
+    EXPECT_EQ(LumoCrossAds::getSprite("exit_ads_id")->getContentSize(), Size(0, 0));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(cached("unit_exit_ads_id_ads.png")));
+    EXPECT_EQ(linesAbout(h, "is not a picture to show"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, LumoCrossAdsBadPictureTest, ::testing::ValuesIn(test::badPictures()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Only a decode finds damaged pixels, and a picture is decoded once, as it arrives.
+std::vector<test::BadPicture> faultsInTheHeader() {
+    std::vector<test::BadPicture> found = test::badPictures();
+    std::erase_if(found, [](const test::BadPicture& bad) { return bad.passesHeaderCheck; });
+    return found;
+}
+INSTANTIATE_TEST_SUITE_P(Pictures, LumoCrossAdsBadCacheTest, ::testing::ValuesIn(faultsInTheHeader()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ListCase {
     const char* name;

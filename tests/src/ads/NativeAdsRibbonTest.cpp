@@ -276,3 +276,26 @@ INSTANTIATE_TEST_SUITE_P(ClickUrls, NativeAdsClickTest,
                                            ClickCase{"https://ads.example/click?id=7", "opened"}));
 
 } // namespace
+
+namespace {
+TEST_F(NativeAdsRibbonTest, AdTextsShowWithoutControlCharactersAndOnlyAsFarAsTheirBox) {
+    start();
+    goOnline();
+    NativeAds::_parsedAdvertiserName = "Ki\x1b"
+                                       "ko\nStudio\xE2\x80\xAE";
+    NativeAds::_parsedTitle = std::string(100000, 'W');
+    show(layer);
+    auto* advertiser = dynamic_cast<Label*>(child(layer, 0));
+    auto* title = dynamic_cast<Label*>(child(layer, 2));
+    ASSERT_TRUE(advertiser && title);
+    EXPECT_EQ(advertiser->getString(), "Kiko Studio");
+    ASSERT_EQ(advertiser->getLines().size(), 1u);
+    const float lineHeight = title->getLineHeight();
+    ASSERT_GT(lineHeight, 0);
+    EXPECT_EQ(title->getLines().size(), static_cast<size_t>(300 / lineHeight));
+    for (const Label::Line& line : title->getLines()) {
+        EXPECT_LE(line.y + lineHeight, 300);
+        EXPECT_EQ(line.text.find_first_not_of('W'), std::string::npos);
+    }
+}
+} // namespace

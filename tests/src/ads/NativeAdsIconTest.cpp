@@ -1,0 +1,49 @@
+#include "NativeAdsTestFixture.h"
+
+#include "support/BadPictures.h"
+
+namespace {
+
+class NativeAdsBadIconTest : public NativeAdsFixture,
+                             public ::testing::WithParamInterface<test::BadPicture> {};
+
+// As for an icon that cannot be downloaded: the offline entry is served and no impression is sent.
+TEST_P(NativeAdsBadIconTest, AnIconThatIsNoPictureKeepsTheOfflineEntry) {
+    server.serve(AD_PATH, record());
+    server.serve("/icon.png", GetParam().bytes, "image/png");
+    start();
+    advanceTo(6.02);
+    EXPECT_EQ(server.count("/icon.png"), 1);
+    EXPECT_EQ(NativeAds::_refreshCounter, 3);
+    EXPECT_FALSE(fileExists("adicon3.png"));
+    EXPECT_TRUE(NativeAds::_offlineMode);
+    EXPECT_TRUE(NativeAds::_adsReady);
+    EXPECT_TRUE(NativeAds::_hasRegistered);
+    EXPECT_EQ(NativeAds::getAdvertiserName(), "Pupi Quest");
+    ASSERT_TRUE(NativeAds::getAdvertiserIcon());
+    EXPECT_FALSE(NativeAds::_isShowingOnlineAds);
+    EXPECT_EQ(NativeAds::getTitle(), "Petualangan seru bersama Pupi!");
+    ASSERT_TRUE(adstest::settleTransfers());
+    EXPECT_EQ(server.count("/imp"), 0);
+    EXPECT_TRUE(h.logged("is not a picture to show"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Icons, NativeAdsBadIconTest, ::testing::ValuesIn(test::badPictures()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NativeAdsFixture, AnIconSpoiltAfterItCameDropsBackToTheOfflineEntry) {
+    server.serve(AD_PATH, record());
+    start();
+    advanceTo(6.02);
+    ASSERT_FALSE(NativeAds::_offlineMode);
+    engine::FileUtils::getInstance()->writeStringToFile("<html>gone</html>",
+                                                        h.writablePath() + "adicon3.png");
+    NativeAds::getAdvertiserIcon();
+    EXPECT_TRUE(NativeAds::_offlineMode);
+    EXPECT_FALSE(NativeAds::_isShowingOnlineAds);
+    EXPECT_FALSE(fileExists("adicon3.png"));
+    ASSERT_TRUE(adstest::settleTransfers());
+    EXPECT_EQ(server.count("/imp"), 0);
+}
+
+} // namespace
