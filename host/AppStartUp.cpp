@@ -8,6 +8,8 @@
 #include "platform/JniHelper.h"
 
 #include <dlfcn.h>
+#include <string>
+#include <vector>
 
 namespace AppStartUp {
 namespace {
@@ -20,6 +22,11 @@ StartHook findStartHook() {
     return nullptr;
 }
 
+// The desktop's VM lives for one run and runs little Java: the quick compiler alone, the simple collector,
+// and no performance-data file.
+const std::vector<std::string> DESKTOP_VM_OPTIONS{"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC",
+                                                  "-XX:-UsePerfData"};
+
 void hostLog(engine::LogPriority priority, const std::string& text) {
     engine::log::write(priority, "host", text);
 }
@@ -29,7 +36,8 @@ bool runStartHook(bool startJavaVm, const std::string& javaClassPath) {
     StartHook hook = findStartHook();
     bool loadedByJava = false;
     if (startJavaVm && !engine::JavaVmHost::isCreated()) {
-        if (engine::JavaVmHost::create(javaClassPath)) loadedByJava = engine::JavaVmHost::loadLibrary();
+        if (engine::JavaVmHost::create(javaClassPath, DESKTOP_VM_OPTIONS))
+            loadedByJava = engine::JavaVmHost::loadLibrary();
         if (!loadedByJava) hostLog(engine::LogPriority::Warn, "no Java VM: every Java call fails cleanly");
     }
     // Loaded by the VM, the library's JNI_OnLoad has run the hook already, as on a phone.
