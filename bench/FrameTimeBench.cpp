@@ -183,8 +183,9 @@ int main() {
                     static_cast<double>(run.texturesAtPeak + run.vmShare()),
                 mib(static_cast<size_t>(aim)));
     std::printf(
-        "resident before the Java VM (code and libraries): %.1f MiB; the rest at the peak: %.1f MiB\n",
-        mib(run.beforeVm()),
+        "peak at %.2f s; resident before the Java VM (code and libraries) %.1f MiB; the rest at the peak "
+        "%.1f MiB\n",
+        run.peakAt, mib(run.beforeVm()),
         mib(run.peakResident) - mib(run.beforeVm()) - mib(run.vmShare()) - mib(run.texturesAtPeak));
     return 0;
 }
