@@ -46,6 +46,8 @@ namespace {
 constexpr double FRAME = engine::HeadlessBackend::FRAME;
 // Half a frame: an event is due in the first frame whose start reaches its time.
 constexpr double DUE_SLACK = FRAME / 2;
+// How often a headless frame that waits for background work looks whether it has ended.
+constexpr double WORK_POLL_SECONDS = 0.0005;
 // A headless run without --seconds or a script stops after this much app time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 10;
 
@@ -262,8 +264,7 @@ void HostSession::loop() {
         director->mainLoop(FRAME);
         // Headless frames race ahead, except while a transfer or a blocking Java fetch runs: then they too
         // follow the clock, so that its end lands at the app time it would on a phone.
-        if (!_window && engine::TransferThread::instance().pending() == 0 &&
-            engine::WorkerThreads::instance().runningJobs() == 0) {
+        if (!_window && !backgroundWorkRuns()) {
             paced = 0;
             continue;
         }
@@ -274,12 +275,32 @@ void HostSession::loop() {
                        static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
                            static_cast<double>(ticksPerSecond);
         // Idle time goes to the web view's browser engine, which would otherwise move one step a frame.
-        if (ahead > 0)
+        if (ahead > 0 && _window)
             engine::WebViewLoop::idle(ahead);
+        else if (ahead > 0)
+            idleWhileBackgroundWorkRuns(ahead);
         else if (ahead < -0.25) {
             clockStart = SDL_GetPerformanceCounter();
             paced = 0;
         }
+    }
+}
+
+bool HostSession::backgroundWorkRuns() {
+    return engine::TransferThread::instance().pending() > 0 ||
+           engine::WorkerThreads::instance().runningJobs() > 0;
+}
+
+void HostSession::idleWhileBackgroundWorkRuns(double seconds) {
+    // A transfer that ends early in the frame lands in the next frame all the same, as on a phone; the rest
+    // of this frame's wait would only cost wall time.
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    for (;;) {
+        double left = seconds - static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                                    static_cast<double>(ticksPerSecond);
+        if (left <= 0 || !backgroundWorkRuns()) return;
+        engine::WebViewLoop::idle(std::min(left, WORK_POLL_SECONDS));
     }
 }
 

@@ -398,11 +398,18 @@ TEST_F(HostRunTest, AHeadlessRunReplaysTheServicesTimelinesInAppTime) {
     auto files = startsOf(adAddress);
     ASSERT_FALSE(files.empty()) << "the ad file follows the Java text";
     EXPECT_GE(files[0], 6 - 1e-9);
+    // A refused transfer ends at once, but its handler runs in a later frame, as it would on a phone.
+    std::map<std::string, double> started;
     for (const auto& line : lines) {
-        if (std::string(line["ev"].GetString()) == "download" &&
-            std::string(line["phase"].GetString()) == "end") {
-            EXPECT_STREQ(line["result"].GetString(), "error") << line["url"].GetString();
+        if (std::string(line["ev"].GetString()) != "download") continue;
+        std::string url = line["url"].GetString();
+        if (std::string(line["phase"].GetString()) == "start") {
+            started[url] = line["t"].GetDouble();
+            continue;
         }
+        EXPECT_STREQ(line["result"].GetString(), "error") << url;
+        ASSERT_TRUE(started.contains(url)) << url;
+        EXPECT_GE(line["t"].GetDouble(), started[url] + FRAME - 1e-6) << url;
     }
 }
 
