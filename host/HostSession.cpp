@@ -136,10 +136,15 @@ bool HostSession::prepare() {
 bool HostSession::start() {
     std::string writable = _options.writableDir;
     if (writable.empty() && !_options.headless) writable = defaultWindowWritableFolder();
-    engine::HeadlessBackend::start(
+    std::string inUse = engine::HeadlessBackend::start(
         {_options.assetDir,
          writable,
          {static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}});
+    // Only a folder the backend made for this run is removed; its fallback is the temporary folder itself.
+    std::error_code ignored;
+    if (writable.empty() &&
+        !std::filesystem::equivalent(inUse, std::filesystem::temp_directory_path(), ignored))
+        _temporaryFolder = inUse;
     _started = true;
     _hostInput = std::make_unique<HostInput>(*Director::getInstance()->getEventDispatcher(), _dialog);
     engine::MessageBox::setPresenter([this](const std::string& message, const std::string& title) {
