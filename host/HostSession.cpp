@@ -5,6 +5,7 @@
 #include "Screenshot.h"
 #include "ScriptInput.h"
 
+#include "app/Screens.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlRenderer.h"
@@ -115,6 +116,8 @@ bool HostSession::prepare() {
             return false;
         }
     }
+    // The start hook registers them too, but the name is checked before anything runs.
+    registerScreens();
     if (!_options.openScreen.empty() && !engine::SceneRegistry::has(_options.openScreen)) {
         std::string known;
         for (const std::string& name : engine::SceneRegistry::names())

@@ -8,17 +8,12 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "platform/WebView.h"
 #include "scene/Menu.h"
 #include "scene/Sprite.h"
 #include "screens/shell/SceneMenu.h"
 
 using namespace engine;
-
-namespace {
-const bool registered = SceneRegistry::add("SceneMore", &SceneMore::scene);
-} // namespace
 
 RefPtr<Scene> SceneMore::scene() {
     auto scene = Scene::create();

@@ -9,17 +9,12 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "platform/WebView.h"
 #include "scene/Menu.h"
 #include "scene/Sprite.h"
 #include "screens/shell/SceneMenu.h"
 
 using namespace engine;
-
-namespace {
-const bool registered = SceneRegistry::add("SceneTokoLumo", &SceneTokoLumo::scene);
-} // namespace
 
 RefPtr<Scene> SceneTokoLumo::scene() {
     return ScreenFrame::createScene<SceneTokoLumo>(false);

@@ -6,14 +6,9 @@
 #include "common/LumoAudio.h"
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 
 using namespace engine;
-
-namespace {
-const bool registered = SceneRegistry::add("SceneBye", &SceneBye::scene);
-} // namespace
 
 RefPtr<Scene> SceneBye::scene() {
     return ScreenFrame::createScene<SceneBye>();

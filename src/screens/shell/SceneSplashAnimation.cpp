@@ -7,7 +7,6 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Menu.h"
 #include "scene/ParticleSystem.h"
 #include "scene/ProgressTimer.h"
@@ -16,10 +15,7 @@
 
 using namespace engine;
 
-namespace {
-const bool registered = SceneRegistry::add("SceneSplashAnimation", &SceneSplashAnimation::scene);
-
-} // namespace
+namespace {} // namespace
 
 RefPtr<Scene> SceneSplashAnimation::scene() {
     return ScreenFrame::createScene<SceneSplashAnimation>();

@@ -3,7 +3,6 @@
 #include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "screens/story/SceneRead01.h"
 #include "screens/story/SceneRead03.h"
@@ -13,8 +12,6 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead02", &SceneRead02::scene);
-
 const StoryPage::Values PAGE{
     "SceneRead02",
     2,

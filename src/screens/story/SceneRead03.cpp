@@ -3,7 +3,6 @@
 #include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "screens/story/SceneRead02.h"
 #include "screens/story/SceneRead04.h"
@@ -18,8 +17,6 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead03", &SceneRead03::scene);
-
 const StoryPage::Values PAGE{
     "SceneRead03",
     3,

@@ -3,7 +3,6 @@
 #include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "screens/story/SceneRead03.h"
 #include "screens/story/SceneRead05.h"
@@ -19,8 +18,6 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead04", &SceneRead04::scene);
-
 const StoryPage::Values PAGE{
     "SceneRead04",
     4,

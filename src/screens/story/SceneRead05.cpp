@@ -3,7 +3,6 @@
 #include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "screens/story/SceneRead04.h"
 #include "screens/story/SceneRead06.h"
@@ -18,8 +17,6 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead05", &SceneRead05::scene);
-
 const StoryPage::Values PAGE{
     "SceneRead05",
     5,

@@ -3,7 +3,6 @@
 #include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "screens/story/SceneRead05.h"
 #include "screens/story/SceneRead07.h"
@@ -18,8 +17,6 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead06", &SceneRead06::scene);
-
 const StoryPage::Values PAGE{
     "SceneRead06",
     6,

@@ -3,7 +3,6 @@
 #include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "screens/story/SceneRead06.h"
 #include "screens/story/SceneRead08.h"
@@ -18,8 +17,6 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead07", &SceneRead07::scene);
-
 const StoryPage::Values PAGE{
     "SceneRead07",
     7,

@@ -3,7 +3,6 @@
 #include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "screens/story/SceneRead07.h"
 #include "screens/story/SceneTamat.h"
@@ -13,8 +12,6 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead08", &SceneRead08::scene);
-
 const StoryPage::Values PAGE{
     "SceneRead08",
     8,

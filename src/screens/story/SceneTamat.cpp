@@ -10,7 +10,6 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "screens/shell/SceneMenu.h"
@@ -20,8 +19,6 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneTamat", &SceneTamat::scene);
-
 constexpr float SPEAKING_SECONDS = 1.2f;
 constexpr float FADE_SECONDS = 0.25f;
 const char* const MORAL_TEXT =
