@@ -12,7 +12,7 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const StoryPage::Values PAGE{
+const StoryFrame::Values PAGE{
     "SceneRead01",
     1,
     {"Saat musim panas tiba, keluarga semut begitu bersemangat.",
@@ -30,7 +30,7 @@ RefPtr<Scene> SceneRead01::scene() {
     return ScreenFrame::createScene<SceneRead01>();
 }
 
-const StoryPage::Values& SceneRead01::values() const {
+const StoryFrame::Values& SceneRead01::values() const {
     return PAGE;
 }
 

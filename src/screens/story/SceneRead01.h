@@ -1,11 +1,11 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page one: summer, and the ant family gathers food; three ants at work and dew drops on the grass.
-class SceneRead01 : public StoryPage {
+class SceneRead01 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 

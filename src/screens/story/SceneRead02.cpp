@@ -12,7 +12,7 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const StoryPage::Values PAGE{
+const StoryFrame::Values PAGE{
     "SceneRead02",
     2,
     {"Berbeda dengan keluarga semut yang bekerja keras mengumpulkan makanan,",
@@ -30,7 +30,7 @@ RefPtr<Scene> SceneRead02::scene() {
     return ScreenFrame::createScene<SceneRead02>();
 }
 
-const StoryPage::Values& SceneRead02::values() const {
+const StoryFrame::Values& SceneRead02::values() const {
     return PAGE;
 }
 

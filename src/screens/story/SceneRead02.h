@@ -1,11 +1,11 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page two: the grasshopper plays the violin among floating notes; an ant climbs, a frog waits for a fly.
-class SceneRead02 : public StoryPage {
+class SceneRead02 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 

@@ -17,7 +17,7 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const StoryPage::Values PAGE{
+const StoryFrame::Values PAGE{
     "SceneRead03",
     3,
     {"Musim gugur telah tiba. Waktunya bagi para semut untuk menjemur makanan mereka.",
@@ -39,7 +39,7 @@ RefPtr<Scene> SceneRead03::scene() {
     return ScreenFrame::createScene<SceneRead03>();
 }
 
-const StoryPage::Values& SceneRead03::values() const {
+const StoryFrame::Values& SceneRead03::values() const {
     return PAGE;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page three: autumn, and three ants dry rice, corn and coffee in the hot sun; the sun, a can of dried fish
 // and a falling petal move too.
-class SceneRead03 : public StoryPage {
+class SceneRead03 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 

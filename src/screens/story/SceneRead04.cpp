@@ -18,7 +18,7 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const StoryPage::Values PAGE{
+const StoryFrame::Values PAGE{
     "SceneRead04",
     4,
     {"Sementara itu, Belalang masih sibuk bermain musik.",
@@ -61,7 +61,7 @@ RefPtr<Scene> SceneRead04::scene() {
     return ScreenFrame::createScene<SceneRead04>();
 }
 
-const StoryPage::Values& SceneRead04::values() const {
+const StoryFrame::Values& SceneRead04::values() const {
     return PAGE;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page four: the grasshopper plays the trumpet, proud of it, with no food gathered; an ant climbs, a boat
 // passes, a hibiscus sways and two water lilies open.
-class SceneRead04 : public StoryPage {
+class SceneRead04 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 

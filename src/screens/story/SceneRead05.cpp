@@ -17,7 +17,7 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const StoryPage::Values PAGE{
+const StoryFrame::Values PAGE{
     "SceneRead05",
     5,
     {"Musim dingin sebentar lagi tiba.",
@@ -35,7 +35,7 @@ RefPtr<Scene> SceneRead05::scene() {
     return ScreenFrame::createScene<SceneRead05>();
 }
 
-const StoryPage::Values& SceneRead05::values() const {
+const StoryFrame::Values& SceneRead05::values() const {
     return PAGE;
 }
 

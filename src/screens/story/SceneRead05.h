@@ -1,11 +1,11 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page five: winter is near and the ants carry their food home; the grasshopper comes, sad and hungry.
-class SceneRead05 : public StoryPage {
+class SceneRead05 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 

@@ -17,7 +17,7 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const StoryPage::Values PAGE{
+const StoryFrame::Values PAGE{
     "SceneRead06",
     6,
     {"Rupanya Belalang bermaksud meminta sedikit makanan kepada para semut.",
@@ -35,7 +35,7 @@ RefPtr<Scene> SceneRead06::scene() {
     return ScreenFrame::createScene<SceneRead06>();
 }
 
-const StoryPage::Values& SceneRead06::values() const {
+const StoryFrame::Values& SceneRead06::values() const {
     return PAGE;
 }
 

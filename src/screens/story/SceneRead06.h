@@ -1,12 +1,12 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page six: the grasshopper asks the ants for food and admits he only practised music; an ant hops off,
 // a bee leaves its can and four flowers swell.
-class SceneRead06 : public StoryPage {
+class SceneRead06 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 

@@ -17,7 +17,7 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const StoryPage::Values PAGE{
+const StoryFrame::Values PAGE{
     "SceneRead07",
     7,
     {"Musim dingin yang datang, tidak menjadi masalah bagi para semut.",
@@ -45,7 +45,7 @@ RefPtr<Scene> SceneRead07::scene() {
     return ScreenFrame::createScene<SceneRead07>();
 }
 
-const StoryPage::Values& SceneRead07::values() const {
+const StoryFrame::Values& SceneRead07::values() const {
     return PAGE;
 }
 

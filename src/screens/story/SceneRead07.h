@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
@@ -8,7 +8,7 @@
 
 // Page seven: winter night, and the ants feast on their stores around a fire; the sausage and the fire
 // share one busy state.
-class SceneRead07 : public StoryPage {
+class SceneRead07 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 

@@ -12,7 +12,7 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const StoryPage::Values PAGE{
+const StoryFrame::Values PAGE{
     "SceneRead08",
     8,
     {"Bagaimanakah dengan nasib belalang?", "Belalang terpaksa harus bertahan di musim dingin ini.",
@@ -57,7 +57,7 @@ RefPtr<Scene> SceneRead08::scene() {
     return ScreenFrame::createScene<SceneRead08>();
 }
 
-const StoryPage::Values& SceneRead08::values() const {
+const StoryFrame::Values& SceneRead08::values() const {
     return PAGE;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
@@ -8,7 +8,7 @@
 
 // Page eight, the last: snow falls and the grasshopper shivers with his violin and trumpet beside a stave
 // of notes; a snail hides under a mushroom. The grasshopper and his two instruments share one busy state.
-class SceneRead08 : public StoryPage {
+class SceneRead08 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 

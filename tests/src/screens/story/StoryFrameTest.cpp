@@ -26,7 +26,7 @@ class StoryFrameTest : public StoryPageTest {
     }
     // The seven nodes that slide with the text toggle, at the shown (0) or hidden (1) place: the panel
     // and its lines rise by 129, the two toggles by 120 to stand level with the home button.
-    void expectPanelAt(StoryPage* page, float fraction) {
+    void expectPanelAt(StoryFrame* page, float fraction) {
         const float lineShownY[4] = {747, 721, 695, 669};
         EXPECT_NEAR(page->textPanel->getPositionY(), 704 + 129 * fraction, 0.5);
         EXPECT_FLOAT_EQ(page->textPanel->getPositionX(), 558);
@@ -44,7 +44,7 @@ class StoryFrameTest : public StoryPageTest {
 
 TEST_F(StoryFrameTest, LayoutFollowsTheTextPanelStateItOpensIn) {
     readAlone();
-    StoryPage* page = open("SceneRead01");
+    StoryFrame* page = open("SceneRead01");
     expectPanelAt(page, 0);
     EXPECT_EQ(page->textToggle->getSelectedIndex(), 1u);
     EXPECT_EQ(page->homeButton->getPosition(), Vec2(47, 710));
@@ -62,7 +62,7 @@ TEST_F(StoryFrameTest, LayoutFollowsTheTextPanelStateItOpensIn) {
 
 TEST_F(StoryFrameTest, TextToggleSlidesInOneSecondAndASecondTapReversesFromWhereItIs) {
     readAlone();
-    StoryPage* page = open("SceneRead01");
+    StoryFrame* page = open("SceneRead01");
     harness.tap(TEXT_SHOWN);
     EXPECT_FALSE(CustomVar::showNaration) << "set at once";
     EXPECT_EQ(page->textToggle->getSelectedIndex(), 0u);
@@ -87,7 +87,7 @@ TEST_F(StoryFrameTest, TextToggleSlidesInOneSecondAndASecondTapReversesFromWhere
 
 TEST_F(StoryFrameTest, VoiceOffSilencesAtOnceAndKeepsTheRedLine) {
     readAlone();
-    StoryPage* page = open("SceneRead01");
+    StoryFrame* page = open("SceneRead01");
     advanceTo(2);
     unsigned line1 = static_cast<unsigned>(page->voiceIds[0]);
     ASSERT_TRUE(AudioEngine::getInstance()->isEffectPlaying(line1));
@@ -106,7 +106,7 @@ TEST_F(StoryFrameTest, VoiceOffSilencesAtOnceAndKeepsTheRedLine) {
 TEST_F(StoryFrameTest, VoiceOnRestartsTheWholeNarrationAndItsEnd) {
     readAutomatic();
     CustomVar::playVoice = false; // automatic reading with the voice off: nothing spoken until switched on
-    StoryPage* page = open("SceneRead01");
+    StoryFrame* page = open("SceneRead01");
     EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
     advanceTo(5);
     EXPECT_EQ(voicesPlayed(), 0);
@@ -124,7 +124,7 @@ TEST_F(StoryFrameTest, VoiceOnRestartsTheWholeNarrationAndItsEnd) {
 
 TEST_F(StoryFrameTest, TappingTheIdleVoiceAfterTheNarrationReplaysIt) {
     readAlone();
-    StoryPage* page = open("SceneRead01");
+    StoryFrame* page = open("SceneRead01");
     advanceTo(16);
     ASSERT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
     harness.tap(VOICE_SHOWN);
@@ -136,7 +136,7 @@ TEST_F(StoryFrameTest, TappingTheIdleVoiceAfterTheNarrationReplaysIt) {
 TEST_F(StoryFrameTest, PageOpenedWithTheVoiceOffSpeaksNothing) {
     readAlone();
     CustomVar::playVoice = false;
-    StoryPage* page = open("SceneRead01");
+    StoryFrame* page = open("SceneRead01");
     EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
     advanceTo(20);
     EXPECT_EQ(voicesPlayed(), 0);
@@ -254,7 +254,7 @@ TEST_F(StoryFrameTest, VoiceAndTextStatesCarryOverToTheNextPage) {
     harness.advance(0.5 + 1 + 3 * FRAME);
     ASSERT_EQ(harness.screenClass(), "SceneRead02");
     opened = harness.now();
-    StoryPage* two = page();
+    StoryFrame* two = page();
     EXPECT_EQ(two->voiceToggle->getSelectedIndex(), 1u);
     EXPECT_EQ(two->textToggle->getSelectedIndex(), 0u);
     expectPanelAt(two, 1);

@@ -52,7 +52,7 @@ class StoryNarrationTest : public StoryPageTest, public ::testing::WithParamInte
 TEST_P(StoryNarrationTest, ReadingAloneSpeaksEachLineInRedAtItsTimeAndNeverTurns) {
     const PageCase& p = GetParam();
     readAlone();
-    StoryPage* page = open(p.screen);
+    StoryFrame* page = open(p.screen);
     ASSERT_NE(page, nullptr);
     for (int line = 0; line < 4; ++line) {
         advanceTo(lineTime(p, line) - 2 * FRAME);
@@ -82,7 +82,7 @@ TEST_P(StoryNarrationTest, ReadingAloneSpeaksEachLineInRedAtItsTimeAndNeverTurns
 TEST_P(StoryNarrationTest, AutomaticReadingSpeaksHiddenAndTurnsForwardAtTheNarrationsEnd) {
     const PageCase& p = GetParam();
     readAutomatic();
-    StoryPage* page = open(p.screen);
+    StoryFrame* page = open(p.screen);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->voiceToggle->isVisible());
     EXPECT_FLOAT_EQ(page->textPanel->getPositionY(), 833);

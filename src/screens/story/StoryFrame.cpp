@@ -1,4 +1,4 @@
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "actions/Actions.h"
 #include "ads/NativeAds.h"
@@ -39,17 +39,17 @@ RefPtr<MenuItemSprite> spriteButton(const char* picture, MenuItem::Callback call
 }
 } // namespace
 
-RefPtr<Sprite> StoryPage::picture(const char* name) {
+RefPtr<Sprite> StoryFrame::picture(const char* name) {
     return LumoRes::createSprite(name);
 }
 
-RefPtr<Sprite> StoryPage::frameSprite(const char* name) {
+RefPtr<Sprite> StoryFrame::frameSprite(const char* name) {
     RefPtr<Sprite> source = LumoRes::createSprite(name);
     if (!source->getSpriteFrame()) return source; // already logged; the empty sprite keeps the page safe
     return Sprite::createWithSpriteFrame(source->getSpriteFrame());
 }
 
-bool StoryPage::init() {
+bool StoryFrame::init() {
     const Values& page = values();
     if (!ScreenFrame::setUpHead(this, {page.className, true})) return false;
     for (bool& flag : idle)
@@ -63,7 +63,7 @@ bool StoryPage::init() {
     return true;
 }
 
-void StoryPage::buildTextPanel() {
+void StoryFrame::buildTextPanel() {
     const Values& page = values();
     RefPtr<Sprite> panel = picture("PanelStory.png");
     textPanel = panel.get();
@@ -78,7 +78,7 @@ void StoryPage::buildTextPanel() {
     placeTextPanel(CustomVar::showNaration, false);
 }
 
-void StoryPage::buildButtons() {
+void StoryFrame::buildButtons() {
     auto callback = [this](Ref* sender) { defaultButtonCallback(sender); };
     auto home = spriteButton("ButtonHome.png", callback);
     auto previous = spriteButton("ButtonPrev.png", callback);
@@ -109,7 +109,7 @@ void StoryPage::buildButtons() {
     addChild(menu, 1);
 }
 
-void StoryPage::placeTextPanel(bool shown, bool slide) {
+void StoryFrame::placeTextPanel(bool shown, bool slide) {
     float shift = shown ? 0 : HIDDEN_SHIFT;
     float toggleY = shown ? TOGGLE_SHOWN_Y : TOGGLE_HIDDEN_Y;
     auto put = [slide](Node* node, float x, float y) {
@@ -128,7 +128,7 @@ void StoryPage::placeTextPanel(bool shown, bool slide) {
     }
 }
 
-void StoryPage::playOpening() {
+void StoryFrame::playOpening() {
     const Values& page = values();
     NativeAds::createTextAds(this, Vec2(512, 50), FONT, 35, Color3B{0, 0, 0}, Color3B{100, 100, 255}, 10);
     if (page.music && LumoAudio::isMusicEnabled()) LumoAudio::playBackgroundMusic(page.music, true);
@@ -143,18 +143,19 @@ void StoryPage::playOpening() {
     }
 }
 
-void StoryPage::sVoice() {
+void StoryFrame::sVoice() {
     const float* d = values().delays;
-    auto call = [this](void (StoryPage::*member)()) {
+    auto call = [this](void (StoryFrame::*member)()) {
         return CallFunc::create([this, member] { (this->*member)(); });
     };
-    runAction(Sequence::create(DelayTime::create(d[0]), call(&StoryPage::sVoice1), DelayTime::create(d[1]),
-                               call(&StoryPage::sVoice2), DelayTime::create(d[2]), call(&StoryPage::sVoice3),
-                               DelayTime::create(d[3]), call(&StoryPage::sVoice4), DelayTime::create(d[4]),
-                               call(&StoryPage::cekOtomatis)));
+    runAction(Sequence::create(DelayTime::create(d[0]), call(&StoryFrame::sVoice1), DelayTime::create(d[1]),
+                               call(&StoryFrame::sVoice2), DelayTime::create(d[2]),
+                               call(&StoryFrame::sVoice3), DelayTime::create(d[3]),
+                               call(&StoryFrame::sVoice4), DelayTime::create(d[4]),
+                               call(&StoryFrame::cekOtomatis)));
 }
 
-void StoryPage::speakLine(int index) {
+void StoryFrame::speakLine(int index) {
     if (!CustomVar::playVoice) return;
     for (int i = 0; i < 4; ++i)
         lines[i]->setTextColor(i == index ? RED_TEXT : BLACK_TEXT);
@@ -163,7 +164,7 @@ void StoryPage::speakLine(int index) {
     voiceIds[index] = static_cast<int32_t>(LumoAudio::playEffect(voice, false));
 }
 
-void StoryPage::cekOtomatis() {
+void StoryFrame::cekOtomatis() {
     // A leaving press that is already bouncing keeps its target: the child chose it.
     if (CustomVar::autoPlay && !leavePending) {
         navigationTarget = Navigation::NEXT;
@@ -173,7 +174,7 @@ void StoryPage::cekOtomatis() {
     lines[3]->setTextColor(BLACK_TEXT);
 }
 
-void StoryPage::defaultButtonCallback(Ref* sender) {
+void StoryFrame::defaultButtonCallback(Ref* sender) {
     LumoAudio::playEffect("sfx/touch", false);
     if (sender == homeButton)
         leaveBy(homeButton, Navigation::MENU);
@@ -187,14 +188,14 @@ void StoryPage::defaultButtonCallback(Ref* sender) {
         toggleVoice();
 }
 
-void StoryPage::leaveBy(MenuItemSprite* button, Navigation target) {
+void StoryFrame::leaveBy(MenuItemSprite* button, Navigation target) {
     if (closed || !ScreenFrame::takeLeaveLatch()) return;
     navigationTarget = target;
     leavePending = true;
     button->runAction(ScreenFrame::bounce([this] { afterClosing(); }, false));
 }
 
-void StoryPage::toggleText() {
+void StoryFrame::toggleText() {
     Node* sliding[] = {textPanel, lines[0], lines[1], lines[2], lines[3], voiceToggle, textToggle};
     for (Node* node : sliding)
         node->stopAllActions();
@@ -208,7 +209,7 @@ void StoryPage::toggleText() {
     }
 }
 
-void StoryPage::toggleVoice() {
+void StoryFrame::toggleVoice() {
     if (voiceToggle->getSelectedIndex() == 0) {
         stopAllActions();
         CustomVar::playVoice = true;
@@ -220,11 +221,11 @@ void StoryPage::toggleVoice() {
         LumoAudio::stop(static_cast<unsigned>(id));
 }
 
-void StoryPage::onKeyPressed(KeyCode code, Event*) {
+void StoryFrame::onKeyPressed(KeyCode code, Event*) {
     if (ScreenFrame::isBackKey(code)) defaultButtonCallback(homeButton);
 }
 
-bool StoryPage::onTouchBegan(Touch* touch, Event*) {
+bool StoryFrame::onTouchBegan(Touch* touch, Event*) {
     if (CustomVar::autoPlay) return false;
     Vec2 at = touch->getLocation();
     for (int i = 0; i < objectCount(); ++i) {
@@ -236,14 +237,14 @@ bool StoryPage::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void StoryPage::onTouchMoved(Touch* touch, Event*) {
+void StoryFrame::onTouchMoved(Touch* touch, Event*) {
     (void)touch->getLocation();
 }
-void StoryPage::onTouchEnded(Touch* touch, Event*) {
+void StoryFrame::onTouchEnded(Touch* touch, Event*) {
     (void)touch->getLocation();
 }
 
-void StoryPage::afterClosing() {
+void StoryFrame::afterClosing() {
     if (closed) return;
     closed = true;
     NativeAds::removeAds();
@@ -265,7 +266,7 @@ void StoryPage::afterClosing() {
     }
 }
 
-void StoryPage::replaceBy(const Neighbour& neighbour, bool backwards) {
+void StoryFrame::replaceBy(const Neighbour& neighbour, bool backwards) {
     RefPtr<Scene> scene = neighbour.scene();
     if (!scene) return; // its set-up failed and said so
     auto* director = Director::getInstance();
@@ -276,13 +277,13 @@ void StoryPage::replaceBy(const Neighbour& neighbour, bool backwards) {
         director->replaceScene(TransitionFade::create(TURN_SECONDS, scene));
 }
 
-bool StoryPage::markIdle(std::initializer_list<int> objects) {
+bool StoryFrame::markIdle(std::initializer_list<int> objects) {
     for (int object : objects)
         idle[object] = true;
     return CustomVar::autoPlay;
 }
 
-void StoryPage::setAnchor(Node* sprite, const Vec2& anchor) {
+void StoryFrame::setAnchor(Node* sprite, const Vec2& anchor) {
     if (!sprite) return;
     Vec2 old = sprite->getAnchorPoint();
     const Size& size = sprite->getContentSize();

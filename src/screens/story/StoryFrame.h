@@ -19,7 +19,7 @@ class Sprite;
 // The frame all story pages share: the text panel with its four lines, the narration, the voice and text
 // toggles, home, previous and next with the Back key, leaving, the tap dispatch over the page's objects
 // and the automatic ring. A page gives its values and builds its own pictures and objects.
-class StoryPage : public engine::Layer {
+class StoryFrame : public engine::Layer {
   public:
     // Where a neighbour button leads: that screen's factory, by page turn or by a fade of 1 s.
     struct Neighbour {
