@@ -1,6 +1,5 @@
 #include "screens/story/SceneRead01.h"
 
-#include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"

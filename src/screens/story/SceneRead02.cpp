@@ -1,6 +1,7 @@
 #include "screens/story/SceneRead02.h"
 
 #include "common/CustomVar.h"
+#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
@@ -53,7 +54,7 @@ void SceneRead02::buildPictures() {
     auto note2 = make(picture("SceneRead02/Nada02.png"), 483, 666);
     auto note3 = make(picture("SceneRead02/Nada03.png"), 621, 565);
     auto flower = make(picture("SceneRead02/DaunBelalangPutik.png"), 549, 537);
-    setAnchor(flower, Vec2(0.5f, 0));
+    GlobalVar::setAnchor(flower, Vec2(0.5f, 0));
     auto leaves = make(picture("SceneRead02/DaunBelalangDaun.png"), 526, 208);
     auto body = make(picture("SceneRead02/BelalangBadan.png"), 479, 392);
     auto leg = make(picture("SceneRead02/BelalangKaki.png"), 387, 277);
@@ -63,9 +64,9 @@ void SceneRead02::buildPictures() {
     auto fly = make(frameSprite("SceneRead02/LalatCalonKorbanKodok_02.png"), 216, 560);
     auto ant = make(frameSprite("SceneRead02/Semut_02.png"), 930, 456);
     auto front = make(picture("SceneRead02/Foreground.png"), 512, 203);
-    setAnchor(note1, Vec2(0.2f, 0.1f));
-    setAnchor(note2, Vec2(0.8f, 1));
-    setAnchor(note3, Vec2(0.6f, 0.4f));
+    GlobalVar::setAnchor(note1, Vec2(0.2f, 0.1f));
+    GlobalVar::setAnchor(note2, Vec2(0.8f, 1));
+    GlobalVar::setAnchor(note3, Vec2(0.6f, 0.4f));
     leg->setAnchorPoint(Vec2(1, 0));
     arm->setAnchorPoint(Vec2(0, 1));
 

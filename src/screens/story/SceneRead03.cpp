@@ -1,6 +1,6 @@
 #include "screens/story/SceneRead03.h"
 
-#include "common/CustomVar.h"
+#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
@@ -8,10 +8,6 @@
 #include "screens/story/SceneRead04.h"
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
-
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 using namespace engine;
 using namespace StoryActions;
@@ -60,7 +56,7 @@ void SceneRead03::buildPictures() {
     rumput = drawn.place("SceneRead03/Background02Rumput.png", 512, 294, 3);
     gerechKaleng = drawn.place("SceneRead03/GerechKaleng.png", 192, 577, 4);
     gerech = drawn.place("SceneRead03/Gerech.png", 249, 563, 5);
-    setAnchor(gerech, Vec2(0.5f, 0));
+    GlobalVar::setAnchor(gerech, Vec2(0.5f, 0));
     ilalang = drawn.place("SceneRead03/Background04Ilalang.png", 512, 363, 7);
     tanah = drawn.place("SceneRead03/Background05Tanah.png", 508, 133, 8);
     matahariGlow = drawn.place("SceneRead03/MatahariGlow.png", 771, 657, 6);

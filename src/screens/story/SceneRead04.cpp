@@ -1,6 +1,6 @@
 #include "screens/story/SceneRead04.h"
 
-#include "common/CustomVar.h"
+#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
@@ -9,9 +9,7 @@
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
-#include <algorithm>
 #include <functional>
-#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -94,7 +92,7 @@ void SceneRead04::buildPictures() {
     kakiKiri = drawn.place("SceneRead04/BelalangKakiKiri.png", 576, 378, 19);
     pipi = drawn.place("SceneRead04/BelalangPipi.png", 489, 534, 20);
     bungaTangkai = drawn.place("SceneRead04/BungaSepatuTangkai.png", 80, 231, 4);
-    setAnchor(bungaTangkai, Vec2(0.2f, 0));
+    GlobalVar::setAnchor(bungaTangkai, Vec2(0.2f, 0));
     bungaKelopak = drawn.place("SceneRead04/BungaSepatuKelopak.png", 140, 388, 5);
     teratai1 = drawn.place(frameSprite("SceneRead04/BungaTeratai_01.png"), 100, 640, 21);
     kapal = drawn.place("SceneRead04/KapalTobaruNumpangLiwat.png", 834, 613, 3);

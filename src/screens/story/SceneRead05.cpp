@@ -1,6 +1,5 @@
 #include "screens/story/SceneRead05.h"
 
-#include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
@@ -9,8 +8,6 @@
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
-#include <algorithm>
-#include <utility>
 #include <vector>
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "screens/story/SceneRead06.h"
 
-#include "common/CustomVar.h"
+#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
@@ -9,8 +9,6 @@
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
-#include <algorithm>
-#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -72,7 +70,7 @@ void SceneRead06::buildPictures() {
     bunga[3] = drawn.place("SceneRead06/BungaNgentut03.png", 940, 125, 20);
     // The flowers keep their places and grow from the middle of their top edges.
     for (Sprite* flower : bunga)
-        setAnchor(flower, Vec2(0.5f, 1));
+        GlobalVar::setAnchor(flower, Vec2(0.5f, 1));
 
     kalengTutup->setAnchorPoint(Vec2(0.9f, 0));
     belalangAntenaKanan->setAnchorPoint(Vec2(1, 0));

@@ -1,6 +1,6 @@
 #include "screens/story/SceneRead07.h"
 
-#include "common/CustomVar.h"
+#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
@@ -8,10 +8,6 @@
 #include "screens/story/SceneRead08.h"
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
-
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 using namespace engine;
 using namespace StoryActions;
@@ -81,7 +77,7 @@ void SceneRead07::buildPictures() {
     keju = drawn.place("SceneRead07/Keju.png", 318, 599, 12);
     jagung = drawn.place("SceneRead07/JagungGelondongan.png", 546, 523, 13);
     roti = drawn.place("SceneRead07/Roti.png", 883, 487, 14);
-    setAnchor(roti, Vec2(0.8f, 0.7f));
+    GlobalVar::setAnchor(roti, Vec2(0.8f, 0.7f));
     susuKemasan = drawn.place("SceneRead07/SusuKemasan.png", 175, 566, 15);
     {
         // Its anchor is set before it is placed, so the place given is its top right corner's.
@@ -92,7 +88,7 @@ void SceneRead07::buildPictures() {
     susuTutup = drawn.place("SceneRead07/SusuTutup.png", 84, 466, 17);
     semutGitarBadan = drawn.place("SceneRead07/SemutGitarBadan.png", 379, 406, 18);
     semutGitarKepala = drawn.place("SceneRead07/SemutGitarKepala.png", 331, 534, 19);
-    setAnchor(semutGitarKepala, Vec2(0.5f, 0));
+    GlobalVar::setAnchor(semutGitarKepala, Vec2(0.5f, 0));
     semutGitarTanganKanan = drawn.place("SceneRead07/SemutGitarTanganKanan.png", 293, 445, 20);
     semutGitarTangankiri = drawn.place("SceneRead07/SemutGitarTangankiri.png", 405, 425, 21);
     semutLemparKayuTangan = drawn.place("SceneRead07/SemutLemparKayuTangan.png", 903, 252, 25);
@@ -100,7 +96,7 @@ void SceneRead07::buildPictures() {
     semutLemparKayuBadan = drawn.place("SceneRead07/SemutLemparKayuBadan.png", 964, 211, 27);
     semutLemparKayuKayu = drawn.place("SceneRead07/SemutLemparKayuKayu.png", 858, 233, 28);
     semutLemparKayuKepala = drawn.place("SceneRead07/SemutLemparKayuKepala.png", 893, 356, 43);
-    setAnchor(semutLemparKayuKepala, Vec2(0.7f, 0.2f));
+    GlobalVar::setAnchor(semutLemparKayuKepala, Vec2(0.7f, 0.2f));
     semutMakanBadan = drawn.place("SceneRead07/SemutMakanBadan.png", 592, 407, 22);
     semutMakanKepala = drawn.place("SceneRead07/SemutMakanKepala.png", 575, 515, 29);
     semutMakanSikuKanan = drawn.place("SceneRead07/SemutMakanSikuKanan.png", 544, 416, 30);
@@ -112,7 +108,7 @@ void SceneRead07::buildPictures() {
     semutMinumBahu = drawn.place("SceneRead07/SemutMinumBahu.png", 738, 462, 36);
     semutMinumBadan = drawn.place("SceneRead07/SemutMinumBadan.png", 764, 426, 37);
     semutMinumEmbun = drawn.place("SceneRead07/SemutMinumEmbun.png", 699, 523, 38);
-    setAnchor(semutMinumEmbun, Vec2(0.8f, 0.3f));
+    GlobalVar::setAnchor(semutMinumEmbun, Vec2(0.8f, 0.3f));
     semutMinumKepala = drawn.place("SceneRead07/SemutMinumKepala.png", 772, 520, 39);
     semutMinumMulut = drawn.place("SceneRead07/SemutMinumMulut.png", 717, 511, 40);
     semutMinumTangan = drawn.place("SceneRead07/SemutMinumTangan.png", 721, 461, 41);
@@ -120,7 +116,7 @@ void SceneRead07::buildPictures() {
     semutRebananBadan = drawn.place("SceneRead07/SemutRebananBadan.png", 215, 241, 44);
     semutRebananBahu = drawn.place("SceneRead07/SemutRebananBahu.png", 244, 268, 45);
     semutRebananKepala = drawn.place("SceneRead07/SemutRebananKepala.png", 203, 361, 47);
-    setAnchor(semutRebananKepala, Vec2(0.5f, 0));
+    GlobalVar::setAnchor(semutRebananKepala, Vec2(0.5f, 0));
     semutRebananRebana = drawn.place("SceneRead07/SemutRebananRebana.png", 297, 312, 46);
     semutRebananSiku = drawn.place("SceneRead07/SemutRebananSiku.png", 261, 254, 48);
     semutRebananTelapakTangan = drawn.place("SceneRead07/SemutRebananTelapakTangan.png", 282, 283, 49);

@@ -4,8 +4,6 @@
 
 #include "scene/Scene.h"
 
-#include <initializer_list>
-
 // Page seven: winter night, and the ants feast on their stores around a fire; the sausage and the fire
 // share one busy state.
 class SceneRead07 : public StoryFrame {

@@ -1,6 +1,6 @@
 #include "screens/story/SceneRead08.h"
 
-#include "common/CustomVar.h"
+#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
@@ -77,12 +77,12 @@ void SceneRead08::buildPictures() {
     siput = make("SceneRead08/Siput.png", 935, 390);
     jamur = make("SceneRead08/JamurAkarPenutupSiput.png", 822, 288);
     belalangDaun = make("SceneRead08/BelalangDaun.png", 765, 338);
-    setAnchor(belalangDaun, Vec2(0.5f, 0));
+    GlobalVar::setAnchor(belalangDaun, Vec2(0.5f, 0));
     belalangBadan = make("SceneRead08/BelalangBadan.png", 697, 373);
     belalangBahu = make("SceneRead08/BelalangBahu.png", 730, 421);
     belalangJariTangan = make("SceneRead08/BelalangjariTangan.png", 650, 387);
     belalangKepala = make("SceneRead08/BelalangKepala.png", 625, 488);
-    setAnchor(belalangKepala, Vec2(0.8f, 0.3f));
+    GlobalVar::setAnchor(belalangKepala, Vec2(0.8f, 0.3f));
     belalangTangan = make("SceneRead08/BelalangTangan.png", 735, 397);
     alatGesekBiola = make("SceneRead08/BelalangAlatGesekBiola.png", 840, 299);
     terumpet = make("SceneRead08/BelalangTerumpet.png", 884, 296);

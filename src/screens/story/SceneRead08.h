@@ -4,8 +4,6 @@
 
 #include "scene/Scene.h"
 
-#include <initializer_list>
-
 // Page eight, the last: snow falls and the grasshopper shivers with his violin and trumpet beside a stave
 // of notes; a snail hides under a mushroom. The grasshopper and his two instruments share one busy state.
 class SceneRead08 : public StoryFrame {

@@ -58,7 +58,7 @@ bool StoryFrame::init() {
     buildPictures();
     buildTextPanel();
     buildButtons();
-    navigationTarget = Navigation::MENU;
+    _navigationTarget = Navigation::MENU;
     playOpening();
     return true;
 }
@@ -66,13 +66,13 @@ bool StoryFrame::init() {
 void StoryFrame::buildTextPanel() {
     const Values& page = values();
     RefPtr<Sprite> panel = picture("PanelStory.png");
-    textPanel = panel.get();
+    _textPanel = panel.get();
     addChild(panel, 0);
     for (int i = 0; i < 4; ++i) {
         auto label = Label::createWithTTF(page.lines[i], FONT, LINE_FONT_SIZE, Size::ZERO,
                                           TextHAlignment::LEFT, TextVAlignment::TOP);
         label->setTextColor(BLACK_TEXT);
-        lines[i] = label.get();
+        _lines[i] = label.get();
         addChild(label, 0);
     }
     placeTextPanel(CustomVar::showNaration, false);
@@ -89,11 +89,11 @@ void StoryFrame::buildButtons() {
     auto text =
         MenuItemToggle::createWithCallback(callback, {spriteButton("ButtonNaration1.png", nullptr).get(),
                                                       spriteButton("ButtonNaration2.png", nullptr).get()});
-    homeButton = home.get();
-    prevButton = previous.get();
-    nextButton = next.get();
-    voiceToggle = voice.get();
-    textToggle = text.get();
+    _homeButton = home.get();
+    _prevButton = previous.get();
+    _nextButton = next.get();
+    _voiceToggle = voice.get();
+    _textToggle = text.get();
     home->setPosition(47, 710);
     previous->setPosition(50, 45);
     next->setPosition(974, 45);
@@ -105,7 +105,7 @@ void StoryFrame::buildButtons() {
 
     auto menu = Menu::create(home.get(), previous.get(), next.get(), voice.get(), text.get());
     menu->setPosition(0, 0);
-    buttonMenu = menu.get();
+    _buttonMenu = menu.get();
     addChild(menu, 1);
 }
 
@@ -119,12 +119,12 @@ void StoryFrame::placeTextPanel(bool shown, bool slide) {
         else
             node->setPosition(x, y);
     };
-    put(textPanel, PANEL_X, PANEL_SHOWN_Y + shift);
+    put(_textPanel, PANEL_X, PANEL_SHOWN_Y + shift);
     for (int i = 0; i < 4; ++i)
-        put(lines[i], PANEL_X, LINE_SHOWN_Y[i] + shift);
+        put(_lines[i], PANEL_X, LINE_SHOWN_Y[i] + shift);
     if (slide) {
-        put(voiceToggle, VOICE_X, toggleY);
-        put(textToggle, TEXT_X, toggleY);
+        put(_voiceToggle, VOICE_X, toggleY);
+        put(_textToggle, TEXT_X, toggleY);
     }
 }
 
@@ -136,9 +136,9 @@ void StoryFrame::playOpening() {
     if (CustomVar::playVoice)
         sVoice();
     else
-        voiceToggle->setSelectedIndex(1);
+        _voiceToggle->setSelectedIndex(1);
     if (CustomVar::autoPlay) {
-        voiceToggle->setVisible(false);
+        _voiceToggle->setVisible(false);
         if (objectCount() > 0) startObject(0);
     }
 }
@@ -158,48 +158,48 @@ void StoryFrame::sVoice() {
 void StoryFrame::speakLine(int index) {
     if (!CustomVar::playVoice) return;
     for (int i = 0; i < 4; ++i)
-        lines[i]->setTextColor(i == index ? RED_TEXT : BLACK_TEXT);
+        _lines[i]->setTextColor(i == index ? RED_TEXT : BLACK_TEXT);
     char voice[16];
     std::snprintf(voice, sizeof voice, "sfx/vid%02d%c", values().number, 'a' + index);
-    voiceIds[index] = static_cast<int32_t>(LumoAudio::playEffect(voice, false));
+    _voiceIds[index] = static_cast<int32_t>(LumoAudio::playEffect(voice, false));
 }
 
 void StoryFrame::cekOtomatis() {
     // A leaving press that is already bouncing keeps its target: the child chose it.
-    if (CustomVar::autoPlay && !leavePending) {
-        navigationTarget = Navigation::NEXT;
+    if (CustomVar::autoPlay && !_leavePending) {
+        _navigationTarget = Navigation::NEXT;
         afterClosing();
     }
-    voiceToggle->setSelectedIndex(1);
-    lines[3]->setTextColor(BLACK_TEXT);
+    _voiceToggle->setSelectedIndex(1);
+    _lines[3]->setTextColor(BLACK_TEXT);
 }
 
 void StoryFrame::defaultButtonCallback(Ref* sender) {
     LumoAudio::playEffect("sfx/touch", false);
-    if (sender == homeButton)
-        leaveBy(homeButton, Navigation::MENU);
-    else if (sender == prevButton)
-        leaveBy(prevButton, Navigation::PREVIOUS);
-    else if (sender == nextButton)
-        leaveBy(nextButton, Navigation::NEXT);
-    else if (sender == textToggle)
+    if (sender == _homeButton)
+        leaveBy(_homeButton, Navigation::MENU);
+    else if (sender == _prevButton)
+        leaveBy(_prevButton, Navigation::PREVIOUS);
+    else if (sender == _nextButton)
+        leaveBy(_nextButton, Navigation::NEXT);
+    else if (sender == _textToggle)
         toggleText();
-    else if (sender == voiceToggle)
+    else if (sender == _voiceToggle)
         toggleVoice();
 }
 
 void StoryFrame::leaveBy(MenuItemSprite* button, Navigation target) {
-    if (closed || !ScreenFrame::takeLeaveLatch()) return;
-    navigationTarget = target;
-    leavePending = true;
+    if (_closed || !ScreenFrame::takeLeaveLatch()) return;
+    _navigationTarget = target;
+    _leavePending = true;
     button->runAction(ScreenFrame::bounce([this] { afterClosing(); }, false));
 }
 
 void StoryFrame::toggleText() {
-    Node* sliding[] = {textPanel, lines[0], lines[1], lines[2], lines[3], voiceToggle, textToggle};
+    Node* sliding[] = {_textPanel, _lines[0], _lines[1], _lines[2], _lines[3], _voiceToggle, _textToggle};
     for (Node* node : sliding)
         node->stopAllActions();
-    unsigned index = textToggle->getSelectedIndex();
+    unsigned index = _textToggle->getSelectedIndex();
     if (index == 1 && !CustomVar::showNaration) {
         placeTextPanel(true, true);
         CustomVar::showNaration = true;
@@ -210,19 +210,19 @@ void StoryFrame::toggleText() {
 }
 
 void StoryFrame::toggleVoice() {
-    if (voiceToggle->getSelectedIndex() == 0) {
+    if (_voiceToggle->getSelectedIndex() == 0) {
         stopAllActions();
         CustomVar::playVoice = true;
         sVoice();
         return;
     }
     CustomVar::playVoice = false;
-    for (int32_t id : voiceIds)
+    for (int32_t id : _voiceIds)
         LumoAudio::stop(static_cast<unsigned>(id));
 }
 
 void StoryFrame::onKeyPressed(KeyCode code, Event*) {
-    if (ScreenFrame::isBackKey(code)) defaultButtonCallback(homeButton);
+    if (ScreenFrame::isBackKey(code)) defaultButtonCallback(_homeButton);
 }
 
 bool StoryFrame::onTouchBegan(Touch* touch, Event*) {
@@ -237,23 +237,16 @@ bool StoryFrame::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void StoryFrame::onTouchMoved(Touch* touch, Event*) {
-    (void)touch->getLocation();
-}
-void StoryFrame::onTouchEnded(Touch* touch, Event*) {
-    (void)touch->getLocation();
-}
-
 void StoryFrame::afterClosing() {
-    if (closed) return;
-    closed = true;
+    if (_closed) return;
+    _closed = true;
     NativeAds::removeAds();
     LumoAudio::stopAllEffects();
     LumoAudio::stopBackgroundMusic();
     stopAllActions();
     if (CustomVar::autoPlay) CustomVar::playVoice = true;
     const Values& page = values();
-    switch (navigationTarget) {
+    switch (_navigationTarget) {
     case Navigation::PREVIOUS:
         replaceBy(page.previous, true);
         break;
@@ -281,14 +274,4 @@ bool StoryFrame::markIdle(std::initializer_list<int> objects) {
     for (int object : objects)
         idle[object] = true;
     return CustomVar::autoPlay;
-}
-
-void StoryFrame::setAnchor(Node* sprite, const Vec2& anchor) {
-    if (!sprite) return;
-    Vec2 old = sprite->getAnchorPoint();
-    const Size& size = sprite->getContentSize();
-    Vec2 position = sprite->getPosition();
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position.x + (anchor.x - old.x) * size.width,
-                        position.y + (anchor.y - old.y) * size.height);
 }

@@ -51,8 +51,6 @@ class StoryFrame : public engine::Layer {
 
     bool init() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onKeyPressed(engine::KeyCode code, engine::Event* event) override;
 
     void playOpening();
@@ -70,8 +68,6 @@ class StoryFrame : public engine::Layer {
         if (markIdle(objects)) (static_cast<Page*>(this)->*next)();
     }
     template <class Page> void finish(int object, void (Page::*next)()) { finish<Page>({object}, next); }
-    // Changes the anchor and moves the sprite so that its picture stays where it was.
-    void setAnchor(engine::Node* sprite, const engine::Vec2& anchor);
 
     virtual const Values& values() const = 0;
     // The page's objects in dispatch order.
@@ -80,29 +76,26 @@ class StoryFrame : public engine::Layer {
     engine::Rect objectRect(int index) const { return hitRect[index]; }
     virtual void startObject(int index) = 0;
 
-    // Per object, in dispatch order: idle (all are when the page opens) and where a tap starts it.
-    static constexpr int MAX_OBJECTS = 12;
-    bool idle[MAX_OBJECTS] = {};
-    engine::Rect hitRect[MAX_OBJECTS];
-
     // Frame members, in the frame's order; all point into the page's own tree.
-    engine::Menu* buttonMenu = nullptr;
-    engine::Sprite* background = nullptr;
-    engine::Sprite* textPanel = nullptr;
-    engine::Label* lines[4] = {};
-    engine::MenuItemSprite* homeButton = nullptr;
-    engine::MenuItemSprite* nextButton = nullptr;
-    engine::MenuItemSprite* prevButton = nullptr;
-    engine::MenuItemToggle* voiceToggle = nullptr;
-    engine::MenuItemToggle* textToggle = nullptr;
-    int32_t voiceIds[4] = {};
-    Navigation navigationTarget = Navigation::MENU;
-    // A leaving button's press feedback is running: the end of the narration leaves the leave to it.
-    bool leavePending = false;
-    // afterClosing has replaced the scene; nothing leaves twice.
-    bool closed = false;
+    engine::Menu* buttonMenu() const { return _buttonMenu; }
+    engine::Sprite* textPanel() const { return _textPanel; }
+    engine::Label* line(int index) const { return _lines[index]; }
+    engine::MenuItemSprite* homeButton() const { return _homeButton; }
+    engine::MenuItemSprite* nextButton() const { return _nextButton; }
+    engine::MenuItemSprite* prevButton() const { return _prevButton; }
+    engine::MenuItemToggle* voiceToggle() const { return _voiceToggle; }
+    engine::MenuItemToggle* textToggle() const { return _textToggle; }
+    // The sound of a narration line as last spoken.
+    int32_t voiceId(int index) const { return _voiceIds[index]; }
+
+    static constexpr int MAX_OBJECTS = 12;
 
   protected:
+    // Per object, in dispatch order: idle (all are when the page opens) and where a tap starts it.
+    bool idle[MAX_OBJECTS] = {};
+    engine::Rect hitRect[MAX_OBJECTS];
+    engine::Sprite* background = nullptr;
+
     // The hit rectangles; every object is idle when this runs.
     virtual void setUpObjects() = 0;
     // The background and the page sprites, placed and added at z-order 0 in drawing order.
@@ -111,6 +104,21 @@ class StoryFrame : public engine::Layer {
     virtual void addedOpeningSteps() {}
 
   private:
+    engine::Menu* _buttonMenu = nullptr;
+    engine::Sprite* _textPanel = nullptr;
+    engine::Label* _lines[4] = {};
+    engine::MenuItemSprite* _homeButton = nullptr;
+    engine::MenuItemSprite* _nextButton = nullptr;
+    engine::MenuItemSprite* _prevButton = nullptr;
+    engine::MenuItemToggle* _voiceToggle = nullptr;
+    engine::MenuItemToggle* _textToggle = nullptr;
+    int32_t _voiceIds[4] = {};
+    Navigation _navigationTarget = Navigation::MENU;
+    // A leaving button's press feedback is running: the end of the narration leaves the leave to it.
+    bool _leavePending = false;
+    // afterClosing has replaced the scene; nothing leaves twice.
+    bool _closed = false;
+
     // True in automatic reading.
     bool markIdle(std::initializer_list<int> objects);
     void buildTextPanel();

@@ -48,8 +48,8 @@ TEST_F(StoryMenuRoadTest, PagePickerOpensPageOneInEitherMode) {
         EXPECT_EQ(CustomVar::autoPlay, automatic);
         EXPECT_TRUE(CustomVar::playVoice);
         EXPECT_EQ(CustomVar::showNaration, !automatic);
-        EXPECT_EQ(page->voiceToggle->isVisible(), !automatic);
-        EXPECT_EQ(page->textToggle->getSelectedIndex(), automatic ? 0u : 1u);
+        EXPECT_EQ(page->voiceToggle()->isVisible(), !automatic);
+        EXPECT_EQ(page->textToggle()->getSelectedIndex(), automatic ? 0u : 1u);
     }
 }
 

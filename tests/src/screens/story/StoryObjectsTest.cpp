@@ -177,7 +177,7 @@ Pose poseOf(const Sprite* s) {
 std::vector<Sprite*> pageSprites(StoryFrame* page) {
     std::vector<Sprite*> out;
     for (auto& child : page->getChildren())
-        if (auto* sprite = dynamic_cast<Sprite*>(child.get()); sprite && sprite != page->textPanel)
+        if (auto* sprite = dynamic_cast<Sprite*>(child.get()); sprite && sprite != page->textPanel())
             out.push_back(sprite);
     return out;
 }
