@@ -28,7 +28,9 @@ RefPtr<Scene> SceneMore::scene() {
 }
 
 bool SceneMore::init() {
-    if (!ScreenFrame::setUpHead(this, {"SceneMore", false, false})) return false;
+    if (!ScreenFrame::setUpHead(this,
+                                {.analyticsName = "SceneMore", .usesLatch = false, .touchListener = false}))
+        return false;
     LumoAds::hideBanner();
     const Size visible = Director::getInstance()->getVisibleSize();
     addChild(LayerColor::create(Color4B(255, 255, 255, 255)));

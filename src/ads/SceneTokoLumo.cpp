@@ -21,7 +21,9 @@ RefPtr<Scene> SceneTokoLumo::scene() {
 }
 
 bool SceneTokoLumo::init() {
-    if (!ScreenFrame::setUpHead(this, {"SceneTokoLumo", false, false})) return false;
+    if (!ScreenFrame::setUpHead(
+            this, {.analyticsName = "SceneTokoLumo", .usesLatch = false, .touchListener = false}))
+        return false;
     LumoAds::hideBanner();
     const float dx = GlobalVar::relativeSize.width;
     const Size visible = Director::getInstance()->getVisibleSize();

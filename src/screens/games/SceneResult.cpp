@@ -38,7 +38,7 @@ RefPtr<Scene> SceneResult::scene() {
 }
 
 bool SceneResult::init() {
-    if (!ScreenFrame::setUpHead(this, {"SceneResult", true})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = "SceneResult", .usesLatch = true})) return false;
     buildNodes();
     busy = false;
     leaveTarget = 0;

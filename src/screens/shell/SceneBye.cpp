@@ -15,7 +15,7 @@ RefPtr<Scene> SceneBye::scene() {
 }
 
 bool SceneBye::init() {
-    if (!ScreenFrame::setUpHead(this, {nullptr, false})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = nullptr, .usesLatch = false})) return false;
     auto background = LumoRes::createSprite("BackgroundNotif.jpg");
     background->setPosition(512, 384);
     addChild(background, 0);

@@ -26,7 +26,7 @@ RefPtr<Scene> SceneMenu::scene() {
 }
 
 bool SceneMenu::init() {
-    if (!ScreenFrame::setUpHead(this, {"SceneMenu", true})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = "SceneMenu", .usesLatch = true})) return false;
     LumoAds::hideBanner();
     LumoAds::showInterstitial(false);
 

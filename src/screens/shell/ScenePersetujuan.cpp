@@ -43,7 +43,7 @@ RefPtr<Scene> ScenePersetujuan::scene() {
 }
 
 bool ScenePersetujuan::init() {
-    if (!ScreenFrame::setUpHead(this, {"ScenePersetujuan", true})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = "ScenePersetujuan", .usesLatch = true})) return false;
     busy = true;
     isChoiceOpen = true;
     for (bool& idle : isChoiceIdle)

@@ -41,7 +41,7 @@ RefPtr<Scene> SceneSetting::scene() {
 }
 
 bool SceneSetting::init() {
-    if (!ScreenFrame::setUpHead(this, {"SceneSetting", false})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = "SceneSetting", .usesLatch = false})) return false;
     busy = false;
     buildPictures();
     buildButtons();

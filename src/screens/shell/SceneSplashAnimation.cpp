@@ -22,7 +22,7 @@ RefPtr<Scene> SceneSplashAnimation::scene() {
 }
 
 bool SceneSplashAnimation::init() {
-    if (!ScreenFrame::setUpHead(this, {nullptr, false})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = nullptr, .usesLatch = false})) return false;
     animationStarted = false;
     background = ScreenFrame::addSprite(this, "SplashBackground.jpg", {512, 384});
     logo = ScreenFrame::addSprite(this, "LogoLumo.png", {968, 722});

@@ -12,16 +12,16 @@ using namespace StoryActions;
 
 namespace {
 const StoryFrame::Values PAGE{
-    "SceneRead01",
-    1,
-    {"Saat musim panas tiba, keluarga semut begitu bersemangat.",
-     "Mereka bergotong royong mengumpulkan makanan.",
-     "Teriknya sinar matahari tidak membuat mereka patah semangat.",
-     "Semuanya berkerja dengan riang gembira."},
-    {1, 4, 3, 3.7f, 3},
-    "sfx/Shared/BS1",
-    {&SceneMenu::scene, false},
-    {&SceneRead02::scene, true},
+    .className = "SceneRead01",
+    .number = 1,
+    .lines = {"Saat musim panas tiba, keluarga semut begitu bersemangat.",
+              "Mereka bergotong royong mengumpulkan makanan.",
+              "Teriknya sinar matahari tidak membuat mereka patah semangat.",
+              "Semuanya berkerja dengan riang gembira."},
+    .delays = {1, 4, 3, 3.7f, 3},
+    .music = "sfx/Shared/BS1",
+    .previous = {.scene = &SceneMenu::scene, .pageTurn = false},
+    .next = {.scene = &SceneRead02::scene, .pageTurn = true},
 };
 } // namespace
 

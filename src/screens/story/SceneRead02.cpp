@@ -14,16 +14,16 @@ using namespace StoryActions;
 
 namespace {
 const StoryFrame::Values PAGE{
-    "SceneRead02",
-    2,
-    {"Berbeda dengan keluarga semut yang bekerja keras mengumpulkan makanan,",
-     "Belalang menghabiskan waktunya dengan bermain musik.",
-     "Cita-cita belalang memang menjadi seorang pemain musik yang terkenal.",
-     "Ia tidak mau menyia-nyiakan waktunya untuk mengumpulkan makanan."},
-    {1, 4.2f, 3.8f, 4.2f, 4.5f},
-    nullptr,
-    {&SceneRead01::scene, true},
-    {&SceneRead03::scene, true},
+    .className = "SceneRead02",
+    .number = 2,
+    .lines = {"Berbeda dengan keluarga semut yang bekerja keras mengumpulkan makanan,",
+              "Belalang menghabiskan waktunya dengan bermain musik.",
+              "Cita-cita belalang memang menjadi seorang pemain musik yang terkenal.",
+              "Ia tidak mau menyia-nyiakan waktunya untuk mengumpulkan makanan."},
+    .delays = {1, 4.2f, 3.8f, 4.2f, 4.5f},
+    .music = nullptr,
+    .previous = {.scene = &SceneRead01::scene, .pageTurn = true},
+    .next = {.scene = &SceneRead03::scene, .pageTurn = true},
 };
 } // namespace
 

@@ -14,16 +14,16 @@ using namespace StoryActions;
 
 namespace {
 const StoryFrame::Values PAGE{
-    "SceneRead03",
-    3,
-    {"Musim gugur telah tiba. Waktunya bagi para semut untuk menjemur makanan mereka.",
-     "Semut-semut itu terlihat sangat lelah dan kegerahan karena udara yang panas.",
-     "Namun mereka tidak menyerah. Semua kerja keras ini adalah",
-     "persiapan untuk menghadapi musim dingin yang akan datang."},
-    {1, 5.5f, 5, 4.9f, 4},
-    "sfx/Shared/BS3",
-    {&SceneRead02::scene, true},
-    {&SceneRead04::scene, true},
+    .className = "SceneRead03",
+    .number = 3,
+    .lines = {"Musim gugur telah tiba. Waktunya bagi para semut untuk menjemur makanan mereka.",
+              "Semut-semut itu terlihat sangat lelah dan kegerahan karena udara yang panas.",
+              "Namun mereka tidak menyerah. Semua kerja keras ini adalah",
+              "persiapan untuk menghadapi musim dingin yang akan datang."},
+    .delays = {1, 5.5f, 5, 4.9f, 4},
+    .music = "sfx/Shared/BS3",
+    .previous = {.scene = &SceneRead02::scene, .pageTurn = true},
+    .next = {.scene = &SceneRead04::scene, .pageTurn = true},
 };
 
 const Vec2 BERAS_PLACE[5] = {{212, 231}, {191, 235}, {241, 226}, {159, 239}, {263, 235}};

@@ -17,16 +17,16 @@ using namespace StoryActions;
 
 namespace {
 const StoryFrame::Values PAGE{
-    "SceneRead04",
-    4,
-    {"Sementara itu, Belalang masih sibuk bermain musik.",
-     "Kali ini, ia sedang asyik bermain terompet. Suaranya begitu indah.",
-     "Belalang merasa bangga akan kemampuannya bermain musik.",
-     "Hingga ia tidak sadar, bahwa ia belum mengumpulkan satupun makanan."},
-    {1, 4, 5.7f, 4.1f, 5},
-    nullptr,
-    {&SceneRead03::scene, true},
-    {&SceneRead05::scene, true},
+    .className = "SceneRead04",
+    .number = 4,
+    .lines = {"Sementara itu, Belalang masih sibuk bermain musik.",
+              "Kali ini, ia sedang asyik bermain terompet. Suaranya begitu indah.",
+              "Belalang merasa bangga akan kemampuannya bermain musik.",
+              "Hingga ia tidak sadar, bahwa ia belum mengumpulkan satupun makanan."},
+    .delays = {1, 4, 5.7f, 4.1f, 5},
+    .music = nullptr,
+    .previous = {.scene = &SceneRead03::scene, .pageTurn = true},
+    .next = {.scene = &SceneRead05::scene, .pageTurn = true},
 };
 
 // The grasshopper's sway: four steps that add up to no movement, run twice.

@@ -15,16 +15,16 @@ using namespace StoryActions;
 
 namespace {
 const StoryFrame::Values PAGE{
-    "SceneRead05",
-    5,
-    {"Musim dingin sebentar lagi tiba.",
-     "Saatnya bagi para semut untuk menyimpan makanan mereka di dalam sarang.",
-     "Saat semut-semut sedang bekerja mengangkut makanan,",
-     "datanglah sang belalang dengan wajah yang sedih dan terlihat lapar."},
-    {1, 2.5f, 4.8f, 3.5f, 4.9f},
-    "sfx/Shared/BS05",
-    {&SceneRead04::scene, true},
-    {&SceneRead06::scene, true},
+    .className = "SceneRead05",
+    .number = 5,
+    .lines = {"Musim dingin sebentar lagi tiba.",
+              "Saatnya bagi para semut untuk menyimpan makanan mereka di dalam sarang.",
+              "Saat semut-semut sedang bekerja mengangkut makanan,",
+              "datanglah sang belalang dengan wajah yang sedih dan terlihat lapar."},
+    .delays = {1, 2.5f, 4.8f, 3.5f, 4.9f},
+    .music = "sfx/Shared/BS05",
+    .previous = {.scene = &SceneRead04::scene, .pageTurn = true},
+    .next = {.scene = &SceneRead06::scene, .pageTurn = true},
 };
 } // namespace
 

@@ -16,16 +16,16 @@ using namespace StoryActions;
 
 namespace {
 const StoryFrame::Values PAGE{
-    "SceneRead06",
-    6,
-    {"Rupanya Belalang bermaksud meminta sedikit makanan kepada para semut.",
-     "Karena Belalang tidak mempunyai satupun makanan.",
-     "Semut pun kemudian bertanya : \"Apa saja yang kamu lakukan selama ini?\"",
-     "Dengan malu belalang menjawab : \"Aku berlatih musik\""},
-    {1, 4.8f, 3.5f, 5.5f, 4.7f},
-    "sfx/Shared/BS1", // page one's music: the page has none of its own
-    {&SceneRead05::scene, true},
-    {&SceneRead07::scene, true},
+    .className = "SceneRead06",
+    .number = 6,
+    .lines = {"Rupanya Belalang bermaksud meminta sedikit makanan kepada para semut.",
+              "Karena Belalang tidak mempunyai satupun makanan.",
+              "Semut pun kemudian bertanya : \"Apa saja yang kamu lakukan selama ini?\"",
+              "Dengan malu belalang menjawab : \"Aku berlatih musik\""},
+    .delays = {1, 4.8f, 3.5f, 5.5f, 4.7f},
+    .music = "sfx/Shared/BS1", // page one's music: the page has none of its own
+    .previous = {.scene = &SceneRead05::scene, .pageTurn = true},
+    .next = {.scene = &SceneRead07::scene, .pageTurn = true},
 };
 } // namespace
 

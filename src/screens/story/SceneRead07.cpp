@@ -14,16 +14,16 @@ using namespace StoryActions;
 
 namespace {
 const StoryFrame::Values PAGE{
-    "SceneRead07",
-    7,
-    {"Musim dingin yang datang, tidak menjadi masalah bagi para semut.",
-     "Mereka mempunyai persediaan makanan yang sangat banyak.",
-     "Saat malam tiba, para semut bersuka ria menyantap makanan.",
-     "Mereka sungguh gembira bisa menikmati hasil kerja keras selama musim panas."},
-    {1, 3.7f, 3.8f, 4.8f, 5.5f},
-    "sfx/Shared/BS07",
-    {&SceneRead06::scene, true},
-    {&SceneRead08::scene, true},
+    .className = "SceneRead07",
+    .number = 7,
+    .lines = {"Musim dingin yang datang, tidak menjadi masalah bagi para semut.",
+              "Mereka mempunyai persediaan makanan yang sangat banyak.",
+              "Saat malam tiba, para semut bersuka ria menyantap makanan.",
+              "Mereka sungguh gembira bisa menikmati hasil kerja keras selama musim panas."},
+    .delays = {1, 3.7f, 3.8f, 4.8f, 5.5f},
+    .music = "sfx/Shared/BS07",
+    .previous = {.scene = &SceneRead06::scene, .pageTurn = true},
+    .next = {.scene = &SceneRead08::scene, .pageTurn = true},
 };
 
 // Moves the sprite by a side-to-side wobble of 0.3 s steps, twice, ending where it began.

@@ -13,16 +13,16 @@ using namespace StoryActions;
 
 namespace {
 const StoryFrame::Values PAGE{
-    "SceneRead08",
-    8,
-    {"Bagaimanakah dengan nasib belalang?", "Belalang terpaksa harus bertahan di musim dingin ini.",
-     "Ia kedinginan, tidak mempunyai makanan dan tidak mempunyai rumah.",
-     "Ia harus berjuang untuk mencari makanan ditengah udara yang begitu dingin."},
-    {1, 2.5f, 3.8f, 5, 5.5f},
-    "sfx/Shared/BS08",
-    {&SceneRead07::scene, true},
+    .className = "SceneRead08",
+    .number = 8,
+    .lines = {"Bagaimanakah dengan nasib belalang?", "Belalang terpaksa harus bertahan di musim dingin ini.",
+              "Ia kedinginan, tidak mempunyai makanan dan tidak mempunyai rumah.",
+              "Ia harus berjuang untuk mencari makanan ditengah udara yang begitu dingin."},
+    .delays = {1, 2.5f, 3.8f, 5, 5.5f},
+    .music = "sfx/Shared/BS08",
+    .previous = {.scene = &SceneRead07::scene, .pageTurn = true},
     // The book ends: a fade to the ending page rather than a page turn.
-    {&SceneTamat::scene, false},
+    .next = {.scene = &SceneTamat::scene, .pageTurn = false},
 };
 
 struct Snowflake {

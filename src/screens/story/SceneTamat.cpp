@@ -36,7 +36,7 @@ RefPtr<Scene> SceneTamat::scene() {
 
 bool SceneTamat::init() {
     const char* name = CustomVar::autoPlay ? "SceneTamat - AutoPlay" : "SceneTamat - Manual";
-    if (!ScreenFrame::setUpHead(this, {name, true})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = name, .usesLatch = true})) return false;
     mascotIdle = grandmotherIdle = true;
 
     RefPtr<Sprite> back = LumoRes::createSprite("BackgroundNotif.jpg");

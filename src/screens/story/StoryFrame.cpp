@@ -51,7 +51,7 @@ RefPtr<Sprite> StoryFrame::frameSprite(const char* name) {
 
 bool StoryFrame::init() {
     const Values& page = values();
-    if (!ScreenFrame::setUpHead(this, {page.className, true})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = page.className, .usesLatch = true})) return false;
     for (bool& flag : idle)
         flag = true;
     setUpObjects();
