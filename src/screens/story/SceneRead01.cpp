@@ -3,8 +3,6 @@
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
-#include "screens/shell/SceneMenu.h"
-#include "screens/story/SceneRead02.h"
 #include "screens/story/StoryActions.h"
 
 using namespace engine;
@@ -20,8 +18,6 @@ const StoryFrame::Values PAGE{
               "Semuanya berkerja dengan riang gembira."},
     .delays = {1, 4, 3, 3.7f, 3},
     .music = "sfx/Shared/BS1",
-    .previous = {.scene = &SceneMenu::scene, .pageTurn = false},
-    .next = {.scene = &SceneRead02::scene, .pageTurn = true},
 };
 } // namespace
 

@@ -5,8 +5,6 @@
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead01.h"
-#include "screens/story/SceneRead03.h"
 #include "screens/story/StoryActions.h"
 
 using namespace engine;
@@ -22,8 +20,6 @@ const StoryFrame::Values PAGE{
               "Ia tidak mau menyia-nyiakan waktunya untuk mengumpulkan makanan."},
     .delays = {1, 4.2f, 3.8f, 4.2f, 4.5f},
     .music = nullptr,
-    .previous = {.scene = &SceneRead01::scene, .pageTurn = true},
-    .next = {.scene = &SceneRead03::scene, .pageTurn = true},
 };
 } // namespace
 

@@ -4,8 +4,6 @@
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead02.h"
-#include "screens/story/SceneRead04.h"
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
@@ -22,8 +20,6 @@ const StoryFrame::Values PAGE{
               "persiapan untuk menghadapi musim dingin yang akan datang."},
     .delays = {1, 5.5f, 5, 4.9f, 4},
     .music = "sfx/Shared/BS3",
-    .previous = {.scene = &SceneRead02::scene, .pageTurn = true},
-    .next = {.scene = &SceneRead04::scene, .pageTurn = true},
 };
 
 const Vec2 BERAS_PLACE[5] = {{212, 231}, {191, 235}, {241, 226}, {159, 239}, {263, 235}};

@@ -4,8 +4,6 @@
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead03.h"
-#include "screens/story/SceneRead05.h"
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
@@ -25,8 +23,6 @@ const StoryFrame::Values PAGE{
               "Hingga ia tidak sadar, bahwa ia belum mengumpulkan satupun makanan."},
     .delays = {1, 4, 5.7f, 4.1f, 5},
     .music = nullptr,
-    .previous = {.scene = &SceneRead03::scene, .pageTurn = true},
-    .next = {.scene = &SceneRead05::scene, .pageTurn = true},
 };
 
 // The grasshopper's sway: four steps that add up to no movement, run twice.

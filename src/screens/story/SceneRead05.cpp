@@ -3,8 +3,6 @@
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead04.h"
-#include "screens/story/SceneRead06.h"
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
@@ -23,8 +21,6 @@ const StoryFrame::Values PAGE{
               "datanglah sang belalang dengan wajah yang sedih dan terlihat lapar."},
     .delays = {1, 2.5f, 4.8f, 3.5f, 4.9f},
     .music = "sfx/Shared/BS05",
-    .previous = {.scene = &SceneRead04::scene, .pageTurn = true},
-    .next = {.scene = &SceneRead06::scene, .pageTurn = true},
 };
 } // namespace
 

@@ -4,8 +4,6 @@
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead05.h"
-#include "screens/story/SceneRead07.h"
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
@@ -24,8 +22,6 @@ const StoryFrame::Values PAGE{
               "Dengan malu belalang menjawab : \"Aku berlatih musik\""},
     .delays = {1, 4.8f, 3.5f, 5.5f, 4.7f},
     .music = "sfx/Shared/BS1", // page one's music: the page has none of its own
-    .previous = {.scene = &SceneRead05::scene, .pageTurn = true},
-    .next = {.scene = &SceneRead07::scene, .pageTurn = true},
 };
 } // namespace
 

@@ -4,8 +4,6 @@
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead06.h"
-#include "screens/story/SceneRead08.h"
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
@@ -22,8 +20,6 @@ const StoryFrame::Values PAGE{
               "Mereka sungguh gembira bisa menikmati hasil kerja keras selama musim panas."},
     .delays = {1, 3.7f, 3.8f, 4.8f, 5.5f},
     .music = "sfx/Shared/BS07",
-    .previous = {.scene = &SceneRead06::scene, .pageTurn = true},
-    .next = {.scene = &SceneRead08::scene, .pageTurn = true},
 };
 
 // Moves the sprite by a side-to-side wobble of 0.3 s steps, twice, ending where it began.

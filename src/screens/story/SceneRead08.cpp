@@ -4,8 +4,6 @@
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead07.h"
-#include "screens/story/SceneTamat.h"
 #include "screens/story/StoryActions.h"
 
 using namespace engine;
@@ -20,9 +18,6 @@ const StoryFrame::Values PAGE{
               "Ia harus berjuang untuk mencari makanan ditengah udara yang begitu dingin."},
     .delays = {1, 2.5f, 3.8f, 5, 5.5f},
     .music = "sfx/Shared/BS08",
-    .previous = {.scene = &SceneRead07::scene, .pageTurn = true},
-    // The book ends: a fade to the ending page rather than a page turn.
-    .next = {.scene = &SceneTamat::scene, .pageTurn = false},
 };
 
 struct Snowflake {

@@ -248,18 +248,18 @@ void StoryFrame::afterClosing() {
     const Values& page = values();
     switch (_navigationTarget) {
     case Navigation::PREVIOUS:
-        replaceBy(page.previous, true);
+        replaceBy(StoryBook::previousOf(page.number), true);
         break;
     case Navigation::NEXT:
-        replaceBy(page.next, false);
+        replaceBy(StoryBook::nextOf(page.number), false);
         break;
     case Navigation::MENU:
-        replaceBy({&SceneMenu::scene, false}, false);
+        replaceBy({.scene = &SceneMenu::scene, .pageTurn = false}, false);
         break;
     }
 }
 
-void StoryFrame::replaceBy(const Neighbour& neighbour, bool backwards) {
+void StoryFrame::replaceBy(const StoryBook::Neighbour& neighbour, bool backwards) {
     RefPtr<Scene> scene = neighbour.scene();
     if (!scene) return; // its set-up failed and said so
     auto* director = Director::getInstance();

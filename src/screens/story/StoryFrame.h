@@ -4,6 +4,7 @@
 #include "base/Ref.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
+#include "screens/story/StoryBook.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,21 +22,14 @@ class Sprite;
 // and the automatic ring. A page gives its values and builds its own pictures and objects.
 class StoryFrame : public engine::Layer {
   public:
-    // Where a neighbour button leads: that screen's factory, by page turn or by a fade of 1 s.
-    struct Neighbour {
-        engine::RefPtr<engine::Scene> (*scene)();
-        bool pageTurn;
-    };
     // Where afterClosing leads.
     enum class Navigation { MENU, PREVIOUS, NEXT };
     struct Values {
         const char* className; // also the name reported to analytics
-        int number;            // 1 to 8: names the voices "sfx/vidNNa" ... "sfx/vidNNd"
+        int number; // 1 to 8: the place in the book; names the voices "sfx/vidNNa" ... "sfx/vidNNd"
         const char* lines[4];
         float delays[5];   // d0 to d4 of the narration
         const char* music; // looped page music, or null
-        Neighbour previous;
-        Neighbour next;
     };
 
     // Layout of the panel, the lines and the toggles: shown, and hidden above the design area.
@@ -128,5 +122,5 @@ class StoryFrame : public engine::Layer {
     void toggleText();
     void toggleVoice();
     void leaveBy(engine::MenuItemSprite* button, Navigation target);
-    void replaceBy(const Neighbour& neighbour, bool backwards);
+    void replaceBy(const StoryBook::Neighbour& neighbour, bool backwards);
 };
