@@ -61,6 +61,4 @@ class SceneRead01 : public StoryFrame {
   protected:
     void setUpObjects() override;
     void buildPictures() override;
-
-  private:
 };

@@ -1,6 +1,5 @@
 #include "screens/story/SceneRead02.h"
 
-#include "common/CustomVar.h"
 #include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
@@ -112,10 +111,6 @@ void SceneRead02::startObject(int index) {
     }
 }
 
-void SceneRead02::ringNext(void (SceneRead02::*next)()) {
-    if (CustomVar::autoPlay) (this->*next)();
-}
-
 void SceneRead02::playAnimBelalang() {
     idle[BELALANG] = false;
     auto bob = [] { return seq(moveBy(0.5f, 0, -10), moveBy(0.5f, 0, 10)); };
@@ -187,20 +182,16 @@ void SceneRead02::playAnimLalat() {
 }
 
 void SceneRead02::bBelalangFinish() {
-    idle[BELALANG] = true;
-    ringNext(&SceneRead02::playAnimSemut);
+    finish(BELALANG, &SceneRead02::playAnimSemut);
 }
 void SceneRead02::bSemutFinish() {
-    idle[SEMUT] = true;
-    ringNext(&SceneRead02::playAnimKatak);
+    finish(SEMUT, &SceneRead02::playAnimKatak);
 }
 void SceneRead02::bKatakFinish() {
-    idle[KATAK] = idle[LALAT] = true;
-    ringNext(&SceneRead02::playAnimLalat);
+    finish({KATAK, LALAT}, &SceneRead02::playAnimLalat);
 }
 void SceneRead02::bLalatFinish() {
-    idle[KATAK] = idle[LALAT] = true;
-    ringNext(&SceneRead02::playAnimBelalang);
+    finish({KATAK, LALAT}, &SceneRead02::playAnimBelalang);
 }
 
 void SceneRead02::sBelalang1() {

@@ -55,7 +55,4 @@ class SceneRead02 : public StoryFrame {
     void buildPictures() override;
     // The music sprites stay invisible until the grasshopper first plays.
     void addedOpeningSteps() override;
-
-  private:
-    void ringNext(void (SceneRead02::*next)());
 };

@@ -81,6 +81,4 @@ class SceneRead03 : public StoryFrame {
   protected:
     void setUpObjects() override;
     void buildPictures() override;
-
-  private:
 };

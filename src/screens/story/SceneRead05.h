@@ -56,6 +56,4 @@ class SceneRead05 : public StoryFrame {
   protected:
     void setUpObjects() override;
     void buildPictures() override;
-
-  private:
 };
