@@ -113,7 +113,7 @@ void SceneRead02::startObject(int index) {
 
 void SceneRead02::playAnimBelalang() {
     idle[BELALANG] = false;
-    auto bob = [] { return seq(moveBy(0.5f, 0, -10), moveBy(0.5f, 0, 10)); };
+    auto bob = [] { return shake(0.5f, 0, -10, 2); };
     auto sway = [](float degrees) {
         return seq(together(rotateBy(0.5f, -degrees), moveBy(0.5f, 0, -10)),
                    together(rotateBy(0.5f, degrees), moveBy(0.5f, 0, 10)), rotateBy(0.5f, -degrees),

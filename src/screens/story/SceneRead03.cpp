@@ -136,8 +136,7 @@ void SceneRead03::playAnimSemutJagung() {
     for (int i = 0; i < 3; ++i)
         drops[i]->runAction(seq(moveBy(0.7f, 0, -20), together(fadeOut(0.8f), moveBy(0.8f, 0, -15)),
                                 delay(0.2f), place(KERINGAT_PLACE[i].x, KERINGAT_PLACE[i].y), fadeIn(0.4f)));
-    semut02TanganKiri->runAction(
-        seq(rotateBy(0.4f, -5), rotateBy(0.4f, 5), rotateBy(0.4f, -5), rotateBy(0.4f, 5)));
+    semut02TanganKiri->runAction(swing(0.4f, -5, 4));
     // Grains drop one after another; only the first two landings sound.
     const float start[5] = {0.4f, 1, 0.6f, 0.8f, 0.2f};
     const float fall[5] = {-85, -65, -85, -65, -85};
@@ -167,9 +166,7 @@ void SceneRead03::playAnimSemutBeras() {
 
 void SceneRead03::playAnimSemutKopi() {
     idle[SEMUT_KOPI] = false;
-    auto wag = [](float d) {
-        return seq(rotateBy(0.4f, d), rotateBy(0.4f, -d), rotateBy(0.4f, d), rotateBy(0.4f, -d));
-    };
+    auto wag = [](float d) { return swing(0.4f, d, 4); };
     antenaKiri->runAction(seq(call(this, &SceneRead03::sSemut3), wag(8)));
     antenaKanan->runAction(wag(-8));
     semut03Bibir->runAction(
@@ -186,7 +183,7 @@ void SceneRead03::playAnimMatahari() {
         seq(call(this, &SceneRead03::sMatahari1), together(rotateBy(1.5f, 180), moveBy(1.5f, -20, 0)),
             call(this, &SceneRead03::sMatahari2), together(rotateBy(1.5f, 180), moveBy(1.5f, 20, 0)),
             call(this, &SceneRead03::bMatahariFinish)));
-    matahariWajah->runAction(seq(moveBy(1.5f, -20, 0), moveBy(1.5f, 20, 0)));
+    matahariWajah->runAction(shake(1.5f, -20, 0, 2));
     matahariWajah->runAction(seq(
         delay(1.5f), frames({"SceneRead03/MatahariWajah_02.png", "SceneRead03/MatahariWajah_01.png"}, 1.5f)));
 }

@@ -100,8 +100,7 @@ void SceneRead05::playAnimBelalang() {
     belalangKepala->runAction(seq(delay(2), rotateBy(0.4f, -4), delay(0.3f), rotateBy(0.4f, 4)));
     belalangKeringat->runAction(seq(moveBy(0.7f, 0, -20), together(fadeOut(0.8f), moveBy(0.8f, 0, -15)),
                                     delay(0.2f), place(858, 449), fadeIn(0.3f)));
-    belalangTanganKanan->runAction(
-        seq(moveBy(0.5f, 5, -5), moveBy(0.5f, -5, 5), moveBy(0.5f, 5, -5), moveBy(0.5f, -5, 5)));
+    belalangTanganKanan->runAction(shake(0.5f, 5, -5, 4));
     belalangTanganKiri->runAction(
         seq(delay(2), rotateBy(0.3f, 10), rotateBy(0.3f, -10), rotateBy(0.3f, 10), rotateBy(0.3f, -10)));
 }

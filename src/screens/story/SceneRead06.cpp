@@ -116,14 +116,9 @@ void SceneRead06::playAnimBelalang() {
                                       rotateBy(0.4f, -10), delay(0.3f), rotateBy(0.4f, 10)));
     belalangKepala->runAction(seq(delay(2), rotateBy(0.4f, -4), delay(0.3f), rotateBy(0.4f, 4)));
     // The wings flutter against each other.
-    auto flutter = [](float degrees) {
-        return seq(rotateBy(0.4f, degrees), rotateBy(0.4f, -degrees), rotateBy(0.4f, degrees),
-                   rotateBy(0.4f, -degrees), rotateBy(0.4f, degrees), rotateBy(0.4f, -degrees));
-    };
-    belalangSayapKiri->runAction(flutter(-3));
-    belalangSayapKanan->runAction(flutter(3));
-    belalangTanganKanan->runAction(
-        seq(moveBy(0.5f, 4, -3), moveBy(0.5f, -4, 3), moveBy(0.5f, 4, -3), moveBy(0.5f, -4, 3)));
+    belalangSayapKiri->runAction(swing(0.4f, -3, 6));
+    belalangSayapKanan->runAction(swing(0.4f, 3, 6));
+    belalangTanganKanan->runAction(shake(0.5f, 4, -3, 4));
     belalangTanganKiri->runAction(seq(delay(2), rotateBy(0.5f, 50), delay(0.3f), rotateBy(0.5f, -50),
                                       call(this, &SceneRead06::bBelalangFinish)));
 }

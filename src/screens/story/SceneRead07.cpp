@@ -22,11 +22,6 @@ const StoryFrame::Values PAGE{
     .music = "sfx/Shared/BS07",
 };
 
-// Moves the sprite by a side-to-side wobble of 0.3 s steps, twice, ending where it began.
-IntervalRef shake() {
-    return seq(moveBy(0.3f, -5, 0), moveBy(0.3f, 5, 0), moveBy(0.3f, -5, 0), moveBy(0.3f, 5, 0));
-}
-
 // A cherry's hop: up and left, then two arcs back to where it started.
 IntervalRef hop() {
     return seq(moveBy(0.8f, -60, 60), jumpBy(0.8f, 30, -30, -30, 1), jumpBy(0.8f, 30, -30, 40, 1));
@@ -200,10 +195,7 @@ void SceneRead07::playAnimSemutKayu() {
 
 void SceneRead07::playAnimSemutMinum() {
     idle[SEMUT_MINUM] = false;
-    auto wag = [](float degrees) {
-        return seq(rotateBy(0.3f, degrees), rotateBy(0.3f, -degrees), rotateBy(0.3f, degrees),
-                   rotateBy(0.3f, -degrees));
-    };
+    auto wag = [](float degrees) { return swing(0.3f, degrees, 4); };
     semutMinumAntenaKanan->runAction(seq(call(this, &SceneRead07::sSemutMinum), wag(5)));
     semutMinumAntenaKiri->runAction(wag(-5));
     semutMinumEmbun->runAction(seq(together(moveBy(0.8f, 3, 0), scaleTo(0.8f, 0.1f)), fadeOut(0),
@@ -244,8 +236,7 @@ void SceneRead07::playAnimSemutRebana() {
     semutRebananKepala->runAction(seq(call(this, &SceneRead07::sSemutRebana), rotateBy(0.5f, 10),
                                       rotateBy(0.5f, -10), rotateBy(0.5f, 10), rotateBy(0.5f, -10),
                                       call(this, &SceneRead07::bSemutRebanaFinish)));
-    semutRebananRebana->runAction(
-        seq(rotateBy(0.5f, -10), rotateBy(0.5f, 10), rotateBy(0.5f, -10), rotateBy(0.5f, 10)));
+    semutRebananRebana->runAction(swing(0.5f, -10, 4));
     semutRebananSiku->runAction(seq(rotateBy(0.3f, -5), rotateBy(0.3f, 5), rotateBy(0.4f, -5),
                                     rotateBy(0.3f, 5), rotateBy(0.4f, -5), rotateBy(0.3f, 5)));
     auto beat = [](float t, float sign) {
@@ -294,12 +285,13 @@ void SceneRead07::playAnimApi() {
 
 void SceneRead07::playAnimSusu() {
     idle[SUSU] = false;
-    susuKemasan->runAction(seq(call(this, &SceneRead07::sSusu), shake()));
-    susuAirTumpah->runAction(seq(scaleTo(0, 0.1f), shake(), fadeIn(0), call(this, &SceneRead07::sSusuTumpah),
-                                 scaleTo(0.5f, 1), delay(1), fadeOut(0.4f)));
-    susuTutup->runAction(seq(shake(), call(this, &SceneRead07::sSusuTutup), jumpBy(0.4f, -80, -100, 10, 1),
-                             delay(1), fadeOut(0.3f), place(84, 466), fadeIn(0.3f),
-                             call(this, &SceneRead07::bSusuFinish)));
+    susuKemasan->runAction(seq(call(this, &SceneRead07::sSusu), shake(0.3f, -5, 0, 4)));
+    susuAirTumpah->runAction(seq(scaleTo(0, 0.1f), shake(0.3f, -5, 0, 4), fadeIn(0),
+                                 call(this, &SceneRead07::sSusuTumpah), scaleTo(0.5f, 1), delay(1),
+                                 fadeOut(0.4f)));
+    susuTutup->runAction(seq(shake(0.3f, -5, 0, 4), call(this, &SceneRead07::sSusuTutup),
+                             jumpBy(0.4f, -80, -100, 10, 1), delay(1), fadeOut(0.3f), place(84, 466),
+                             fadeIn(0.3f), call(this, &SceneRead07::bSusuFinish)));
 }
 
 void SceneRead07::playAnimKeju() {

@@ -40,7 +40,7 @@ constexpr float SNOW_TOP = 800; // above the top edge of the design area
 
 // The grasshopper and his instruments shake twice along (-4, -3).
 IntervalRef shiver() {
-    return repeat(2, seq(moveBy(0.5f, -4, -3), moveBy(0.5f, 4, 3)));
+    return repeat(2, shake(0.5f, -4, -3, 2));
 }
 IntervalRef pulse(float dx, float dy) {
     return repeat(3, seq(together(scaleTo(0.5f, 1.1f), moveBy(0.5f, dx, dy)),
@@ -141,12 +141,10 @@ void SceneRead08::playAnimBelalang() {
                                 rotateBy(0.5f, 2), call(this, &SceneRead08::bBelalangFinish)));
     for (Sprite* part : {belalangBadan, biola, terumpet, alatGesekBiola})
         part->runAction(seq(delay(2), shiver()));
-    auto rock = [](float degrees) {
-        return repeat(2, seq(rotateBy(0.5f, degrees), rotateBy(0.5f, -degrees)));
-    };
+    auto rock = [](float degrees) { return repeat(2, swing(0.5f, degrees, 2)); };
     belalangBahu->runAction(seq(rock(-2), shiver()));
-    belalangJariTangan->runAction(seq(call(this, &SceneRead08::sBelalang),
-                                      repeat(2, seq(moveBy(0.5f, -2, -2), moveBy(0.5f, 2, 2))), shiver()));
+    belalangJariTangan->runAction(
+        seq(call(this, &SceneRead08::sBelalang), repeat(2, shake(0.5f, -2, -2, 2)), shiver()));
     belalangKepala->runAction(seq(rock(-5), shiver()));
     belalangTangan->runAction(seq(rock(10), shiver()));
 }
