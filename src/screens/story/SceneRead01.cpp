@@ -5,6 +5,8 @@
 #include "scene/Sprite.h"
 #include "screens/story/StoryActions.h"
 
+#include <iterator>
+
 using namespace engine;
 using namespace StoryActions;
 
@@ -19,6 +21,16 @@ const StoryFrame::Values PAGE{
     .delays = {1, 4, 3, 3.7f, 3},
     .music = "sfx/Shared/BS1",
 };
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({71, 202, 250, 300}, &SceneRead01::playAnimSemut1),
+    StoryFrame::object({308, 195, 300, 400}, &SceneRead01::playAnimSemut2),
+    StoryFrame::object({625, 196, 380, 300}, &SceneRead01::playAnimSemut3),
+    StoryFrame::object({208, 595, 100, 100}, &SceneRead01::playAnimEmbun1),
+    StoryFrame::object({13, 37, 200, 200}, &SceneRead01::playAnimEmbun2),
+    StoryFrame::object({826, 106, 100, 100}, &SceneRead01::playAnimEmbun3),
+};
+static_assert(std::size(OBJECTS) == SceneRead01::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead01::scene() {
@@ -29,13 +41,8 @@ const StoryFrame::Values& SceneRead01::values() const {
     return PAGE;
 }
 
-void SceneRead01::setUpObjects() {
-    hitRect[SEMUT1] = Rect(71, 202, 250, 300);
-    hitRect[SEMUT2] = Rect(308, 195, 300, 400);
-    hitRect[SEMUT3] = Rect(625, 196, 380, 300);
-    hitRect[EMBUN1] = Rect(208, 595, 100, 100);
-    hitRect[EMBUN2] = Rect(13, 37, 200, 200);
-    hitRect[EMBUN3] = Rect(826, 106, 100, 100);
+std::span<const StoryFrame::ObjectRow> SceneRead01::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead01::buildPictures() {
@@ -61,31 +68,6 @@ void SceneRead01::buildPictures() {
     embun03 = add(picture("SceneRead01/Embun03.png"), 140, 167);
     embun02 = add(picture("SceneRead01/Embun02.png"), 124, 114);
     embun01 = add(picture("SceneRead01/Embun01.png"), 63, 125);
-}
-
-void SceneRead01::startObject(int index) {
-    switch (index) {
-    case SEMUT1:
-        playAnimSemut1();
-        break;
-    case SEMUT2:
-        playAnimSemut2();
-        break;
-    case SEMUT3:
-        playAnimSemut3();
-        break;
-    case EMBUN1:
-        playAnimEmbun1();
-        break;
-    case EMBUN2:
-        playAnimEmbun2();
-        break;
-    case EMBUN3:
-        playAnimEmbun3();
-        break;
-    default:
-        break;
-    }
 }
 
 void SceneRead01::playAnimSemut1() {

@@ -12,8 +12,7 @@ class SceneRead01 : public StoryFrame {
     enum Object { SEMUT1, SEMUT2, SEMUT3, EMBUN1, EMBUN2, EMBUN3, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimSemut1();
     void playAnimSemut2();
@@ -59,6 +58,5 @@ class SceneRead01 : public StoryFrame {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
 };

@@ -6,6 +6,8 @@
 #include "scene/Sprite.h"
 #include "screens/story/StoryActions.h"
 
+#include <iterator>
+
 using namespace engine;
 using namespace StoryActions;
 
@@ -20,6 +22,14 @@ const StoryFrame::Values PAGE{
     .delays = {1, 4.2f, 3.8f, 4.2f, 4.5f},
     .music = nullptr,
 };
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({309, 225, 400, 450}, &SceneRead02::playAnimBelalang),
+    StoryFrame::object({867, 288, 150, 300}, &SceneRead02::playAnimSemut),
+    StoryFrame::object({31, 440, 150, 150}, &SceneRead02::playAnimKatak),
+    StoryFrame::object({182, 489, 100, 100}, &SceneRead02::playAnimLalat),
+};
+static_assert(std::size(OBJECTS) == SceneRead02::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead02::scene() {
@@ -30,11 +40,8 @@ const StoryFrame::Values& SceneRead02::values() const {
     return PAGE;
 }
 
-void SceneRead02::setUpObjects() {
-    hitRect[BELALANG] = Rect(309, 225, 400, 450);
-    hitRect[SEMUT] = Rect(867, 288, 150, 300);
-    hitRect[KATAK] = Rect(31, 440, 150, 150);
-    hitRect[LALAT] = Rect(182, 489, 100, 100);
+std::span<const StoryFrame::ObjectRow> SceneRead02::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead02::buildPictures() {
@@ -90,25 +97,6 @@ void SceneRead02::buildPictures() {
 void SceneRead02::addedOpeningSteps() {
     for (Sprite* sprite : {tanggaNada, kunciG, nada01, nada02, nada03})
         sprite->setOpacity(0);
-}
-
-void SceneRead02::startObject(int index) {
-    switch (index) {
-    case BELALANG:
-        playAnimBelalang();
-        break;
-    case SEMUT:
-        playAnimSemut();
-        break;
-    case KATAK:
-        playAnimKatak();
-        break;
-    case LALAT:
-        playAnimLalat();
-        break;
-    default:
-        break;
-    }
 }
 
 void SceneRead02::playAnimBelalang() {

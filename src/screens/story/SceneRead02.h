@@ -12,8 +12,7 @@ class SceneRead02 : public StoryFrame {
     enum Object { BELALANG, SEMUT, KATAK, LALAT, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimBelalang();
     void playAnimSemut();
@@ -51,7 +50,6 @@ class SceneRead02 : public StoryFrame {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
     // The music sprites stay invisible until the grasshopper first plays.
     void addedOpeningSteps() override;

@@ -7,6 +7,8 @@
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
+#include <iterator>
+
 using namespace engine;
 using namespace StoryActions;
 
@@ -25,6 +27,16 @@ const StoryFrame::Values PAGE{
 const Vec2 BERAS_PLACE[5] = {{212, 231}, {191, 235}, {241, 226}, {159, 239}, {263, 235}};
 const Vec2 JAGUNG_PLACE[5] = {{381, 244}, {395, 210}, {433, 228}, {334, 227}, {323, 255}};
 const Vec2 KERINGAT_PLACE[3] = {{457, 324}, {394, 369}, {402, 329}};
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({301, 114, 300, 350}, &SceneRead03::playAnimSemutJagung),
+    StoryFrame::object({97, 229, 200, 250}, &SceneRead03::playAnimSemutBeras),
+    StoryFrame::object({604, 137, 280, 250}, &SceneRead03::playAnimSemutKopi),
+    StoryFrame::object({728, 601, 100, 100}, &SceneRead03::playAnimMatahari),
+    StoryFrame::object({190, 648, 100, 100}, &SceneRead03::playAnimKalengIkan),
+    StoryFrame::object({17, 71, 120, 200}, &SceneRead03::playAnimBunga),
+};
+static_assert(std::size(OBJECTS) == SceneRead03::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead03::scene() {
@@ -35,13 +47,8 @@ const StoryFrame::Values& SceneRead03::values() const {
     return PAGE;
 }
 
-void SceneRead03::setUpObjects() {
-    hitRect[SEMUT_JAGUNG] = Rect(301, 114, 300, 350);
-    hitRect[SEMUT_BERAS] = Rect(97, 229, 200, 250);
-    hitRect[SEMUT_KOPI] = Rect(604, 137, 280, 250);
-    hitRect[MATAHARI] = Rect(728, 601, 100, 100);
-    hitRect[KALENG_IKAN] = Rect(190, 648, 100, 100);
-    hitRect[BUNGA] = Rect(17, 71, 120, 200);
+std::span<const StoryFrame::ObjectRow> SceneRead03::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead03::buildPictures() {
@@ -101,31 +108,6 @@ void SceneRead03::buildPictures() {
     semut03TanganKanan->setAnchorPoint(Vec2(0, 0));
 
     drawn.addTo(this);
-}
-
-void SceneRead03::startObject(int index) {
-    switch (index) {
-    case SEMUT_JAGUNG:
-        playAnimSemutJagung();
-        break;
-    case SEMUT_BERAS:
-        playAnimSemutBeras();
-        break;
-    case SEMUT_KOPI:
-        playAnimSemutKopi();
-        break;
-    case MATAHARI:
-        playAnimMatahari();
-        break;
-    case KALENG_IKAN:
-        playAnimKalengIkan();
-        break;
-    case BUNGA:
-        playAnimBunga();
-        break;
-    default:
-        break;
-    }
 }
 
 void SceneRead03::playAnimSemutJagung() {

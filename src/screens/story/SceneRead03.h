@@ -13,8 +13,7 @@ class SceneRead03 : public StoryFrame {
     enum Object { SEMUT_JAGUNG, SEMUT_BERAS, SEMUT_KOPI, MATAHARI, KALENG_IKAN, BUNGA, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimSemutJagung();
     void playAnimSemutBeras();
@@ -79,6 +78,5 @@ class SceneRead03 : public StoryFrame {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
 };

@@ -8,6 +8,7 @@
 #include "screens/story/StoryDrawingOrder.h"
 
 #include <functional>
+#include <iterator>
 #include <vector>
 
 using namespace engine;
@@ -49,6 +50,16 @@ std::vector<RefPtr<FiniteTimeAction>> swaySteps(const Added& added,
     }
     return steps;
 }
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({281, 153, 400, 600}, &SceneRead04::playAnimBelalang),
+    StoryFrame::object({836, 307, 150, 200}, &SceneRead04::playAnimSemut),
+    StoryFrame::object({762, 557, 120, 120}, &SceneRead04::playAnimKapal),
+    StoryFrame::object({12, 146, 250, 400}, &SceneRead04::playAnimBunga),
+    StoryFrame::object({51, 588, 100, 100}, &SceneRead04::playAnimBungaTeratai1),
+    StoryFrame::object({686, 387, 100, 100}, &SceneRead04::playAnimBungaTeratai2),
+};
+static_assert(std::size(OBJECTS) == SceneRead04::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead04::scene() {
@@ -59,13 +70,8 @@ const StoryFrame::Values& SceneRead04::values() const {
     return PAGE;
 }
 
-void SceneRead04::setUpObjects() {
-    hitRect[BELALANG] = Rect(281, 153, 400, 600);
-    hitRect[SEMUT] = Rect(836, 307, 150, 200);
-    hitRect[KAPAL] = Rect(762, 557, 120, 120);
-    hitRect[BUNGA] = Rect(12, 146, 250, 400);
-    hitRect[BUNGA_TERATAI1] = Rect(51, 588, 100, 100);
-    hitRect[BUNGA_TERATAI2] = Rect(686, 387, 100, 100);
+std::span<const StoryFrame::ObjectRow> SceneRead04::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead04::buildPictures() {
@@ -105,31 +111,6 @@ void SceneRead04::buildPictures() {
     kakiKiri->setAnchorPoint(Vec2(1, 1));
 
     drawn.addTo(this);
-}
-
-void SceneRead04::startObject(int index) {
-    switch (index) {
-    case BELALANG:
-        playAnimBelalang();
-        break;
-    case SEMUT:
-        playAnimSemut();
-        break;
-    case KAPAL:
-        playAnimKapal();
-        break;
-    case BUNGA:
-        playAnimBunga();
-        break;
-    case BUNGA_TERATAI1:
-        playAnimBungaTeratai1();
-        break;
-    case BUNGA_TERATAI2:
-        playAnimBungaTeratai2();
-        break;
-    default:
-        break;
-    }
 }
 
 void SceneRead04::playAnimBelalang() {

@@ -13,8 +13,7 @@ class SceneRead04 : public StoryFrame {
     enum Object { BELALANG, SEMUT, KAPAL, BUNGA, BUNGA_TERATAI1, BUNGA_TERATAI2, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimBelalang();
     void playAnimSemut();
@@ -63,7 +62,6 @@ class SceneRead04 : public StoryFrame {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
 
   private:

@@ -6,6 +6,7 @@
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
+#include <iterator>
 #include <vector>
 
 using namespace engine;
@@ -22,6 +23,13 @@ const StoryFrame::Values PAGE{
     .delays = {1, 2.5f, 4.8f, 3.5f, 4.9f},
     .music = "sfx/Shared/BS05",
 };
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({752, 172, 200, 400}, &SceneRead05::playAnimBelalang),
+    StoryFrame::object({492, 173, 250, 350}, &SceneRead05::playAnimSemutKenari),
+    StoryFrame::object({284, 113, 200, 350}, &SceneRead05::playAnimSemutCoklat),
+};
+static_assert(std::size(OBJECTS) == SceneRead05::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead05::scene() {
@@ -32,10 +40,8 @@ const StoryFrame::Values& SceneRead05::values() const {
     return PAGE;
 }
 
-void SceneRead05::setUpObjects() {
-    hitRect[BELALANG] = Rect(752, 172, 200, 400);
-    hitRect[SEMUT_KENARI] = Rect(492, 173, 250, 350);
-    hitRect[SEMUT_COKLAT] = Rect(284, 113, 200, 350);
+std::span<const StoryFrame::ObjectRow> SceneRead05::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead05::buildPictures() {
@@ -72,22 +78,6 @@ void SceneRead05::buildPictures() {
     semut01Tangan->setAnchorPoint(Vec2(0, 0));
 
     drawn.addTo(this);
-}
-
-void SceneRead05::startObject(int index) {
-    switch (index) {
-    case BELALANG:
-        playAnimBelalang();
-        break;
-    case SEMUT_KENARI:
-        playAnimSemutKenari();
-        break;
-    case SEMUT_COKLAT:
-        playAnimSemutCoklat();
-        break;
-    default:
-        break;
-    }
 }
 
 void SceneRead05::playAnimBelalang() {

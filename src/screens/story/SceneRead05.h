@@ -12,8 +12,7 @@ class SceneRead05 : public StoryFrame {
     enum Object { BELALANG, SEMUT_KENARI, SEMUT_COKLAT, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimBelalang();
     void playAnimSemutKenari();
@@ -54,6 +53,5 @@ class SceneRead05 : public StoryFrame {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
 };

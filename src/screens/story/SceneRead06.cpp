@@ -7,6 +7,7 @@
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
+#include <iterator>
 #include <vector>
 
 using namespace engine;
@@ -23,6 +24,17 @@ const StoryFrame::Values PAGE{
     .delays = {1, 4.8f, 3.5f, 5.5f, 4.7f},
     .music = "sfx/Shared/BS1", // page one's music: the page has none of its own
 };
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({400, 176, 250, 350}, &SceneRead06::playAnimBelalang),
+    StoryFrame::object({49, 192, 200, 300}, &SceneRead06::playAnimSemut),
+    StoryFrame::object({690, 173, 300, 600}, &SceneRead06::playAnimKaleng),
+    StoryFrame::object({}, &SceneRead06::playAnimBunga1), // no place of its own
+    StoryFrame::object({}, &SceneRead06::playAnimBunga2), // no place of its own
+    StoryFrame::object({}, &SceneRead06::playAnimBunga3), // no place of its own
+    StoryFrame::object({750, 71, 200, 100}, &SceneRead06::playAnimBunga4),
+};
+static_assert(std::size(OBJECTS) == SceneRead06::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead06::scene() {
@@ -33,11 +45,8 @@ const StoryFrame::Values& SceneRead06::values() const {
     return PAGE;
 }
 
-void SceneRead06::setUpObjects() {
-    hitRect[BELALANG] = Rect(400, 176, 250, 350);
-    hitRect[SEMUT] = Rect(49, 192, 200, 300);
-    hitRect[KALENG] = Rect(690, 173, 300, 600);
-    hitRect[BUNGA4] = Rect(750, 71, 200, 100);
+std::span<const StoryFrame::ObjectRow> SceneRead06::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead06::buildPictures() {
@@ -77,34 +86,6 @@ void SceneRead06::buildPictures() {
     belalangTanganKiri->setAnchorPoint(Vec2(0.9f, 0.9f));
 
     drawn.addTo(this);
-}
-
-void SceneRead06::startObject(int index) {
-    switch (index) {
-    case BELALANG:
-        playAnimBelalang();
-        break;
-    case SEMUT:
-        playAnimSemut();
-        break;
-    case KALENG:
-        playAnimKaleng();
-        break;
-    case BUNGA1:
-        playAnimBunga1();
-        break;
-    case BUNGA2:
-        playAnimBunga2();
-        break;
-    case BUNGA3:
-        playAnimBunga3();
-        break;
-    case BUNGA4:
-        playAnimBunga4();
-        break;
-    default:
-        break;
-    }
 }
 
 void SceneRead06::playAnimBelalang() {

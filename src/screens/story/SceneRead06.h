@@ -14,8 +14,7 @@ class SceneRead06 : public StoryFrame {
     enum Object { BELALANG, SEMUT, KALENG, BUNGA1, BUNGA2, BUNGA3, BUNGA4, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimBelalang();
     void playAnimSemut();
@@ -61,7 +60,6 @@ class SceneRead06 : public StoryFrame {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
 
   private:

@@ -7,6 +7,8 @@
 #include "screens/story/StoryActions.h"
 #include "screens/story/StoryDrawingOrder.h"
 
+#include <iterator>
+
 using namespace engine;
 using namespace StoryActions;
 
@@ -26,6 +28,22 @@ const StoryFrame::Values PAGE{
 IntervalRef hop() {
     return seq(moveBy(0.8f, -60, 60), jumpBy(0.8f, 30, -30, -30, 1), jumpBy(0.8f, 30, -30, 40, 1));
 }
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({810, 136, 250, 250}, &SceneRead07::playAnimSemutKayu),
+    StoryFrame::object({672, 388, 160, 180}, &SceneRead07::playAnimSemutMinum),
+    StoryFrame::object({511, 372, 160, 180}, &SceneRead07::playAnimSemutMakan),
+    StoryFrame::object({263, 368, 180, 200}, &SceneRead07::playAnimSemutGitar),
+    StoryFrame::object({130, 147, 200, 250}, &SceneRead07::playAnimSemutRebana),
+    StoryFrame::object({817, 441, 200, 100}, &SceneRead07::playAnimRoti),
+    StoryFrame::object({422, 245, 300, 130}, &SceneRead07::playAnimSosis),
+    StoryFrame::object({458, 102, 200, 150}, &SceneRead07::playAnimApi),
+    StoryFrame::object({13, 355, 250, 400}, &SceneRead07::playAnimSusu),
+    StoryFrame::object({264, 569, 150, 140}, &SceneRead07::playAnimKeju),
+    StoryFrame::object({439, 504, 100, 100}, &SceneRead07::playAnimJagung),
+    StoryFrame::object({580, 563, 200, 200}, &SceneRead07::playAnimCeri),
+};
+static_assert(std::size(OBJECTS) == SceneRead07::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead07::scene() {
@@ -36,19 +54,8 @@ const StoryFrame::Values& SceneRead07::values() const {
     return PAGE;
 }
 
-void SceneRead07::setUpObjects() {
-    hitRect[SEMUT_KAYU] = Rect(810, 136, 250, 250);
-    hitRect[SEMUT_MINUM] = Rect(672, 388, 160, 180);
-    hitRect[SEMUT_MAKAN] = Rect(511, 372, 160, 180);
-    hitRect[SEMUT_GITAR] = Rect(263, 368, 180, 200);
-    hitRect[SEMUT_REBANA] = Rect(130, 147, 200, 250);
-    hitRect[ROTI] = Rect(817, 441, 200, 100);
-    hitRect[SOSIS] = Rect(422, 245, 300, 130);
-    hitRect[API] = Rect(458, 102, 200, 150);
-    hitRect[SUSU] = Rect(13, 355, 250, 400);
-    hitRect[KEJU] = Rect(264, 569, 150, 140);
-    hitRect[JAGUNG] = Rect(439, 504, 100, 100);
-    hitRect[CERI] = Rect(580, 563, 200, 200);
+std::span<const StoryFrame::ObjectRow> SceneRead07::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead07::buildPictures() {
@@ -133,49 +140,6 @@ void SceneRead07::buildPictures() {
 
 void SceneRead07::addedOpeningSteps() {
     susuAirTumpah->setOpacity(0);
-}
-
-void SceneRead07::startObject(int index) {
-    switch (index) {
-    case SEMUT_KAYU:
-        playAnimSemutKayu();
-        break;
-    case SEMUT_MINUM:
-        playAnimSemutMinum();
-        break;
-    case SEMUT_MAKAN:
-        playAnimSemutMakan();
-        break;
-    case SEMUT_GITAR:
-        playAnimSemutGitar();
-        break;
-    case SEMUT_REBANA:
-        playAnimSemutRebana();
-        break;
-    case ROTI:
-        playAnimRoti();
-        break;
-    case SOSIS:
-        playAnimSosis();
-        break;
-    case API:
-        playAnimApi();
-        break;
-    case SUSU:
-        playAnimSusu();
-        break;
-    case KEJU:
-        playAnimKeju();
-        break;
-    case JAGUNG:
-        playAnimJagung();
-        break;
-    case CERI:
-        playAnimCeri();
-        break;
-    default:
-        break;
-    }
 }
 
 void SceneRead07::playAnimSemutKayu() {

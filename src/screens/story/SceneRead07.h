@@ -27,8 +27,7 @@ class SceneRead07 : public StoryFrame {
     };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimSemutKayu();
     void playAnimSemutMinum();
@@ -120,7 +119,6 @@ class SceneRead07 : public StoryFrame {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
     // The spilt milk stays invisible until the carton is tapped.
     void addedOpeningSteps() override;

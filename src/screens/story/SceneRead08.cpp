@@ -6,6 +6,8 @@
 #include "scene/Sprite.h"
 #include "screens/story/StoryActions.h"
 
+#include <iterator>
+
 using namespace engine;
 using namespace StoryActions;
 
@@ -46,6 +48,18 @@ IntervalRef pulse(float dx, float dy) {
     return repeat(3, seq(together(scaleTo(0.5f, 1.1f), moveBy(0.5f, dx, dy)),
                          together(scaleTo(0.5f, 1), moveBy(0.5f, -dx, -dy))));
 }
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({503, 275, 250, 300}, &SceneRead08::playAnimBelalang),
+    StoryFrame::object({741, 303, 150, 100}, &SceneRead08::playAnimBiola),
+    StoryFrame::object({813, 213, 150, 100}, &SceneRead08::playAnimTerompet),
+    StoryFrame::object({80, 398, 500, 150}, &SceneRead08::playAnimNada1),
+    StoryFrame::object({}, &SceneRead08::playAnimNada2), // no place of its own
+    StoryFrame::object({}, &SceneRead08::playAnimNada3), // no place of its own
+    StoryFrame::object({}, &SceneRead08::playAnimNada4), // no place of its own
+    StoryFrame::object({837, 412, 200, 150}, &SceneRead08::playAnimSiput),
+};
+static_assert(std::size(OBJECTS) == SceneRead08::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead08::scene() {
@@ -56,12 +70,8 @@ const StoryFrame::Values& SceneRead08::values() const {
     return PAGE;
 }
 
-void SceneRead08::setUpObjects() {
-    hitRect[BELALANG] = Rect(503, 275, 250, 300);
-    hitRect[BIOLA] = Rect(741, 303, 150, 100);
-    hitRect[TEROMPET] = Rect(813, 213, 150, 100);
-    hitRect[NADA1] = Rect(80, 398, 500, 150);
-    hitRect[SIPUT] = Rect(837, 412, 200, 150);
+std::span<const StoryFrame::ObjectRow> SceneRead08::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead08::buildPictures() {
@@ -99,37 +109,6 @@ void SceneRead08::addedOpeningSteps() {
             seq(moveBy(flake.fallTime, 0, -flake.fall), together(fadeOut(1.5f), moveBy(1.5f, 0, -200)),
                 place(flake.x, SNOW_TOP), fadeIn(0.8f));
         salju[i]->runAction(forever(flake.delay > 0 ? seq(delay(flake.delay), fall) : fall));
-    }
-}
-
-void SceneRead08::startObject(int index) {
-    switch (index) {
-    case BELALANG:
-        playAnimBelalang();
-        break;
-    case BIOLA:
-        playAnimBiola();
-        break;
-    case TEROMPET:
-        playAnimTerompet();
-        break;
-    case NADA1:
-        playAnimNada1();
-        break;
-    case NADA2:
-        playAnimNada2();
-        break;
-    case NADA3:
-        playAnimNada3();
-        break;
-    case NADA4:
-        playAnimNada4();
-        break;
-    case SIPUT:
-        playAnimSiput();
-        break;
-    default:
-        break;
     }
 }
 

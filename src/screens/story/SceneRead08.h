@@ -15,8 +15,7 @@ class SceneRead08 : public StoryFrame {
     static constexpr int SNOWFLAKES = 10;
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimBelalang();
     void playAnimBiola();
@@ -64,7 +63,6 @@ class SceneRead08 : public StoryFrame {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
     // The snow starts falling, and falls until the page is replaced.
     void addedOpeningSteps() override;

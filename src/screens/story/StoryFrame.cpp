@@ -54,7 +54,6 @@ bool StoryFrame::init() {
     if (!ScreenFrame::setUpHead(this, {.analyticsName = page.className, .usesLatch = true})) return false;
     for (bool& flag : idle)
         flag = true;
-    setUpObjects();
     buildPictures();
     buildTextPanel();
     buildButtons();
@@ -268,6 +267,10 @@ void StoryFrame::replaceBy(const StoryBook::Neighbour& neighbour, bool backwards
         director->replaceScene(TransitionPageTurn::create(TURN_SECONDS, scene, backwards));
     else
         director->replaceScene(TransitionFade::create(TURN_SECONDS, scene));
+}
+
+void StoryFrame::startObject(int index) {
+    if (index >= 0 && index < objectCount()) (this->*objects()[index].start)();
 }
 
 bool StoryFrame::markIdle(std::initializer_list<int> objects) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 namespace engine {
 class Label;
@@ -65,10 +66,20 @@ class StoryFrame : public engine::Layer {
 
     virtual const Values& values() const = 0;
     // The page's objects in dispatch order.
-    virtual int objectCount() const = 0;
+    // One row per object, in dispatch order: where a tap starts it (a rectangle left at (0, 0, 0, 0) holds
+    // only the point (0, 0)) and the page member that starts it.
+    struct ObjectRow {
+        engine::Rect hit;
+        void (StoryFrame::*start)();
+    };
+    template <class Page> static ObjectRow object(engine::Rect hit, void (Page::*start)()) {
+        return {hit, static_cast<void (StoryFrame::*)()>(start)};
+    }
+    virtual std::span<const ObjectRow> objects() const = 0;
+    int objectCount() const { return static_cast<int>(objects().size()); }
     bool isObjectIdle(int index) const { return idle[index]; }
-    engine::Rect objectRect(int index) const { return hitRect[index]; }
-    virtual void startObject(int index) = 0;
+    engine::Rect objectRect(int index) const { return objects()[index].hit; }
+    void startObject(int index);
 
     // Frame members, in the frame's order; all point into the page's own tree.
     engine::Menu* buttonMenu() const { return _buttonMenu; }
@@ -85,13 +96,10 @@ class StoryFrame : public engine::Layer {
     static constexpr int MAX_OBJECTS = 12;
 
   protected:
-    // Per object, in dispatch order: idle (all are when the page opens) and where a tap starts it.
+    // Per object, in dispatch order: idle (all are when the page opens).
     bool idle[MAX_OBJECTS] = {};
-    engine::Rect hitRect[MAX_OBJECTS];
     engine::Sprite* background = nullptr;
 
-    // The hit rectangles; every object is idle when this runs.
-    virtual void setUpObjects() = 0;
     // The background and the page sprites, placed and added at z-order 0 in drawing order.
     virtual void buildPictures() = 0;
     // Steps a page adds to the opening, before the narration.
