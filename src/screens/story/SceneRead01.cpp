@@ -46,28 +46,26 @@ std::span<const StoryFrame::ObjectRow> SceneRead01::objects() const {
 }
 
 void SceneRead01::buildPictures() {
-    auto add = [this](RefPtr<Sprite> sprite, float x, float y) {
-        sprite->setPosition(x, y);
-        addChild(sprite, 0);
-        return sprite.get();
+    const SpriteRow rows[] = {
+        {&background, "SceneRead01/Background.jpg", {512, 384}, 0},
+        {&embunDaun, "SceneRead01/Embun04.png", {252, 644}, 0},
+        {&semut1, "SceneRead01/Semut01_02.png", {195, 357}, 0, CENTRE, {}, FRAMES},
+        {&semut2Keju, "SceneRead01/Semut02Keju.png", {390, 415}, 0},
+        {&semut2Anggur, "SceneRead01/Semut02BuahAnggur.png", {387, 531}, 0},
+        {&semut2, "SceneRead01/Semut02TanpaKeju_02.png", {456, 405}, 0, CENTRE, {}, FRAMES},
+        {&ceri5, "SceneRead01/Semut03Ceri01.png", {792, 423}, 0},
+        {&ceri4, "SceneRead01/Semut03Ceri01.png", {844, 423}, 0},
+        {&ceri3, "SceneRead01/Semut03Ceri03.png", {811, 414}, 0},
+        {&ceri1, "SceneRead01/Semut03Ceri01.png", {780, 386}, 0},
+        {&ceri2, "SceneRead01/Semut03Ceri03.png", {842, 385}, 0},
+        {&semut3, "SceneRead01/Semut03TanpaCeri_02.png", {807, 355}, 0, CENTRE, {}, FRAMES},
+        {&foreground, "SceneRead01/Foreground.png", {512, 161}, 0},
+        {&embunKanan, "SceneRead01/Embun04.png", {876, 173}, 0},
+        {&embun03, "SceneRead01/Embun03.png", {140, 167}, 0},
+        {&embun02, "SceneRead01/Embun02.png", {124, 114}, 0},
+        {&embun01, "SceneRead01/Embun01.png", {63, 125}, 0},
     };
-    background = add(picture("SceneRead01/Background.jpg"), 512, 384);
-    embunDaun = add(picture("SceneRead01/Embun04.png"), 252, 644);
-    semut1 = add(frameSprite("SceneRead01/Semut01_02.png"), 195, 357);
-    semut2Keju = add(picture("SceneRead01/Semut02Keju.png"), 390, 415);
-    semut2Anggur = add(picture("SceneRead01/Semut02BuahAnggur.png"), 387, 531);
-    semut2 = add(frameSprite("SceneRead01/Semut02TanpaKeju_02.png"), 456, 405);
-    ceri5 = add(picture("SceneRead01/Semut03Ceri01.png"), 792, 423);
-    ceri4 = add(picture("SceneRead01/Semut03Ceri01.png"), 844, 423);
-    ceri3 = add(picture("SceneRead01/Semut03Ceri03.png"), 811, 414);
-    ceri1 = add(picture("SceneRead01/Semut03Ceri01.png"), 780, 386);
-    ceri2 = add(picture("SceneRead01/Semut03Ceri03.png"), 842, 385);
-    semut3 = add(frameSprite("SceneRead01/Semut03TanpaCeri_02.png"), 807, 355);
-    foreground = add(picture("SceneRead01/Foreground.png"), 512, 161);
-    embunKanan = add(picture("SceneRead01/Embun04.png"), 876, 173);
-    embun03 = add(picture("SceneRead01/Embun03.png"), 140, 167);
-    embun02 = add(picture("SceneRead01/Embun02.png"), 124, 114);
-    embun01 = add(picture("SceneRead01/Embun01.png"), 63, 125);
+    buildSprites(rows);
 }
 
 void SceneRead01::playAnimSemut1() {

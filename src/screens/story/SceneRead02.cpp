@@ -1,6 +1,5 @@
 #include "screens/story/SceneRead02.h"
 
-#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
@@ -45,53 +44,25 @@ std::span<const StoryFrame::ObjectRow> SceneRead02::objects() const {
 }
 
 void SceneRead02::buildPictures() {
-    auto make = [](RefPtr<Sprite> sprite, float x, float y) {
-        sprite->setPosition(x, y);
-        return sprite;
+    const SpriteRow rows[] = {
+        {&background, "SceneRead02/Background.jpg", {512, 384}, 1},
+        {&tanggaNada, "SceneRead02/TanggaNada.png", {494, 540}, 2},
+        {&kunciG, "SceneRead02/KunciG.png", {391, 558}, 3},
+        {&nada01, "SceneRead02/Nada01.png", {317, 576}, 4, KEEP, {0.2f, 0.1f}},
+        {&nada02, "SceneRead02/Nada02.png", {483, 666}, 5, KEEP, {0.8f, 1}},
+        {&nada03, "SceneRead02/Nada03.png", {621, 565}, 6, KEEP, {0.6f, 0.4f}},
+        {&daunPutik, "SceneRead02/DaunBelalangPutik.png", {549, 537}, 8, KEEP, {0.5f, 0}},
+        {&daunDaun, "SceneRead02/DaunBelalangDaun.png", {526, 208}, 9},
+        {&belalangBadan, "SceneRead02/BelalangBadan.png", {479, 392}, 10},
+        {&belalangKaki, "SceneRead02/BelalangKaki.png", {387, 277}, 11, MOVE, {1, 0}},
+        {&belalangKepala, "SceneRead02/BelalangKepala.png", {477, 563}, 12},
+        {&belalangTangan, "SceneRead02/BelalangTangan.png", {389, 484}, 13, MOVE, {0, 1}},
+        {&kodok, "SceneRead02/Kodok_01.png", {119, 516}, 14, CENTRE, {}, FRAMES},
+        {&lalat, "SceneRead02/LalatCalonKorbanKodok_02.png", {216, 560}, 15, CENTRE, {}, FRAMES},
+        {&semut, "SceneRead02/Semut_02.png", {930, 456}, 16, CENTRE, {}, FRAMES},
+        {&foreground, "SceneRead02/Foreground.png", {512, 203}, 7},
     };
-    auto bg = make(picture("SceneRead02/Background.jpg"), 512, 384);
-    auto staff = make(picture("SceneRead02/TanggaNada.png"), 494, 540);
-    auto clef = make(picture("SceneRead02/KunciG.png"), 391, 558);
-    auto note1 = make(picture("SceneRead02/Nada01.png"), 317, 576);
-    auto note2 = make(picture("SceneRead02/Nada02.png"), 483, 666);
-    auto note3 = make(picture("SceneRead02/Nada03.png"), 621, 565);
-    auto flower = make(picture("SceneRead02/DaunBelalangPutik.png"), 549, 537);
-    GlobalVar::setAnchor(flower, Vec2(0.5f, 0));
-    auto leaves = make(picture("SceneRead02/DaunBelalangDaun.png"), 526, 208);
-    auto body = make(picture("SceneRead02/BelalangBadan.png"), 479, 392);
-    auto leg = make(picture("SceneRead02/BelalangKaki.png"), 387, 277);
-    auto head = make(picture("SceneRead02/BelalangKepala.png"), 477, 563);
-    auto arm = make(picture("SceneRead02/BelalangTangan.png"), 389, 484);
-    auto frog = make(frameSprite("SceneRead02/Kodok_01.png"), 119, 516);
-    auto fly = make(frameSprite("SceneRead02/LalatCalonKorbanKodok_02.png"), 216, 560);
-    auto ant = make(frameSprite("SceneRead02/Semut_02.png"), 930, 456);
-    auto front = make(picture("SceneRead02/Foreground.png"), 512, 203);
-    GlobalVar::setAnchor(note1, Vec2(0.2f, 0.1f));
-    GlobalVar::setAnchor(note2, Vec2(0.8f, 1));
-    GlobalVar::setAnchor(note3, Vec2(0.6f, 0.4f));
-    leg->setAnchorPoint(Vec2(1, 0));
-    arm->setAnchorPoint(Vec2(0, 1));
-
-    background = bg.get();
-    tanggaNada = staff.get();
-    kunciG = clef.get();
-    nada01 = note1.get();
-    nada02 = note2.get();
-    nada03 = note3.get();
-    daunPutik = flower.get();
-    daunDaun = leaves.get();
-    belalangBadan = body.get();
-    belalangKaki = leg.get();
-    belalangKepala = head.get();
-    belalangTangan = arm.get();
-    kodok = frog.get();
-    lalat = fly.get();
-    semut = ant.get();
-    foreground = front.get();
-    for (Sprite* sprite :
-         {background, tanggaNada, kunciG, nada01, nada02, nada03, foreground, daunPutik, daunDaun,
-          belalangBadan, belalangKaki, belalangKepala, belalangTangan, kodok, lalat, semut})
-        addChild(sprite, 0);
+    buildSprites(rows);
 }
 
 void SceneRead02::addedOpeningSteps() {

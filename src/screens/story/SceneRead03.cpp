@@ -1,11 +1,9 @@
 #include "screens/story/SceneRead03.h"
 
-#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
 #include "screens/story/StoryActions.h"
-#include "screens/story/StoryDrawingOrder.h"
 
 #include <iterator>
 
@@ -52,62 +50,51 @@ std::span<const StoryFrame::ObjectRow> SceneRead03::objects() const {
 }
 
 void SceneRead03::buildPictures() {
-    // Placed in declaration order, added in drawing order.
-    StoryDrawingOrder drawn;
-    background = drawn.place("SceneRead03/Background.jpg", 512, 384, 1);
-    akarPohon = drawn.place("SceneRead03/Background03AkarPohon.png", 243, 432, 2);
-    rumput = drawn.place("SceneRead03/Background02Rumput.png", 512, 294, 3);
-    gerechKaleng = drawn.place("SceneRead03/GerechKaleng.png", 192, 577, 4);
-    gerech = drawn.place("SceneRead03/Gerech.png", 249, 563, 5);
-    GlobalVar::setAnchor(gerech, Vec2(0.5f, 0));
-    ilalang = drawn.place("SceneRead03/Background04Ilalang.png", 512, 363, 7);
-    tanah = drawn.place("SceneRead03/Background05Tanah.png", 508, 133, 8);
-    matahariGlow = drawn.place("SceneRead03/MatahariGlow.png", 771, 657, 6);
-    matahariWajah = drawn.place(frameSprite("SceneRead03/MatahariWajah_01.png"), 774, 644, 9);
-    semut01Badan = drawn.place("SceneRead03/Semut01Badan.png", 223, 311, 10);
-    semut01BahuKanan = drawn.place("SceneRead03/Semut01BahuKanan.png", 192, 326, 11);
-    semut01BahuKiri = drawn.place("SceneRead03/Semut01BahuKiri.png", 245, 324, 12);
-    semut01Kepala = drawn.place("SceneRead03/Semut01Kepala.png", 203, 414, 13);
-    semut01TanganKanan = drawn.place("SceneRead03/Semut01TanganKanan.png", 194, 309, 14);
-    semut01TanganKiri = drawn.place("SceneRead03/Semut01TanganKiri.png", 247, 306, 15);
-    berasCompiled = drawn.place("SceneRead03/BerasCompiled.png", 206, 229, 16);
-    const char* berasNames[5] = {"SceneRead03/Beras01.png", "SceneRead03/Beras02.png",
-                                 "SceneRead03/Beras03.png", "SceneRead03/Beras04.png",
-                                 "SceneRead03/Beras05.png"};
-    for (int i = 0; i < 5; ++i)
-        beras[i] = drawn.place(picture(berasNames[i]), BERAS_PLACE[i].x, BERAS_PLACE[i].y, 17 + i);
-    semut02Badan = drawn.place("SceneRead03/Semut02Badan.png", 482, 228, 22);
-    semut02Kepala = drawn.place("SceneRead03/Semut02Kepala.png", 409, 395, 24);
-    keringat01 = drawn.place("SceneRead03/Semut02Keringat01.png", 457, 324, 25);
-    keringat02[0] = drawn.place("SceneRead03/Semut02Keringat02.png", 394, 369, 26);
-    keringat02[1] = drawn.place("SceneRead03/Semut02Keringat02.png", 402, 329, 27);
-    semut02TanganKiri = drawn.place("SceneRead03/Semut02TanganKiri.png", 476, 276, 23);
-    const char* jagungNames[5] = {"SceneRead03/JagungBiji01.png", "SceneRead03/JagungBiji02.png",
-                                  "SceneRead03/JagungBiji03.png", "SceneRead03/JagungBiji04.png",
-                                  "SceneRead03/JagungBiji05.png"};
-    const int jagungDrawn[5] = {29, 28, 30, 31, 32};
-    for (int i = 0; i < 5; ++i)
-        jagungBiji[i] =
-            drawn.place(picture(jagungNames[i]), JAGUNG_PLACE[i].x, JAGUNG_PLACE[i].y, jagungDrawn[i]);
-    antenaKanan = drawn.place("SceneRead03/Semut03AntenaKanan.png", 664, 360, 33);
-    antenaKiri = drawn.place("SceneRead03/Semut03AntenaKiri.png", 696, 367, 34);
-    semut03BahuKanan = drawn.place("SceneRead03/Semut03BahuKanan.png", 639, 300, 35);
-    semut03Badan = drawn.place("SceneRead03/Semut03Badan.png", 746, 278, 36);
-    semut03Bibir = drawn.place("SceneRead03/Semut03Bibir.png", 662, 278, 37);
-    semut03TanganKanan = drawn.place("SceneRead03/Semut03TanganKanan.png", 597, 313, 38);
-    bijiKopi2 = drawn.place("SceneRead03/BijiKopi2.png", 746, 178, 39);
-    bijiKopi1 = drawn.place("SceneRead03/BijiKopi1.png", 829, 172, 40);
-    foreground = drawn.place("SceneRead03/Foreground.png", 159, 115, 41);
-    kelopakBunga = drawn.place("SceneRead03/KelopakBunga.png", 82, 225, 42);
-
-    semut01TanganKanan->setAnchorPoint(Vec2(1, 1));
-    semut01TanganKiri->setAnchorPoint(Vec2(0, 1));
-    semut02TanganKiri->setAnchorPoint(Vec2(0.5f, 0));
-    antenaKanan->setAnchorPoint(Vec2(1, 0));
-    antenaKiri->setAnchorPoint(Vec2(1, 0));
-    semut03TanganKanan->setAnchorPoint(Vec2(0, 0));
-
-    drawn.addTo(this);
+    const SpriteRow rows[] = {
+        {&background, "SceneRead03/Background.jpg", {512, 384}, 1},
+        {&akarPohon, "SceneRead03/Background03AkarPohon.png", {243, 432}, 2},
+        {&rumput, "SceneRead03/Background02Rumput.png", {512, 294}, 3},
+        {&gerechKaleng, "SceneRead03/GerechKaleng.png", {192, 577}, 4},
+        {&gerech, "SceneRead03/Gerech.png", {249, 563}, 5, KEEP, {0.5f, 0}},
+        {&ilalang, "SceneRead03/Background04Ilalang.png", {512, 363}, 7},
+        {&tanah, "SceneRead03/Background05Tanah.png", {508, 133}, 8},
+        {&matahariGlow, "SceneRead03/MatahariGlow.png", {771, 657}, 6},
+        {&matahariWajah, "SceneRead03/MatahariWajah_01.png", {774, 644}, 9, CENTRE, {}, FRAMES},
+        {&semut01Badan, "SceneRead03/Semut01Badan.png", {223, 311}, 10},
+        {&semut01BahuKanan, "SceneRead03/Semut01BahuKanan.png", {192, 326}, 11},
+        {&semut01BahuKiri, "SceneRead03/Semut01BahuKiri.png", {245, 324}, 12},
+        {&semut01Kepala, "SceneRead03/Semut01Kepala.png", {203, 414}, 13},
+        {&semut01TanganKanan, "SceneRead03/Semut01TanganKanan.png", {194, 309}, 14, MOVE, {1, 1}},
+        {&semut01TanganKiri, "SceneRead03/Semut01TanganKiri.png", {247, 306}, 15, MOVE, {0, 1}},
+        {&berasCompiled, "SceneRead03/BerasCompiled.png", {206, 229}, 16},
+        {&beras[0], "SceneRead03/Beras01.png", BERAS_PLACE[0], 17},
+        {&beras[1], "SceneRead03/Beras02.png", BERAS_PLACE[1], 18},
+        {&beras[2], "SceneRead03/Beras03.png", BERAS_PLACE[2], 19},
+        {&beras[3], "SceneRead03/Beras04.png", BERAS_PLACE[3], 20},
+        {&beras[4], "SceneRead03/Beras05.png", BERAS_PLACE[4], 21},
+        {&semut02Badan, "SceneRead03/Semut02Badan.png", {482, 228}, 22},
+        {&semut02Kepala, "SceneRead03/Semut02Kepala.png", {409, 395}, 24},
+        {&keringat01, "SceneRead03/Semut02Keringat01.png", {457, 324}, 25},
+        {&keringat02[0], "SceneRead03/Semut02Keringat02.png", {394, 369}, 26},
+        {&keringat02[1], "SceneRead03/Semut02Keringat02.png", {402, 329}, 27},
+        {&semut02TanganKiri, "SceneRead03/Semut02TanganKiri.png", {476, 276}, 23, MOVE, {0.5f, 0}},
+        {&jagungBiji[0], "SceneRead03/JagungBiji01.png", JAGUNG_PLACE[0], 29},
+        {&jagungBiji[1], "SceneRead03/JagungBiji02.png", JAGUNG_PLACE[1], 28},
+        {&jagungBiji[2], "SceneRead03/JagungBiji03.png", JAGUNG_PLACE[2], 30},
+        {&jagungBiji[3], "SceneRead03/JagungBiji04.png", JAGUNG_PLACE[3], 31},
+        {&jagungBiji[4], "SceneRead03/JagungBiji05.png", JAGUNG_PLACE[4], 32},
+        {&antenaKanan, "SceneRead03/Semut03AntenaKanan.png", {664, 360}, 33, MOVE, {1, 0}},
+        {&antenaKiri, "SceneRead03/Semut03AntenaKiri.png", {696, 367}, 34, MOVE, {1, 0}},
+        {&semut03BahuKanan, "SceneRead03/Semut03BahuKanan.png", {639, 300}, 35},
+        {&semut03Badan, "SceneRead03/Semut03Badan.png", {746, 278}, 36},
+        {&semut03Bibir, "SceneRead03/Semut03Bibir.png", {662, 278}, 37},
+        {&semut03TanganKanan, "SceneRead03/Semut03TanganKanan.png", {597, 313}, 38, MOVE, {0, 0}},
+        {&bijiKopi2, "SceneRead03/BijiKopi2.png", {746, 178}, 39},
+        {&bijiKopi1, "SceneRead03/BijiKopi1.png", {829, 172}, 40},
+        {&foreground, "SceneRead03/Foreground.png", {159, 115}, 41},
+        {&kelopakBunga, "SceneRead03/KelopakBunga.png", {82, 225}, 42},
+    };
+    buildSprites(rows);
 }
 
 void SceneRead03::playAnimSemutJagung() {

@@ -1,11 +1,9 @@
 #include "screens/story/SceneRead04.h"
 
-#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
 #include "screens/story/StoryActions.h"
-#include "screens/story/StoryDrawingOrder.h"
 
 #include <functional>
 #include <iterator>
@@ -75,42 +73,32 @@ std::span<const StoryFrame::ObjectRow> SceneRead04::objects() const {
 }
 
 void SceneRead04::buildPictures() {
-    // Placed in declaration order, added in drawing order.
-    StoryDrawingOrder drawn;
-    background = drawn.place("SceneRead04/Background01.jpg", 512, 384, 1);
-    background02 = drawn.place("SceneRead04/Background02.png", 512, 228, 2);
-    belalangDaun = drawn.place("SceneRead04/BelalangDaun.png", 548, 294, 7);
-    pahaKanan = drawn.place("SceneRead04/BelalangPahaKanan.png", 436, 367, 8);
-    belalangBadan = drawn.place("SceneRead04/BelalangBadan.png", 433, 478, 9);
-    antenaKanan = drawn.place("SceneRead04/BelalangAntenaKanan.png", 485, 627, 10);
-    antenaKiri = drawn.place("SceneRead04/BelalangAntenaKiri.png", 498, 629, 11);
-    jari[0] = drawn.place("SceneRead04/BelalangJari1.png", 401, 548, 12);
-    jari[1] = drawn.place("SceneRead04/BelalangJari1.png", 390, 546, 13);
-    jari[2] = drawn.place("SceneRead04/BelalangJari1.png", 382, 544, 14);
-    telapakKakiKanan = drawn.place("SceneRead04/BelalangTelapakKakiKanan.png", 461, 259, 15);
-    kakiKanan = drawn.place("SceneRead04/BelalangKakiKanan.png", 409, 344, 16);
-    pahaKiri = drawn.place("SceneRead04/BelalangPahaKiri.png", 528, 385, 17);
-    telapakKakiKiri = drawn.place("SceneRead04/BelalangTelapakKakiKiri.png", 514, 310, 18);
-    kakiKiri = drawn.place("SceneRead04/BelalangKakiKiri.png", 576, 378, 19);
-    pipi = drawn.place("SceneRead04/BelalangPipi.png", 489, 534, 20);
-    bungaTangkai = drawn.place("SceneRead04/BungaSepatuTangkai.png", 80, 231, 4);
-    GlobalVar::setAnchor(bungaTangkai, Vec2(0.2f, 0));
-    bungaKelopak = drawn.place("SceneRead04/BungaSepatuKelopak.png", 140, 388, 5);
-    teratai1 = drawn.place(frameSprite("SceneRead04/BungaTeratai_01.png"), 100, 640, 21);
-    kapal = drawn.place("SceneRead04/KapalTobaruNumpangLiwat.png", 834, 613, 3);
-    ilalangPohon = drawn.place("SceneRead04/DaunIlalangdanPohon.png", 513, 385, 6);
-    semut = drawn.place(frameSprite("SceneRead04/SemutMlorot_01.png"), 907, 438, 22);
-    teratai2 = drawn.place(frameSprite("SceneRead04/BungaTeratai_01.png"), 734, 438, 23);
-
-    antenaKanan->setAnchorPoint(Vec2(1, 0));
-    antenaKiri->setAnchorPoint(Vec2(0, 0));
-    for (Sprite* finger : jari)
-        finger->setAnchorPoint(Vec2(0, 0));
-    kakiKanan->setAnchorPoint(Vec2(0, 1));
-    telapakKakiKiri->setAnchorPoint(Vec2(0, 1));
-    kakiKiri->setAnchorPoint(Vec2(1, 1));
-
-    drawn.addTo(this);
+    const SpriteRow rows[] = {
+        {&background, "SceneRead04/Background01.jpg", {512, 384}, 1},
+        {&background02, "SceneRead04/Background02.png", {512, 228}, 2},
+        {&belalangDaun, "SceneRead04/BelalangDaun.png", {548, 294}, 7},
+        {&pahaKanan, "SceneRead04/BelalangPahaKanan.png", {436, 367}, 8},
+        {&belalangBadan, "SceneRead04/BelalangBadan.png", {433, 478}, 9},
+        {&antenaKanan, "SceneRead04/BelalangAntenaKanan.png", {485, 627}, 10, MOVE, {1, 0}},
+        {&antenaKiri, "SceneRead04/BelalangAntenaKiri.png", {498, 629}, 11, MOVE, {0, 0}},
+        {&jari[0], "SceneRead04/BelalangJari1.png", {401, 548}, 12, MOVE, {0, 0}},
+        {&jari[1], "SceneRead04/BelalangJari1.png", {390, 546}, 13, MOVE, {0, 0}},
+        {&jari[2], "SceneRead04/BelalangJari1.png", {382, 544}, 14, MOVE, {0, 0}},
+        {&telapakKakiKanan, "SceneRead04/BelalangTelapakKakiKanan.png", {461, 259}, 15},
+        {&kakiKanan, "SceneRead04/BelalangKakiKanan.png", {409, 344}, 16, MOVE, {0, 1}},
+        {&pahaKiri, "SceneRead04/BelalangPahaKiri.png", {528, 385}, 17},
+        {&telapakKakiKiri, "SceneRead04/BelalangTelapakKakiKiri.png", {514, 310}, 18, MOVE, {0, 1}},
+        {&kakiKiri, "SceneRead04/BelalangKakiKiri.png", {576, 378}, 19, MOVE, {1, 1}},
+        {&pipi, "SceneRead04/BelalangPipi.png", {489, 534}, 20},
+        {&bungaTangkai, "SceneRead04/BungaSepatuTangkai.png", {80, 231}, 4, KEEP, {0.2f, 0}},
+        {&bungaKelopak, "SceneRead04/BungaSepatuKelopak.png", {140, 388}, 5},
+        {&teratai1, "SceneRead04/BungaTeratai_01.png", {100, 640}, 21, CENTRE, {}, FRAMES},
+        {&kapal, "SceneRead04/KapalTobaruNumpangLiwat.png", {834, 613}, 3},
+        {&ilalangPohon, "SceneRead04/DaunIlalangdanPohon.png", {513, 385}, 6},
+        {&semut, "SceneRead04/SemutMlorot_01.png", {907, 438}, 22, CENTRE, {}, FRAMES},
+        {&teratai2, "SceneRead04/BungaTeratai_01.png", {734, 438}, 23, CENTRE, {}, FRAMES},
+    };
+    buildSprites(rows);
 }
 
 void SceneRead04::playAnimBelalang() {

@@ -1,11 +1,9 @@
 #include "screens/story/SceneRead06.h"
 
-#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
 #include "screens/story/StoryActions.h"
-#include "screens/story/StoryDrawingOrder.h"
 
 #include <iterator>
 #include <vector>
@@ -50,42 +48,30 @@ std::span<const StoryFrame::ObjectRow> SceneRead06::objects() const {
 }
 
 void SceneRead06::buildPictures() {
-    // Placed in declaration order, added in drawing order.
-    StoryDrawingOrder drawn;
-    background = drawn.place("SceneRead06/Background1.jpg", 512, 384, 1);
-    semutMasukLubang = drawn.place("SceneRead06/SemutMasukLubang.png", 127, 296, 2);
-    background2 = drawn.place("SceneRead06/Background2.png", 512, 118, 7);
-    lubangTanah = drawn.place("SceneRead06/LubangTanah.png", 192, 226, 8);
-    kalengBelakang = drawn.place("SceneRead06/KalengBagianBelakang.png", 818, 561, 3);
-    lebah = drawn.place(frameSprite("SceneRead06/Lebah_01.png"), 799, 548, 4);
-    kalengDepan = drawn.place("SceneRead06/KalengbagianDepan.png", 839, 366, 5);
-    kalengTutup = drawn.place("SceneRead06/KalengTutup.png", 952, 590, 6);
-    belalangAntenaKanan = drawn.place("SceneRead06/BelalangAntenaKanan.png", 506, 484, 9);
-    belalangAntenaKiri = drawn.place("SceneRead06/BelalangAntenaKiri.png", 492, 483, 10);
-    belalangBadan = drawn.place("SceneRead06/BelalangBadan.png", 567, 292, 11);
-    belalangBahu = drawn.place("SceneRead06/BelalangBahu.png", 573, 390, 12);
-    belalangKepala = drawn.place("SceneRead06/BelalangKepala.png", 519, 441, 13);
-    belalangSayapKiri = drawn.place("SceneRead06/BelalangSayapKiri.png", 559, 395, 14);
-    belalangSayapKanan = drawn.place("SceneRead06/BelalangSayapKanan.png", 559, 395, 15);
-    belalangTanganKanan = drawn.place("SceneRead06/BelalangTanganKanan.png", 547, 487, 16);
-    belalangTanganKiri = drawn.place("SceneRead06/BelalangTanganKiri.png", 569, 337, 17);
-    bunga[0] = drawn.place("SceneRead06/BungaNgentut01.png", 880, 95, 21);
-    bunga[1] = drawn.place("SceneRead06/BungaNgentut01.png", 900, 160, 18);
-    bunga[2] = drawn.place("SceneRead06/BungaNgentut03.png", 825, 126, 19);
-    bunga[3] = drawn.place("SceneRead06/BungaNgentut03.png", 940, 125, 20);
-    // The flowers keep their places and grow from the middle of their top edges.
-    for (Sprite* flower : bunga)
-        GlobalVar::setAnchor(flower, Vec2(0.5f, 1));
-
-    kalengTutup->setAnchorPoint(Vec2(0.9f, 0));
-    belalangAntenaKanan->setAnchorPoint(Vec2(1, 0));
-    belalangAntenaKiri->setAnchorPoint(Vec2(1, 0));
-    belalangBahu->setAnchorPoint(Vec2(1, 1));
-    belalangSayapKiri->setAnchorPoint(Vec2(0, 1));
-    belalangSayapKanan->setAnchorPoint(Vec2(0, 1));
-    belalangTanganKiri->setAnchorPoint(Vec2(0.9f, 0.9f));
-
-    drawn.addTo(this);
+    const SpriteRow rows[] = {
+        {&background, "SceneRead06/Background1.jpg", {512, 384}, 1},
+        {&semutMasukLubang, "SceneRead06/SemutMasukLubang.png", {127, 296}, 2},
+        {&background2, "SceneRead06/Background2.png", {512, 118}, 7},
+        {&lubangTanah, "SceneRead06/LubangTanah.png", {192, 226}, 8},
+        {&kalengBelakang, "SceneRead06/KalengBagianBelakang.png", {818, 561}, 3},
+        {&lebah, "SceneRead06/Lebah_01.png", {799, 548}, 4, CENTRE, {}, FRAMES},
+        {&kalengDepan, "SceneRead06/KalengbagianDepan.png", {839, 366}, 5},
+        {&kalengTutup, "SceneRead06/KalengTutup.png", {952, 590}, 6, MOVE, {0.9f, 0}},
+        {&belalangAntenaKanan, "SceneRead06/BelalangAntenaKanan.png", {506, 484}, 9, MOVE, {1, 0}},
+        {&belalangAntenaKiri, "SceneRead06/BelalangAntenaKiri.png", {492, 483}, 10, MOVE, {1, 0}},
+        {&belalangBadan, "SceneRead06/BelalangBadan.png", {567, 292}, 11},
+        {&belalangBahu, "SceneRead06/BelalangBahu.png", {573, 390}, 12, MOVE, {1, 1}},
+        {&belalangKepala, "SceneRead06/BelalangKepala.png", {519, 441}, 13},
+        {&belalangSayapKiri, "SceneRead06/BelalangSayapKiri.png", {559, 395}, 14, MOVE, {0, 1}},
+        {&belalangSayapKanan, "SceneRead06/BelalangSayapKanan.png", {559, 395}, 15, MOVE, {0, 1}},
+        {&belalangTanganKanan, "SceneRead06/BelalangTanganKanan.png", {547, 487}, 16},
+        {&belalangTanganKiri, "SceneRead06/BelalangTanganKiri.png", {569, 337}, 17, MOVE, {0.9f, 0.9f}},
+        {&bunga[0], "SceneRead06/BungaNgentut01.png", {880, 95}, 21, KEEP, {0.5f, 1}},
+        {&bunga[1], "SceneRead06/BungaNgentut01.png", {900, 160}, 18, KEEP, {0.5f, 1}},
+        {&bunga[2], "SceneRead06/BungaNgentut03.png", {825, 126}, 19, KEEP, {0.5f, 1}},
+        {&bunga[3], "SceneRead06/BungaNgentut03.png", {940, 125}, 20, KEEP, {0.5f, 1}},
+    };
+    buildSprites(rows);
 }
 
 void SceneRead06::playAnimBelalang() {

@@ -1,12 +1,12 @@
 #include "screens/story/SceneRead08.h"
 
-#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
 #include "screens/story/StoryActions.h"
 
 #include <iterator>
+#include <vector>
 
 using namespace engine;
 using namespace StoryActions;
@@ -75,31 +75,30 @@ std::span<const StoryFrame::ObjectRow> SceneRead08::objects() const {
 }
 
 void SceneRead08::buildPictures() {
-    auto make = [this](const char* name, float x, float y) {
-        return ScreenFrame::addSprite(this, name, {x, y});
+    const SpriteRow rows[] = {
+        {&background, "SceneRead08/Background.jpg", {512, 384}, 0},
+        {&siput, "SceneRead08/Siput.png", {935, 390}, 0},
+        {&jamur, "SceneRead08/JamurAkarPenutupSiput.png", {822, 288}, 0},
+        {&belalangDaun, "SceneRead08/BelalangDaun.png", {765, 338}, 0, KEEP, {0.5f, 0}},
+        {&belalangBadan, "SceneRead08/BelalangBadan.png", {697, 373}, 0},
+        {&belalangBahu, "SceneRead08/BelalangBahu.png", {730, 421}, 0},
+        {&belalangJariTangan, "SceneRead08/BelalangjariTangan.png", {650, 387}, 0},
+        {&belalangKepala, "SceneRead08/BelalangKepala.png", {625, 488}, 0, KEEP, {0.8f, 0.3f}},
+        {&belalangTangan, "SceneRead08/BelalangTangan.png", {735, 397}, 0, MOVE, {1, 1}},
+        {&alatGesekBiola, "SceneRead08/BelalangAlatGesekBiola.png", {840, 299}, 0},
+        {&terumpet, "SceneRead08/BelalangTerumpet.png", {884, 296}, 0},
+        {&biola, "SceneRead08/BelalangBiola.png", {789, 315}, 0},
+        {&tanggaNada, "SceneRead08/NadaTanggaNada.png", {281, 429}, 0},
+        {&nada1, "SceneRead08/Nada1.png", {117, 447}, 0},
+        {&nada2, "SceneRead08/Nada2.png", {275, 520}, 0},
+        {&nada3, "SceneRead08/Nada3.png", {375, 449}, 0},
+        {&kunciG, "SceneRead08/NadaKunciG.png", {208, 442}, 0},
     };
-    background = make("SceneRead08/Background.jpg", 512, 384);
-    siput = make("SceneRead08/Siput.png", 935, 390);
-    jamur = make("SceneRead08/JamurAkarPenutupSiput.png", 822, 288);
-    belalangDaun = make("SceneRead08/BelalangDaun.png", 765, 338);
-    GlobalVar::setAnchor(belalangDaun, Vec2(0.5f, 0));
-    belalangBadan = make("SceneRead08/BelalangBadan.png", 697, 373);
-    belalangBahu = make("SceneRead08/BelalangBahu.png", 730, 421);
-    belalangJariTangan = make("SceneRead08/BelalangjariTangan.png", 650, 387);
-    belalangKepala = make("SceneRead08/BelalangKepala.png", 625, 488);
-    GlobalVar::setAnchor(belalangKepala, Vec2(0.8f, 0.3f));
-    belalangTangan = make("SceneRead08/BelalangTangan.png", 735, 397);
-    alatGesekBiola = make("SceneRead08/BelalangAlatGesekBiola.png", 840, 299);
-    terumpet = make("SceneRead08/BelalangTerumpet.png", 884, 296);
-    biola = make("SceneRead08/BelalangBiola.png", 789, 315);
-    tanggaNada = make("SceneRead08/NadaTanggaNada.png", 281, 429);
-    nada1 = make("SceneRead08/Nada1.png", 117, 447);
-    nada2 = make("SceneRead08/Nada2.png", 275, 520);
-    nada3 = make("SceneRead08/Nada3.png", 375, 449);
-    kunciG = make("SceneRead08/NadaKunciG.png", 208, 442);
+    buildSprites(rows);
+    std::vector<SpriteRow> snow;
     for (int i = 0; i < SNOWFLAKES; ++i)
-        salju[i] = make(SNOW[i].picture, SNOW[i].x, SNOW_TOP);
-    belalangTangan->setAnchorPoint(Vec2(1, 1));
+        snow.push_back({&salju[i], SNOW[i].picture, {SNOW[i].x, SNOW_TOP}});
+    buildSprites(snow);
 }
 
 void SceneRead08::addedOpeningSteps() {

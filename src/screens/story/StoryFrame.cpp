@@ -3,6 +3,7 @@
 #include "actions/Actions.h"
 #include "ads/NativeAds.h"
 #include "common/CustomVar.h"
+#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
@@ -14,7 +15,10 @@
 #include "scene/Sprite.h"
 #include "screens/shell/SceneMenu.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -267,6 +271,24 @@ void StoryFrame::replaceBy(const StoryBook::Neighbour& neighbour, bool backwards
         director->replaceScene(TransitionPageTurn::create(TURN_SECONDS, scene, backwards));
     else
         director->replaceScene(TransitionFade::create(TURN_SECONDS, scene));
+}
+
+void StoryFrame::buildSprites(std::span<const SpriteRow> rows) {
+    std::vector<std::pair<int, RefPtr<Sprite>>> drawn;
+    for (const SpriteRow& row : rows) {
+        RefPtr<Sprite> sprite = row.made == FRAMES ? frameSprite(row.picture) : picture(row.picture);
+        sprite->setPosition(row.at);
+        if (row.anchor == KEEP)
+            GlobalVar::setAnchor(sprite.get(), row.anchorPoint);
+        else if (row.anchor == MOVE)
+            sprite->setAnchorPoint(row.anchorPoint);
+        *row.member = sprite.get();
+        drawn.emplace_back(row.drawOrder, std::move(sprite));
+    }
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [order, sprite] : drawn)
+        addChild(sprite, 0);
 }
 
 void StoryFrame::startObject(int index) {

@@ -100,7 +100,25 @@ class StoryFrame : public engine::Layer {
     bool idle[MAX_OBJECTS] = {};
     engine::Sprite* background = nullptr;
 
-    // The background and the page sprites, placed and added at z-order 0 in drawing order.
+    // A row's anchor: the centre; moved with the picture kept where it was placed; or moved with the
+    // picture, so that the row's place is the anchor's.
+    enum Anchor { CENTRE, KEEP, MOVE };
+    // How a row's sprite is made: from the pack's picture, or from its sprite frame for frame animations.
+    enum Made { PICTURE, FRAMES };
+    // One page sprite: the member it fills, its picture and place, and its drawing order (rows of the same
+    // order are drawn in table order).
+    struct SpriteRow {
+        engine::Sprite** member;
+        const char* picture;
+        engine::Vec2 at;
+        int drawOrder = 0;
+        Anchor anchor = CENTRE;
+        engine::Vec2 anchorPoint = {0.5f, 0.5f};
+        Made made = PICTURE;
+    };
+    // Makes and places every row's sprite, then adds them at z-order 0 in drawing order.
+    void buildSprites(std::span<const SpriteRow> rows);
+    // The background and the page sprites.
     virtual void buildPictures() = 0;
     // Steps a page adds to the opening, before the narration.
     virtual void addedOpeningSteps() {}
