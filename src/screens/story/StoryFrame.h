@@ -20,7 +20,8 @@ class Sprite;
 
 // The frame all story pages share: the text panel with its four lines, the narration, the voice and text
 // toggles, home, previous and next with the Back key, leaving, the tap dispatch over the page's objects
-// and the automatic ring. A page gives its values and builds its own pictures and objects.
+// and the automatic ring. A page gives its values, its tables of sprites and objects, and the objects'
+// action sequences.
 class StoryFrame : public engine::Layer {
   public:
     // Where afterClosing leads.
@@ -65,7 +66,6 @@ class StoryFrame : public engine::Layer {
     template <class Page> void finish(int object, void (Page::*next)()) { finish<Page>({object}, next); }
 
     virtual const Values& values() const = 0;
-    // The page's objects in dispatch order.
     // One row per object, in dispatch order: where a tap starts it (a rectangle left at (0, 0, 0, 0) holds
     // only the point (0, 0)) and the page member that starts it.
     struct ObjectRow {
