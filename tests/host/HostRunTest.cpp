@@ -9,6 +9,7 @@
 #include "director/TransitionScene.h"
 #include "platform/Application.h"
 #include "platform/AudioEngine.h"
+#include "platform/FileUtils.h"
 #include "platform/MessageBox.h"
 #include "platform/SceneRegistry.h"
 #include "platform/UserDefault.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -103,9 +105,17 @@ class HostTestOther : public LayerColor {
     }
 };
 
+// The writable folder in use when the screen was made.
+std::string writableSeen;
+RefPtr<Scene> writableProbe() {
+    writableSeen = FileUtils::getInstance()->getWritablePath();
+    return HostTestOther::scene();
+}
+
 const bool registered = SceneRegistry::add("HostTestScreen", HostTestScreen::scene) &&
                         SceneRegistry::add("HostBoxScreen", HostBoxScreen::scene) &&
-                        SceneRegistry::add("HostTestOther", HostTestOther::scene);
+                        SceneRegistry::add("HostTestOther", HostTestOther::scene) &&
+                        SceneRegistry::add("HostWritableProbe", writableProbe);
 
 struct TestApp : Application {
     bool applicationDidFinishLaunching() override { return true; }
@@ -321,6 +331,27 @@ TEST_F(HostRunTest, BadInputStopsTheRunBeforeAnythingRuns) {
         EXPECT_EQ(runHost(o), 2);
     EXPECT_FALSE(fs::exists(dir / "log.jsonl"));
     EXPECT_FALSE(Director::hasInstance() && Director::getInstance()->getRunningScene());
+}
+
+TEST_F(HostRunTest, AHeadlessRunWithoutAWritableFolderRemovesTheOneItMade) {
+    fs::path temporary = dir / "tmp";
+    fs::create_directories(temporary);
+    const char* before = std::getenv("TMPDIR");
+    std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("TMPDIR", temporary.c_str(), 1);
+    HostOptions o = headless();
+    o.writableDir.clear();
+    o.openScreen = "HostWritableProbe";
+    o.seconds = 0.5;
+    writableSeen.clear();
+    int code = runHost(o);
+    if (saved)
+        setenv("TMPDIR", saved->c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(writableSeen.rfind(temporary.string(), 0), 0u) << writableSeen;
+    EXPECT_TRUE(fs::is_empty(temporary)) << "left behind: " << fs::directory_iterator(temporary)->path();
 }
 
 TEST_F(HostRunTest, ProgramNamesTheBadScriptLineAndExitsWithTwo) {
