@@ -101,6 +101,14 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
                     return sink.write("          ", 10);
                 });
             break;
+        case Fault::TrickleBody:
+            response.set_content_provider(100000000, "application/octet-stream",
+                                          [this](size_t, size_t, httplib::DataSink& sink) {
+                                              if (!waitWhileRunning(_stopping, std::chrono::milliseconds(20)))
+                                                  return false;
+                                              return sink.write("    ", 4);
+                                          });
+            break;
         case Fault::NeverAnswers:
             waitWhileRunning(_stopping, std::chrono::seconds(60));
             response.status = 500;

@@ -6,6 +6,8 @@ import java.net.http.HttpRequest;
 import java.net.http.HttpResponse;
 import java.nio.charset.StandardCharsets;
 import java.time.Duration;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.TimeUnit;
 
 /** Fetches a page as text, as the phone's Java part does for the native-ad client. */
 public final class PageFetcher {
@@ -17,11 +19,19 @@ public final class PageFetcher {
 
     private PageFetcher() {}
 
-    /** The body of a successful answer; empty text for anything else. */
+    /**
+     * The body of a successful answer; empty text for anything else. The whole fetch, body included, ends
+     * within the stand-in setting "fetchTimeoutSeconds" (30 s): a request's own time-out covers only the
+     * wait for the headers, so a body that trickles would hold the caller for ever.
+     */
     public static String fetch(String url) {
+        long seconds = Math.max(1, DesktopState.getInt("fetchTimeoutSeconds", 30));
+        CompletableFuture<HttpResponse<String>> answer = null;
         try {
-            HttpRequest request = HttpRequest.newBuilder(URI.create(url)).timeout(Duration.ofSeconds(30)).GET().build();
-            HttpResponse<String> response = client.send(request, HttpResponse.BodyHandlers.ofString(StandardCharsets.UTF_8));
+            HttpRequest request =
+                    HttpRequest.newBuilder(URI.create(url)).timeout(Duration.ofSeconds(seconds)).GET().build();
+            answer = client.sendAsync(request, HttpResponse.BodyHandlers.ofString(StandardCharsets.UTF_8));
+            HttpResponse<String> response = answer.get(seconds, TimeUnit.SECONDS);
             if (response.statusCode() / 100 != 2) return "";
             return response.body();
         } catch (InterruptedException e) {
@@ -29,6 +39,9 @@ public final class PageFetcher {
             return "";
         } catch (Exception e) {
             return "";
+        } finally {
+            // Closes the connection of a fetch that ran out of time.
+            if (answer != null) answer.cancel(true);
         }
     }
 }
