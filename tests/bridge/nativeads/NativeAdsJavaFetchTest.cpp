@@ -7,7 +7,6 @@
 #include "support/TestHttpServer.h"
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <thread>
 #include <unistd.h>
@@ -85,11 +84,7 @@ TEST_F(NativeAdsJavaFetchTest, TheJavaPartFetchesTheTextOnAWorkerThreadAndTheAdG
 // A body that trickles for ever ends the Java fetch at its time-out: the load goes on to the file task and,
 // that failing too, to the offline entry.
 TEST_F(NativeAdsJavaFetchTest, AFetchWhoseBodyNeverEndsRunsOutOfTimeAndTheOfflineEntryShows) {
-    // The server's library sets SIGPIPE to be ignored; the Java VM owns that handler, so it is put back.
-    struct sigaction vmHandler {};
-    sigaction(SIGPIPE, nullptr, &vmHandler);
     test::TestHttpServer ads;
-    sigaction(SIGPIPE, &vmHandler, nullptr);
     ads.fail("/ad", test::TestHttpServer::Fault::TrickleBody);
     BuildSettings::set(BuildSettings::Key::NativeAdUrl, ads.base());
     BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "1000");
