@@ -444,6 +444,25 @@ TEST_F(HostRunTest, AHeadlessRunReplaysTheServicesTimelinesInAppTime) {
     }
 }
 
+// The native-ad fetch through the Java part starts at 6 s and its body trickles on past the run's end: the
+// run still ends at its time, letting the fetch go. (The time-out only turns a hang into a failure.)
+TEST_F(HostRunTest, AHeadlessRunEndsOnTimeWhileTheJavaFetchIsStillRunning) {
+    test::TestHttpServer server;
+    server.fail("/ad", test::TestHttpServer::Fault::TrickleBody);
+    const std::string nowhere = "http://127.0.0.1:1";
+    std::string output;
+    fs::path log = dir / "log.jsonl";
+    ASSERT_EQ(program("--headless --seconds 8 --writable " + (dir / "w").string() + " --log " + log.string() +
+                          " --set nativeAdUrl=" + server.base() + " --set crossPromotionUrl=" + nowhere +
+                          " --set geolocationUrl=" + nowhere,
+                      output, "timeout -s KILL 120 "),
+              0)
+        << output;
+    EXPECT_EQ(server.countPrefix("/ad?"), 1) << "the Java part asked for the ad";
+    auto lines = readLog(log);
+    EXPECT_TRUE(find(lines, "exit", {{"reason", "time"}}));
+}
+
 // Against a local service that answers the list: it is not asked for again, and its pictures come.
 TEST_F(HostRunTest, AHeadlessRunWithTheListAnsweredDownloadsThePicturesAndDoesNotRetry) {
     test::TestHttpServer server;
