@@ -43,7 +43,7 @@ class HostTestScreen : public Layer {
         auto s = Scene::create();
         auto layer = makeRef<HostTestScreen>();
         layer->init();
-        s->addChild(layer, 0, 1);
+        s->addChild(layer, 0, Scene::SCREEN_TAG);
         return s;
     }
     bool init() override {
@@ -80,7 +80,7 @@ class HostBoxScreen : public HostTestScreen {
         auto s = Scene::create();
         auto layer = makeRef<HostBoxScreen>();
         layer->init();
-        s->addChild(layer, 0, 1);
+        s->addChild(layer, 0, Scene::SCREEN_TAG);
         return s;
     }
     bool init() override {
@@ -100,7 +100,7 @@ class HostTestOther : public LayerColor {
         auto s = Scene::create();
         auto layer = makeRef<HostTestOther>();
         layer->initWithColor(Color4B(0, 0, 255, 255), 1024, 768);
-        s->addChild(layer, 0, 1);
+        s->addChild(layer, 0, Scene::SCREEN_TAG);
         return s;
     }
 };

@@ -70,7 +70,7 @@ SceneMenu* menuAtRest() {
     auto* director = Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
     if (!scene || director->isInTransition()) return nullptr;
-    auto* menu = dynamic_cast<SceneMenu*>(scene->getChildByTag(1));
+    auto* menu = dynamic_cast<SceneMenu*>(scene->getChildByTag(engine::Scene::SCREEN_TAG));
     if (!menu || menu->activePanel != 1 || menu->exitDialogState != 0 || menu->isAnnouncementShown() ||
         menu->inputLocked)
         return nullptr;
@@ -128,7 +128,8 @@ bool backToMenu() {
     return waitFor(
         [] {
             engine::Scene* scene = Director::getInstance()->getRunningScene();
-            auto* menu = scene ? dynamic_cast<SceneMenu*>(scene->getChildByTag(1)) : nullptr;
+            auto* menu =
+                scene ? dynamic_cast<SceneMenu*>(scene->getChildByTag(engine::Scene::SCREEN_TAG)) : nullptr;
             if (menu && menu->isAnnouncementShown() && !Director::getInstance()->isInTransition())
                 pressBack();
             return menuAtRest() != nullptr;

@@ -237,7 +237,7 @@ TEST_F(SceneMenuPanelsTest, TheParentsButtonOpensTheGateAfterItsPressFeedbackWit
     auto* fade = dynamic_cast<TransitionFade*>(h.runningScene());
     ASSERT_NE(fade, nullptr);
     EXPECT_DOUBLE_EQ(fade->duration(), 0.5);
-    EXPECT_EQ(test::className(fade->getInScene()->getChildByTag(1)), "ScenePersetujuan");
+    EXPECT_EQ(test::className(fade->getInScene()->getChildByTag(Scene::SCREEN_TAG)), "ScenePersetujuan");
     h.advance(0.55);
     EXPECT_EQ(h.screenClass(), "ScenePersetujuan");
     EXPECT_TRUE(LumoAudio::isBackgroundMusicPlaying());
