@@ -1,5 +1,6 @@
 #include "backend/headless/HeadlessBackend.h"
 
+#include "backend/headless/SilentMixer.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "director/Director.h"
@@ -7,7 +8,6 @@
 #include "platform/AudioEngine.h"
 #include "platform/FileUtils.h"
 #include "platform/MainThreadQueue.h"
-#include "platform/SilentMixer.h"
 #include "platform/UserDefault.h"
 #include "platform/WorkerThreads.h"
 #include "scene/FontCache.h"
