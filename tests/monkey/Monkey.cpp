@@ -7,8 +7,8 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "director/Director.h"
+#include "director/SceneRegistry.h"
 #include "platform/MessageBox.h"
-#include "platform/SceneRegistry.h"
 #include "platform/WorkerThreads.h"
 #include "scene/Scene.h"
 

@@ -8,10 +8,10 @@
 #include "common/GlobalVar.h"
 #include "common/LumoRes.h"
 #include "director/Director.h"
+#include "director/SceneRegistry.h"
 #include "platform/Application.h"
 #include "platform/HttpClient.h"
 #include "platform/JniHelper.h"
-#include "platform/SceneRegistry.h"
 #include "platform/WorkerThreads.h"
 #include "scene/Sprite.h"
 
