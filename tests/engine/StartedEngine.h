@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 
 #include <filesystem>
 #include <string>
@@ -12,9 +12,9 @@ namespace test {
 // that goes with it.
 class StartedEngine {
   public:
-    StartedEngine() : writable(engine::HeadlessBackend::start({PUPILAND_TEST_ASSETS, "", {1024, 768}})) {}
+    StartedEngine() : writable(engine::EngineRun::start({PUPILAND_TEST_ASSETS, "", {1024, 768}})) {}
     ~StartedEngine() {
-        engine::HeadlessBackend::shutdown();
+        engine::EngineRun::shutdown();
         std::error_code ignored;
         std::filesystem::remove_all(writable, ignored);
     }

@@ -1,6 +1,6 @@
 #include "support/Harness.h"
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "common/BuildSettings.h"
@@ -74,7 +74,7 @@ const LoadValues loadValues;
 
 Harness::Harness(Size window) {
     loadValues.restore();
-    _writable = HeadlessBackend::start({PUPILAND_TEST_ASSETS, "", window});
+    _writable = EngineRun::start({PUPILAND_TEST_ASSETS, "", window});
     // The services' one-second tickers count app time here, so every run of a test is the same.
     WorkerThreads::instance().setTickersFollowAppTime(true);
     random::seed(20261226);
@@ -85,12 +85,12 @@ Harness::Harness(Size window) {
     });
     // A blank stage that tests can put nodes on; one frame puts it on, then app time starts at 0.
     Director::getInstance()->runWithScene(Scene::create());
-    HeadlessBackend::step();
+    EngineRun::step();
     AppClock::reset();
 }
 
 Harness::~Harness() {
-    HeadlessBackend::shutdown();
+    EngineRun::shutdown();
     WorkerThreads::instance().setTickersFollowAppTime(false);
     loadValues.restore();
     log::removeSink(_sink);
@@ -103,7 +103,7 @@ Harness::~Harness() {
 
 void Harness::run(Scene* scene) {
     Director::getInstance()->replaceScene(scene);
-    HeadlessBackend::step();
+    EngineRun::step();
 }
 
 void Harness::open(const std::string& screenClass) {
@@ -128,7 +128,7 @@ bool Harness::launch() {
     }
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();
-    HeadlessBackend::step();
+    EngineRun::step();
     return true;
 }
 
@@ -138,12 +138,12 @@ void Harness::loadAppPacks() {
 }
 
 void Harness::advance(double seconds) {
-    HeadlessBackend::runFor(seconds);
+    EngineRun::runFor(seconds);
 }
 
 void Harness::frames(int count) {
     for (int i = 0; i < count; ++i)
-        HeadlessBackend::step();
+        EngineRun::step();
 }
 
 double Harness::now() const {
