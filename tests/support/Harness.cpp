@@ -2,6 +2,7 @@
 
 #include "backend/headless/HeadlessBackend.h"
 #include "base/Clock.h"
+#include "base/EngineEvents.h"
 #include "base/Random.h"
 #include "common/BuildSettings.h"
 #include "common/CustomVar.h"
@@ -15,23 +16,14 @@
 #include "platform/WorkerThreads.h"
 #include "scene/Sprite.h"
 
-#include <cxxabi.h>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
-#include <typeinfo>
 
 namespace test {
 using namespace engine;
 
 std::string className(const Node* node) {
-    if (!node) return "";
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 ? demangled.get() : typeid(*node).name();
-    auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    return node ? events::className(*node) : "";
 }
 
 namespace {
@@ -183,10 +175,7 @@ Scene* Harness::runningScene() const {
 }
 
 Node* Harness::screen() const {
-    Scene* scene = runningScene();
-    if (!scene) return nullptr;
-    if (Node* tagged = scene->getChildByTag(1)) return tagged;
-    return scene->getChildrenCount() == 1 ? scene->getChildren().front().get() : nullptr;
+    return Director::screenOf(runningScene());
 }
 
 std::string Harness::screenClass() const {

@@ -47,7 +47,7 @@ class Harness {
     void pressKey(engine::KeyCode code);
 
     engine::Scene* runningScene() const;
-    // The running screen's layer (the scene's child with tag 1, or its only child) and its class name.
+    // The running screen's layer (Director::screenOf) and its class name.
     engine::Node* screen() const;
     std::string screenClass() const;
     // Every node under the running scene, in drawing order.
