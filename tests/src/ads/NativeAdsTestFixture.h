@@ -14,7 +14,6 @@ class NativeAdsFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         NativeAds::resetState();
-        engine::WorkerThreads::instance().setTickersFollowAppTime(true);
         adstest::useShortTimeouts();
         BuildSettings::set(BuildSettings::Key::NativeAdUrl, server.base());
         BuildSettings::set(BuildSettings::Key::GeolocationUrl, server.base());
@@ -23,12 +22,7 @@ class NativeAdsFixture : public ::testing::Test {
         server.serve("/icon.png", test::tinyPng(), "image/png");
         server.serve("/imp", "ok", "text/plain");
     }
-    void TearDown() override {
-        NativeAds::resetState();
-        engine::WorkerThreads::instance().setTickersFollowAppTime(false);
-        BuildSettings::reset();
-        BuildSettings::applyTransferLimits();
-    }
+    void TearDown() override { NativeAds::resetState(); }
 
     static constexpr const char* AD_PATH = "/ad";
 
