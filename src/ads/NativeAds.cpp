@@ -58,16 +58,16 @@ std::string iconFile(int number) {
     return "adicon" + std::to_string(number) + ".png";
 }
 
-// As a failed icon download: the offline entry is served and nothing is counted.
-void iconFailed() {
-    NativeAds::_timer = 0;
-    NativeAds::_offlineMode = true;
-    NativeAds::_adsReady = true;
-    NativeAds::_onProgress = false;
-    NativeAds::_hasRegistered = true;
-}
-
 } // namespace
+
+// As a failed icon download: the offline entry is served and nothing is counted.
+void NativeAds::iconFailed() {
+    _timer = 0;
+    _offlineMode = true;
+    _adsReady = true;
+    _onProgress = false;
+    _hasRegistered = true;
+}
 
 void NativeAds::initWithAdspotID(const std::string& placementId) {
     BuildSettings::applyTransferLimits();
@@ -338,4 +338,56 @@ void NativeAds::resetState() {
         text->clear();
     textFetcher = nullptr;
     internetCheck = nullptr;
+}
+
+NativeAds::State NativeAds::state() {
+    return {_timer,
+            _refreshTime,
+            _refreshCounter,
+            _offlineMode,
+            _nativeLoaded,
+            _onProgress,
+            _adsReady,
+            _hasRegistered,
+            _isShowingOnlineAds,
+            _nativeURL,
+            _jsonData,
+            _parsedIconUrl,
+            _parsedImpUrl,
+            _parsedUrl,
+            _parsedTitle,
+            _parsedAdvertiserName,
+            _activeURL,
+            _offlineText,
+            _location};
+}
+
+void NativeAds::setLoadedAd(const AdRecord& ad) {
+    _offlineMode = false;
+    _adsReady = true;
+    _hasRegistered = false;
+    _parsedAdvertiserName = ad.advertiserName;
+    _parsedTitle = ad.title;
+    _parsedUrl = ad.clickUrl;
+    _parsedImpUrl = ad.impUrl;
+}
+
+void NativeAds::setTimer(int seconds) {
+    _timer = seconds;
+}
+
+void NativeAds::setLoadUnderWay(bool underWay) {
+    _onProgress = underWay;
+}
+
+void NativeAds::setAdsReady(bool ready) {
+    _adsReady = ready;
+}
+
+void NativeAds::setOfflineMode(bool offline) {
+    _offlineMode = offline;
+}
+
+void NativeAds::setLocation(const std::string& location) {
+    _location = location;
 }

@@ -41,7 +41,7 @@ class NativeAdsFixture : public ::testing::Test {
     void advanceTo(double time) {
         while (h.now() + 1e-9 < time) {
             h.frames(1);
-            ASSERT_TRUE(adstest::settle([] { return !NativeAds::_onProgress; }))
+            ASSERT_TRUE(adstest::settle([] { return !NativeAds::state().onProgress; }))
                 << "load still under way at " << h.now();
         }
     }

@@ -31,7 +31,7 @@ class GameTest : public test::ScreenTest {
                                   "native_data/icon.png");
         // Offline and inside a refresh period, as after start-up: the ribbon shows the sibling app at once.
         NativeAds::setInternetCheck([] { return false; });
-        NativeAds::_refreshTime = 10;
+        NativeAds::setRefreshRate(9);
         // The menu, where the home road leads, is built as after start-up: no announcement over it.
         if (!engine::Application::getInstance()) pupilandStartHook(nullptr);
         GlobalVar::winSize = engine::Director::getInstance()->getWinSize();
