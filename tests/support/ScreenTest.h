@@ -17,11 +17,15 @@ inline constexpr double FRAME = 1.0 / 60;
 // share; each keeps only its own set-up on top.
 class ScreenTest : public ::testing::Test {
   protected:
-    // The set-up runs, and its actions and schedules start counting, before the first frame: the time
-    // is taken before it.
+    // Where a screen's times count from: before the first frame (its set-up runs, and its actions and
+    // schedules start counting, then) or after it, the screen on stage.
+    enum class CountFrom { SetUp, FirstFrame };
+    explicit ScreenTest(CountFrom countFrom = CountFrom::SetUp) : _countFrom(countFrom) {}
+
     template <class Screen = engine::Node> Screen* open(const std::string& screen) {
-        opened = h.now();
+        opened = _openStarted = h.now();
         h.open(screen);
+        if (_countFrom == CountFrom::FirstFrame) opened = h.now();
         return dynamic_cast<Screen*>(h.screen());
     }
     double elapsed() const { return h.now() - opened; }
@@ -31,11 +35,11 @@ class ScreenTest : public ::testing::Test {
         if (left > 0) h.advance(left);
     }
 
-    // Times (after opening) at which an effect of that name started.
+    // Times (after opening) at which an effect of that name started, from the open on.
     std::vector<double> playedAt(const std::string& sound) const {
         std::vector<double> out;
         for (auto& e : h.sounds())
-            if (e.file == sound + ".ogg" && e.time >= opened) out.push_back(e.time - opened);
+            if (e.file == sound + ".ogg" && e.time >= _openStarted) out.push_back(e.time - opened);
         return out;
     }
     // How often an effect of that name started in this test.
@@ -57,6 +61,10 @@ class ScreenTest : public ::testing::Test {
 
     Harness h;
     double opened = 0;
+
+  private:
+    CountFrom _countFrom;
+    double _openStarted = 0;
 };
 
 } // namespace test

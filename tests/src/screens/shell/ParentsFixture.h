@@ -23,6 +23,7 @@ using test::FRAME;
 // The gate and the parents' page opened directly, the packs loaded as after the splash.
 class ParentsTest : public test::ScreenTest {
   protected:
+    ParentsTest() : ScreenTest(CountFrom::FirstFrame) {}
     void SetUp() override {
         CustomVar::isReplacable = false; // the gate's own set-up must take it up
         GlobalVar::winSize = engine::Director::getInstance()->getWinSize();
