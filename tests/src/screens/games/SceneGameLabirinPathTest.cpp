@@ -230,7 +230,7 @@ TEST_F(MazeTest, AStarDueAfterTheTimeOutDoesNotSoundUnderTheFade) {
     game->timeLeft = 1;
     game->cekWaktu(1);
     h.frames(1);
-    ASSERT_NE(dynamic_cast<TransitionScene*>(h.runningScene()), nullptr);
+    ASSERT_NE(transition(), nullptr);
     h.advance(0.5);
     EXPECT_EQ(played("sfx/star"), 0);
 }
@@ -281,6 +281,6 @@ TEST_F(MazeTest, HomeAndTheBackKeyLeaveForTheMenuOnceWithoutATransition) {
         EXPECT_EQ(played("sfx/touch"), touchesBefore + 1) << "only the first leaves";
         h.advance(0.5 + FRAME);
         EXPECT_EQ(h.screenClass(), "SceneMenu");
-        EXPECT_EQ(dynamic_cast<TransitionScene*>(h.runningScene()), nullptr);
+        EXPECT_EQ(transition(), nullptr);
     }
 }
