@@ -72,9 +72,7 @@ Harness::Harness(Size window) {
     random::seed(20261226);
     Application::clearOpenedUrls();
     AudioEngine::getInstance()->clearEvents();
-    _sink = log::addSink([this](const LogRecord& r) {
-        _logs.push_back({r.time, r.priority, r.tag, r.message});
-    });
+    _log.clear();
     // A blank stage that tests can put nodes on; one frame puts it on, then app time starts at 0.
     Director::getInstance()->runWithScene(Scene::create());
     HeadlessBackend::step();
@@ -85,10 +83,9 @@ Harness::~Harness() {
     HeadlessBackend::shutdown();
     WorkerThreads::instance().setTickersFollowAppTime(false);
     loadValues.restore();
-    log::removeSink(_sink);
     if (!_allowMissing)
-        for (auto& line : _logs)
-            if (line.tag == "asset") ADD_FAILURE() << "asset the code names is missing: " << line.message;
+        for (auto& line : _log.lines("asset"))
+            ADD_FAILURE() << "asset the code names is missing: " << line.message;
     std::error_code ignored;
     std::filesystem::remove_all(_writable, ignored);
 }
@@ -203,9 +200,7 @@ std::vector<Node*> Harness::findByPicture(const std::string& pictureName) const 
 }
 
 bool Harness::logged(const std::string& fragment) const {
-    for (auto& line : _logs)
-        if (line.message.find(fragment) != std::string::npos) return true;
-    return false;
+    return _log.contains("", fragment);
 }
 
 std::vector<AudioEngine::Event> Harness::sounds(const std::string& op) const {

@@ -205,7 +205,8 @@ TEST_F(LumoCrossAdsTest, ANulInAUnitNameDoesNotPassForTheNameBeforeIt) {
 }
 
 int linesAbout(const test::Harness& h, const std::string& fragment) {
-    return static_cast<int>(std::count_if(h.logs().begin(), h.logs().end(), [&](const auto& line) {
+    const std::vector<engine::LogRecord> lines = h.logs();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
         return line.message.find(fragment) != std::string::npos;
     }));
 }
