@@ -353,8 +353,9 @@ void HostSession::drawFrame(engine::SdlRenderer& renderer) {
 void HostSession::finish(const char* reason) {
     if (!_started) return;
     _started = false;
-    // Background work ends before the log does: a Java call still running on a worker thread is written
-    // with the app time it was asked at, whether or not it came back before the last frame.
+    // Background work ends before the log does: a Java call that came back on a worker thread is written
+    // with the app time it was asked at, whether or not before the last frame; one still blocked is let go
+    // unwritten, so that the end does not wait for it.
     engine::WorkerThreads::instance().shutdown();
     if (!_options.screenshotFile.empty() && screenshot(_options.screenshotFile))
         std::fprintf(stderr, "pupiland: screenshot of the last frame written to %s\n",

@@ -22,7 +22,11 @@ class NativeAdsFixture : public ::testing::Test {
         server.serve("/icon.png", test::tinyPng(), "image/png");
         server.serve("/imp", "ok", "text/plain");
     }
-    void TearDown() override { NativeAds::resetState(); }
+    void TearDown() override {
+        // A text fetch still running may use the fixture; the engine's end would let it go.
+        EXPECT_TRUE(adstest::settle([] { return engine::WorkerThreads::instance().runningJobs() == 0; }));
+        NativeAds::resetState();
+    }
 
     static constexpr const char* AD_PATH = "/ad";
 
