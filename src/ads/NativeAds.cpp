@@ -341,25 +341,25 @@ void NativeAds::resetState() {
 }
 
 NativeAds::State NativeAds::state() {
-    return {_timer,
-            _refreshTime,
-            _refreshCounter,
-            _offlineMode,
-            _nativeLoaded,
-            _onProgress,
-            _adsReady,
-            _hasRegistered,
-            _isShowingOnlineAds,
-            _nativeURL,
-            _jsonData,
-            _parsedIconUrl,
-            _parsedImpUrl,
-            _parsedUrl,
-            _parsedTitle,
-            _parsedAdvertiserName,
-            _activeURL,
-            _offlineText,
-            _location};
+    return {.timer = _timer,
+            .refreshTime = _refreshTime,
+            .refreshCounter = _refreshCounter,
+            .offlineMode = _offlineMode,
+            .nativeLoaded = _nativeLoaded,
+            .onProgress = _onProgress,
+            .adsReady = _adsReady,
+            .hasRegistered = _hasRegistered,
+            .isShowingOnlineAds = _isShowingOnlineAds,
+            .nativeURL = _nativeURL,
+            .jsonData = _jsonData,
+            .parsedIconUrl = _parsedIconUrl,
+            .parsedImpUrl = _parsedImpUrl,
+            .parsedUrl = _parsedUrl,
+            .parsedTitle = _parsedTitle,
+            .parsedAdvertiserName = _parsedAdvertiserName,
+            .activeURL = _activeURL,
+            .offlineText = _offlineText,
+            .location = _location};
 }
 
 void NativeAds::setLoadedAd(const AdRecord& ad) {
