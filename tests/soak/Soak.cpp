@@ -68,11 +68,10 @@ struct CacheEntries {
 
 SceneMenu* menuAtRest() {
     auto* director = Director::getInstance();
-    engine::Scene* scene = director->getRunningScene();
-    if (!scene || director->isInTransition()) return nullptr;
-    auto* menu = dynamic_cast<SceneMenu*>(scene->getChildByTag(engine::Scene::SCREEN_TAG));
-    if (!menu || menu->activePanel != 1 || menu->exitDialogState != 0 || menu->isAnnouncementShown() ||
-        menu->inputLocked)
+    if (director->isInTransition()) return nullptr;
+    auto* menu = dynamic_cast<SceneMenu*>(Director::screenOf(director->getRunningScene()));
+    if (!menu || menu->activePanel != SceneMenu::MAIN_SCREEN ||
+        menu->exitDialogState != SceneMenu::EXIT_CLOSED || menu->isAnnouncementShown() || menu->inputLocked)
         return nullptr;
     return menu;
 }
@@ -127,9 +126,8 @@ void pressBack() {
 bool backToMenu() {
     return waitFor(
         [] {
-            engine::Scene* scene = Director::getInstance()->getRunningScene();
             auto* menu =
-                scene ? dynamic_cast<SceneMenu*>(scene->getChildByTag(engine::Scene::SCREEN_TAG)) : nullptr;
+                dynamic_cast<SceneMenu*>(Director::screenOf(Director::getInstance()->getRunningScene()));
             if (menu && menu->isAnnouncementShown() && !Director::getInstance()->isInTransition())
                 pressBack();
             return menuAtRest() != nullptr;

@@ -2,6 +2,7 @@
 
 #include "backend/EngineRun.h"
 #include "base/Clock.h"
+#include "base/EngineEvents.h"
 #include "base/Random.h"
 #include "common/BuildSettings.h"
 #include "common/CustomVar.h"
@@ -15,23 +16,14 @@
 #include "platform/WorkerThreads.h"
 #include "scene/Sprite.h"
 
-#include <cxxabi.h>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
-#include <typeinfo>
 
 namespace test {
 using namespace engine;
 
 std::string className(const Node* node) {
-    if (!node) return "";
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 ? demangled.get() : typeid(*node).name();
-    auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    return node ? events::className(*node) : "";
 }
 
 namespace {
@@ -80,9 +72,7 @@ Harness::Harness(Size window) {
     random::seed(20261226);
     Application::clearOpenedUrls();
     AudioEngine::getInstance()->clearEvents();
-    _sink = log::addSink([this](const LogRecord& r) {
-        _logs.push_back({r.time, r.priority, r.tag, r.message});
-    });
+    _log.clear();
     // A blank stage that tests can put nodes on; one frame puts it on, then app time starts at 0.
     Director::getInstance()->runWithScene(Scene::create());
     EngineRun::step();
@@ -93,10 +83,9 @@ Harness::~Harness() {
     EngineRun::shutdown();
     WorkerThreads::instance().setTickersFollowAppTime(false);
     loadValues.restore();
-    log::removeSink(_sink);
     if (!_allowMissing)
-        for (auto& line : _logs)
-            if (line.tag == "asset") ADD_FAILURE() << "asset the code names is missing: " << line.message;
+        for (auto& line : _log.lines("asset"))
+            ADD_FAILURE() << "asset the code names is missing: " << line.message;
     std::error_code ignored;
     std::filesystem::remove_all(_writable, ignored);
 }
@@ -183,10 +172,7 @@ Scene* Harness::runningScene() const {
 }
 
 Node* Harness::screen() const {
-    Scene* scene = runningScene();
-    if (!scene) return nullptr;
-    if (Node* tagged = scene->getChildByTag(1)) return tagged;
-    return scene->getChildrenCount() == 1 ? scene->getChildren().front().get() : nullptr;
+    return Director::screenOf(runningScene());
 }
 
 std::string Harness::screenClass() const {
@@ -214,9 +200,7 @@ std::vector<Node*> Harness::findByPicture(const std::string& pictureName) const 
 }
 
 bool Harness::logged(const std::string& fragment) const {
-    for (auto& line : _logs)
-        if (line.message.find(fragment) != std::string::npos) return true;
-    return false;
+    return _log.contains("", fragment);
 }
 
 std::vector<AudioEngine::Event> Harness::sounds(const std::string& op) const {

@@ -28,17 +28,12 @@ class WebPageFixture : public ::testing::Test {
         ASSERT_TRUE(engine::WebViewLoop::start())
             << "the web page tests need a display: run them under xvfb-run";
         if (!engine::Application::getInstance()) pupilandStartHook(nullptr);
-        savedLanguage = GlobalVar::language;
         engine::MessageBox::clearShown();
         h.loadAppPacks();
         // The menu that the pages return to opens without its first-start announcement.
         engine::UserDefault::getInstance()->setBoolForKey("FirstLumoDialogUpdate", false);
     }
-    void TearDown() override {
-        BuildSettings::reset();
-        GlobalVar::language = savedLanguage;
-        engine::MessageBox::clearShown();
-    }
+    void TearDown() override { engine::MessageBox::clearShown(); }
 
     // Frames until the condition holds; false after a minute of app time, which a loaded machine never
     // needs for a page from this machine.
@@ -139,7 +134,6 @@ class WebPageFixture : public ::testing::Test {
 
     WebPageServer server;
     test::Harness h;
-    int savedLanguage = 0;
 };
 
 } // namespace webtest
