@@ -5,7 +5,7 @@
 #include "AppStartUp.h"
 #include "Monkey.h"
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "director/Director.h"
@@ -31,7 +31,7 @@
 using engine::Director;
 
 namespace {
-constexpr double FRAME = engine::HeadlessBackend::FRAME;
+constexpr double FRAME = engine::EngineRun::FRAME;
 constexpr int WARM_UP_ROUNDS = 10;
 constexpr double MAX_GROWTH_MB = 2;
 // The longest game clock with its leave, and then some.
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     int sink = engine::log::addSink(noteLogLine);
     auto writable = std::filesystem::temp_directory_path() / ("pupiland-soak-" + std::to_string(::getpid()));
     std::filesystem::create_directories(writable);
-    engine::HeadlessBackend::start({PUPILAND_SOAK_ASSETS, writable.string(), {1024, 768}});
+    engine::EngineRun::start({PUPILAND_SOAK_ASSETS, writable.string(), {1024, 768}});
     // The services' tickers count app time, as in the host's headless run: on the clock, the native ads'
     // first fetch would come in whichever round the machine's speed puts seven seconds at.
     engine::WorkerThreads::instance().setTickersFollowAppTime(true);
@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
         fault = "resident memory grew by more than 2 MB after the first ten rounds";
 #endif
     const std::string screen = runningScreenClass();
-    engine::HeadlessBackend::shutdown();
+    engine::EngineRun::shutdown();
     engine::log::removeSink(sink);
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);

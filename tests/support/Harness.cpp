@@ -1,6 +1,6 @@
 #include "support/Harness.h"
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "base/Clock.h"
 #include "base/EngineEvents.h"
 #include "base/Random.h"
@@ -9,10 +9,10 @@
 #include "common/GlobalVar.h"
 #include "common/LumoRes.h"
 #include "director/Director.h"
+#include "director/SceneRegistry.h"
 #include "platform/Application.h"
 #include "platform/HttpClient.h"
 #include "platform/JniHelper.h"
-#include "platform/SceneRegistry.h"
 #include "platform/WorkerThreads.h"
 #include "scene/Sprite.h"
 
@@ -66,7 +66,7 @@ const LoadValues loadValues;
 
 Harness::Harness(Size window) {
     loadValues.restore();
-    _writable = HeadlessBackend::start({PUPILAND_TEST_ASSETS, "", window});
+    _writable = EngineRun::start({PUPILAND_TEST_ASSETS, "", window});
     // The services' one-second tickers count app time here, so every run of a test is the same.
     WorkerThreads::instance().setTickersFollowAppTime(true);
     random::seed(20261226);
@@ -75,12 +75,12 @@ Harness::Harness(Size window) {
     _log.clear();
     // A blank stage that tests can put nodes on; one frame puts it on, then app time starts at 0.
     Director::getInstance()->runWithScene(Scene::create());
-    HeadlessBackend::step();
+    EngineRun::step();
     AppClock::reset();
 }
 
 Harness::~Harness() {
-    HeadlessBackend::shutdown();
+    EngineRun::shutdown();
     WorkerThreads::instance().setTickersFollowAppTime(false);
     loadValues.restore();
     if (!_allowMissing)
@@ -92,7 +92,7 @@ Harness::~Harness() {
 
 void Harness::run(Scene* scene) {
     Director::getInstance()->replaceScene(scene);
-    HeadlessBackend::step();
+    EngineRun::step();
 }
 
 void Harness::open(const std::string& screenClass) {
@@ -117,7 +117,7 @@ bool Harness::launch() {
     }
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();
-    HeadlessBackend::step();
+    EngineRun::step();
     return true;
 }
 
@@ -127,12 +127,12 @@ void Harness::loadAppPacks() {
 }
 
 void Harness::advance(double seconds) {
-    HeadlessBackend::runFor(seconds);
+    EngineRun::runFor(seconds);
 }
 
 void Harness::frames(int count) {
     for (int i = 0; i < count; ++i)
-        HeadlessBackend::step();
+        EngineRun::step();
 }
 
 double Harness::now() const {

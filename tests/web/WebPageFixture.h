@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "common/BuildSettings.h"
 #include "common/GlobalVar.h"
 #include "platform/Application.h"
@@ -38,10 +38,10 @@ class WebPageFixture : public ::testing::Test {
     // Frames until the condition holds; false after a minute of app time, which a loaded machine never
     // needs for a page from this machine.
     bool waitFor(const std::function<bool()>& done, double seconds = 60) {
-        for (double waited = 0; waited < seconds; waited += engine::HeadlessBackend::FRAME) {
+        for (double waited = 0; waited < seconds; waited += engine::EngineRun::FRAME) {
             if (done()) return true;
             h.frames(1);
-            engine::WebViewLoop::idle(engine::HeadlessBackend::FRAME);
+            engine::WebViewLoop::idle(engine::EngineRun::FRAME);
         }
         return done();
     }

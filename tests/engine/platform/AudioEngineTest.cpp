@@ -1,9 +1,9 @@
 #include "platform/AudioEngine.h"
 
+#include "backend/headless/SilentMixer.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
-#include "platform/SilentMixer.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The texture-atlas reader and the picture path take thousands of damaged files: none may crash, a pack
 // loads whole or not at all with a line, and pixels that decode have the size the header gave.
-#include "backend/headless/HeadlessBackend.h"
 #include "base/Log.h"
+#include "engine/StartedEngine.h"
 #include "scene/SpriteFrameCache.h"
 #include "scene/Texture2D.h"
 #include "scene/TextureCache.h"
@@ -54,20 +54,12 @@ std::string readFile(const std::string& path) {
 
 class AtlasAndPictureMutationTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        writable = HeadlessBackend::start({PUPILAND_TEST_ASSETS, "", {1024, 768}});
-        logs.clear();
-    }
-    void TearDown() override {
-        HeadlessBackend::shutdown();
-        std::error_code ignored;
-        std::filesystem::remove_all(writable, ignored);
-    }
     void write(const std::string& path, const std::string& bytes) const {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    std::string writable;
+    test::StartedEngine started;
+    const std::string& writable = started.writable;
     int lines() const { return static_cast<int>(logs.lines().size()); }
     test::LogCapture logs;
 };
