@@ -5,6 +5,7 @@
 #include "Screenshot.h"
 #include "ScriptInput.h"
 
+#include "app/Screens.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlRenderer.h"
@@ -118,6 +119,8 @@ bool HostSession::prepare() {
             return false;
         }
     }
+    // The start hook registers them too, but the name is checked before anything runs.
+    registerScreens();
     if (!_options.openScreen.empty() && !engine::SceneRegistry::has(_options.openScreen)) {
         std::string known;
         for (const std::string& name : engine::SceneRegistry::names())
@@ -139,10 +142,15 @@ bool HostSession::prepare() {
 bool HostSession::start() {
     std::string writable = _options.writableDir;
     if (writable.empty() && !_options.headless) writable = defaultWindowWritableFolder();
-    engine::HeadlessBackend::start(
+    std::string inUse = engine::HeadlessBackend::start(
         {_options.assetDir,
          writable,
          {static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}});
+    // Only a folder the backend made for this run is removed; its fallback is the temporary folder itself.
+    std::error_code ignored;
+    if (writable.empty() &&
+        !std::filesystem::equivalent(inUse, std::filesystem::temp_directory_path(), ignored))
+        _temporaryFolder = inUse;
     _started = true;
     _hostInput = std::make_unique<HostInput>(*Director::getInstance()->getEventDispatcher(), _dialog);
     engine::MessageBox::setPresenter([this](const std::string& message, const std::string& title) {
@@ -345,8 +353,9 @@ void HostSession::drawFrame(engine::SdlRenderer& renderer) {
 void HostSession::finish(const char* reason) {
     if (!_started) return;
     _started = false;
-    // Background work ends before the log does: a Java call still running on a worker thread is written
-    // with the app time it was asked at, whether or not it came back before the last frame.
+    // Background work ends before the log does: a Java call that came back on a worker thread is written
+    // with the app time it was asked at, whether or not before the last frame; one still blocked is let go
+    // unwritten, so that the end does not wait for it.
     engine::WorkerThreads::instance().shutdown();
     if (!_options.screenshotFile.empty() && screenshot(_options.screenshotFile))
         std::fprintf(stderr, "pupiland: screenshot of the last frame written to %s\n",

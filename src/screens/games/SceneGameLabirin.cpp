@@ -1,17 +1,12 @@
 #include "screens/games/SceneGameLabirin.h"
 
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/DrawNode.h"
 #include "scene/Sprite.h"
 #include "screens/story/StoryActions.h"
 
 using namespace engine;
 using namespace StoryActions;
-
-namespace {
-const bool registered = engine::SceneRegistry::add("SceneGameLabirin", &SceneGameLabirin::scene);
-} // namespace
 
 RefPtr<Scene> SceneGameLabirin::scene() {
     return ScreenFrame::createScene<SceneGameLabirin>();

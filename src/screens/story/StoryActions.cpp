@@ -8,6 +8,14 @@
 using namespace engine;
 
 namespace StoryActions {
+namespace {
+template <class Step> IntervalRef backAndForth(int steps, Step step) {
+    std::vector<ActionRef> all;
+    for (int i = 0; i < steps; ++i)
+        all.push_back(step(i % 2 == 0));
+    return Sequence::createWithArray(all);
+}
+} // namespace
 
 IntervalRef repeat(unsigned times, const ActionRef& action) {
     return Repeat::create(action.get(), times);
@@ -32,6 +40,13 @@ IntervalRef scaleTo(float t, float sx, float sy) {
 }
 IntervalRef rotateBy(float t, float degrees) {
     return RotateBy::create(t, degrees);
+}
+IntervalRef swing(float t, float degrees, int steps) {
+    return backAndForth(steps, [t, degrees](bool forth) { return rotateBy(t, forth ? degrees : -degrees); });
+}
+IntervalRef shake(float t, float dx, float dy, int steps) {
+    return backAndForth(steps,
+                        [t, dx, dy](bool forth) { return forth ? moveBy(t, dx, dy) : moveBy(t, -dx, -dy); });
 }
 IntervalRef fadeIn(float t) {
     return FadeIn::create(t);
