@@ -1,11 +1,13 @@
 #include "HostOptions.h"
 #include "HostSession.h"
+#include "platform/SessionBus.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    engine::keepOffAutolaunchedSessionBus();
     HostOptionsResult parsed = parseHostOptions(argc, argv, PUPILAND_DEFAULT_ASSETS);
     if (parsed.helpAsked) {
         std::fputs(hostUsage().c_str(), stdout);

@@ -1,8 +1,10 @@
 #include "base/Log.h"
+#include "platform/SessionBus.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    engine::keepOffAutolaunchedSessionBus();
     // Tests read the log through sinks; keep the console for failures.
     engine::log::setStderrLevel(engine::LogPriority::Error);
     ::testing::InitGoogleTest(&argc, argv);

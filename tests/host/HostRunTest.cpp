@@ -600,6 +600,24 @@ TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
     ASSERT_TRUE(find(lines, "exit", {{"reason", "time"}}));
 }
 
+// Under a virtual display there is no session bus: a window (SDL) and a web view (GTK) would each fork a
+// launcher for one, and a fork taken while the VM's threads allocate can hang the child before it runs.
+// A stand-in launcher on the path tells whether anything tried.
+TEST_F(HostRunTest, AWindowRunWithoutASessionBusStartsNoBusLauncher) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    fs::create_directories(dir / "bin");
+    std::ofstream(dir / "bin/dbus-launch") << "#!/bin/sh\ntouch " << (dir / "launched") << "\nexit 1\n";
+    fs::permissions(dir / "bin/dbus-launch", fs::perms::owner_all);
+    std::string output;
+    ASSERT_EQ(program("--open SceneMore --seconds 2 --writable " + (dir / "w").string(), output,
+                      "env -u DBUS_SESSION_BUS_ADDRESS PATH=" + (dir / "bin").string() +
+                          ":\"$PATH\" xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_VIDEODRIVER=x11 "
+                          "SDL_AUDIODRIVER=dummy "),
+              0)
+        << output;
+    EXPECT_FALSE(fs::exists(dir / "launched")) << "a session-bus launcher was started";
+}
+
 // A window run hands a tapped link (the menu's announcement on a first start) to the desktop's opener as its
 // one argument and leaves it running: the stand-in sleeps 5 s and then looks whether the frames went on
 // meanwhile (a screenshot due 0.1 s after the tap). Its exit is collected while the app still runs.

@@ -1,9 +1,11 @@
 #include "app/Screens.h"
 #include "base/Log.h"
+#include "platform/SessionBus.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    engine::keepOffAutolaunchedSessionBus();
     // Tests read the log through sinks; keep the console for failures.
     engine::log::setStderrLevel(engine::LogPriority::Error);
     // Tests open screens by name without the start hook, which registers them in the app.
