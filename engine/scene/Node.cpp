@@ -359,7 +359,7 @@ void Node::schedule(SchedulerFunc callback, float interval, unsigned repeat, flo
 }
 
 void Node::schedule(SchedulerFunc callback, float interval, const std::string& key) {
-    schedule(std::move(callback), interval, REPEAT_FOREVER, 0, key);
+    schedule(std::move(callback), interval, Scheduler::REPEAT_FOREVER, 0, key);
 }
 
 void Node::scheduleOnce(SchedulerFunc callback, float delay, const std::string& key) {
