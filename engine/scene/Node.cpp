@@ -327,9 +327,9 @@ void Node::cleanup() {
 
 // --- actions
 
-Action* Node::runAction(Action* action) {
-    actions()->addAction(action, this);
-    return action;
+Action* Node::runAction(const RefPtr<Action>& action) {
+    actions()->addAction(action.get(), this);
+    return action.get();
 }
 
 void Node::stopAllActions() {

@@ -125,7 +125,7 @@ class Node : public Ref {
     virtual void cleanup();
 
     // --- actions (run by the director's action manager while the node is running)
-    Action* runAction(Action* action);
+    Action* runAction(const RefPtr<Action>& action);
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);

@@ -16,6 +16,7 @@
 #include <string>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 const bool registered = SceneRegistry::add("SceneGameHitungBenda", &SceneGameHitungBenda::scene);
@@ -100,10 +101,9 @@ void SceneGameHitungBenda::generateSoal() {
         LumoRes::initSprite(numbers[k], numberPicture(counts[k]));
         numbers[k]->setTag(counts[k]);
         float step = 0.2f * (k + 1);
-        barrels[k]->runAction(Sequence::create(ScaleTo::create(step, 1.2f),
-                                               EaseBackOut::create(ScaleTo::create(0.5f, 1).get())));
-        numbers[k]->runAction(
-            Sequence::create(DelayTime::create(step), EaseBackOut::create(ScaleTo::create(0.5f, 1).get())));
+        barrels[k]->runAction(
+            Sequence::create(ScaleTo::create(step, 1.2f), backOut(ScaleTo::create(0.5f, 1))));
+        numbers[k]->runAction(Sequence::create(DelayTime::create(step), backOut(ScaleTo::create(0.5f, 1))));
     }
 
     askedKind = GlobalVar::getRandom(0, kindCount - 1);
@@ -157,7 +157,7 @@ void SceneGameHitungBenda::showBenar(int k) {
             if (j == k)
                 sprite->runAction(Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.3f, 1)));
             else
-                sprite->runAction(EaseBackIn::create(ScaleTo::create(0.5f, 0).get()));
+                sprite->runAction(backIn(ScaleTo::create(0.5f, 0)));
         }
     }
 }

@@ -1,13 +1,13 @@
 #include "screens/games/SceneGameLabirin.h"
 
+#include "actions/Actions.h"
 #include "common/ScreenFrame.h"
 #include "platform/SceneRegistry.h"
 #include "scene/DrawNode.h"
 #include "scene/Sprite.h"
-#include "screens/story/StoryActions.h"
 
 using namespace engine;
-using namespace StoryActions;
+using namespace engine::actions;
 
 namespace {
 const bool registered = engine::SceneRegistry::add("SceneGameLabirin", &SceneGameLabirin::scene);

@@ -15,6 +15,7 @@
 #include <string>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 const bool registered = SceneRegistry::add("SceneGameTepatCepat", &SceneGameTepatCepat::scene);
@@ -71,8 +72,8 @@ void SceneGameTepatCepat::generateSoal() {
         picture->setScale(0);
         LumoRes::initSprite(picture, Instruments::of(shownKinds[j - 1]).picture);
         picture->setTag(shownKinds[j - 1]);
-        picture->runAction(Sequence::create(
-            DelayTime::create(0.2f * j), EaseBackOut::create(ScaleTo::create(0.5f, fittedScaleOf(j)).get())));
+        picture->runAction(
+            Sequence::create(DelayTime::create(0.2f * j), backOut(ScaleTo::create(0.5f, fittedScaleOf(j)))));
     }
     char question[96];
     std::snprintf(question, sizeof question, "Yang Manakah Gambar %s", Instruments::of(askedKind).name);
@@ -109,7 +110,7 @@ void SceneGameTepatCepat::showBenar(int j) {
             pictures[i - 1]->runAction(
                 Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.3f, fittedScaleOf(i))));
         else
-            pictures[i - 1]->runAction(EaseBackIn::create(ScaleTo::create(0.5f, 0).get()));
+            pictures[i - 1]->runAction(backIn(ScaleTo::create(0.5f, 0)));
     }
 }
 

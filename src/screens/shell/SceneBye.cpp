@@ -10,6 +10,7 @@
 #include "scene/Sprite.h"
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 const bool registered = SceneRegistry::add("SceneBye", &SceneBye::scene);
@@ -41,7 +42,7 @@ bool SceneBye::onTouchBegan(Touch*, Event*) {
 void SceneBye::playOpening() {
     LumoAudio::stopBackgroundMusic();
     LumoAudio::playEffect("sfx/tamat_bye", false);
-    mascot->runAction(EaseBackOut::create(ScaleTo::create(1, 1).get()));
+    mascot->runAction(backOut(ScaleTo::create(1, 1)));
     runAction(Sequence::create(DelayTime::create(2), CallFunc::create([this] { exitApp(); })));
 }
 

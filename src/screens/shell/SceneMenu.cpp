@@ -16,6 +16,7 @@
 #include "scene/Sprite.h"
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 const bool registered = SceneRegistry::add("SceneMenu", &SceneMenu::scene);
@@ -70,8 +71,7 @@ void SceneMenu::buildMainScreen() {
     buttonStory = add(LumoRes::createSprite("ButtonCerita.png"), {432, 260});
 
     auto state = [](const char* picture) {
-        return MenuItemSprite::create(LumoRes::createSprite(picture).get(),
-                                      LumoRes::createSprite(picture).get());
+        return MenuItemSprite::create(LumoRes::createSprite(picture), LumoRes::createSprite(picture));
     };
     auto on = state("ButtonMusicOn.png");
     auto off = state("ButtonMusicOff.png");
@@ -86,10 +86,10 @@ void SceneMenu::buildMainScreen() {
     addChild(menu, 0);
 
     buttonParents = add(Sprite::create("internal/ButtonKhususOrangTua.png"), {1075, 575});
-    buttonParents->runAction(Sequence::create(DelayTime::create(0.5f),
-                                              EaseBackOut::create(MoveBy::create(0.5f, {-100, 0}).get())));
-    musicToggle->runAction(Sequence::create(DelayTime::create(0.65f),
-                                            EaseBackOut::create(MoveBy::create(0.5f, {-100, 0}).get())));
+    buttonParents->runAction(
+        Sequence::create(DelayTime::create(0.5f), backOut(MoveBy::create(0.5f, {-100, 0}))));
+    musicToggle->runAction(
+        Sequence::create(DelayTime::create(0.65f), backOut(MoveBy::create(0.5f, {-100, 0}))));
 }
 
 void SceneMenu::buildStoreButton() {
@@ -105,8 +105,7 @@ void SceneMenu::buildStoreButton() {
     storeButton = button.get();
     menuButtons->addChild(button);
     button->runAction(Sequence::create(
-        DelayTime::create(0.45f),
-        Spawn::create(FadeIn::create(0.25f), EaseBackOut::create(ScaleTo::create(0.25f, 1).get()))));
+        DelayTime::create(0.45f), Spawn::create(FadeIn::create(0.25f), backOut(ScaleTo::create(0.25f, 1)))));
 }
 
 void SceneMenu::playOpening() {
@@ -115,8 +114,8 @@ void SceneMenu::playOpening() {
     Vec2 at = thumbnails[chosenPage] ? thumbnails[chosenPage]->getPosition() : Vec2();
     glow1->setPosition(at);
     glow2->setPosition(at);
-    glow1->runAction(RepeatForever::create(RotateBy::create(10, 360).get()));
-    glow2->runAction(RepeatForever::create(RotateBy::create(5, -360).get()));
+    glow1->runAction(RepeatForever::create(RotateBy::create(10, 360)));
+    glow2->runAction(RepeatForever::create(RotateBy::create(5, -360)));
 }
 
 void SceneMenu::afterOpening() {

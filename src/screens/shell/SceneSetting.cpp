@@ -19,6 +19,7 @@
 #include <string>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 const bool registered = SceneRegistry::add("SceneSetting", &SceneSetting::scene);
@@ -87,7 +88,7 @@ void SceneSetting::buildButtons() {
         {"ButtonFacebook.png", true, 490, "Facebook", [this](Ref* s) { ButtonFacebookCallback(s); },
          &buttonFacebook},
     };
-    std::vector<RefPtr<MenuItemSprite>> items{close};
+    std::vector<RefPtr<MenuItem>> items{close};
     for (const Link& link : links) {
         auto button = plainButton(link.picture, link.withDisabled, link.callback);
         button->setPosition(link.x, 810);
@@ -108,10 +109,7 @@ void SceneSetting::buildButtons() {
     buttonSticker = sticker.get();
     items.push_back(sticker);
 
-    std::vector<MenuItem*> raw;
-    for (auto& item : items)
-        raw.push_back(item.get());
-    auto buttons = Menu::createWithArray(raw);
+    auto buttons = Menu::createWithArray(items);
     buttons->setPosition(0, 0);
     menu = buttons.get();
     addChild(buttons, 1);
@@ -130,9 +128,8 @@ void SceneSetting::buildVersionLabel() {
 void SceneSetting::playOpening() {
     busy = true;
     buttonClose->setScale(0);
-    buttonClose->runAction(
-        Sequence::create(DelayTime::create(0.5f), EaseBackOut::create(ScaleTo::create(0.5f, 1).get())));
-    linkPanel->runAction(EaseSineOut::create(MoveBy::create(1, {512, 0}).get()));
+    buttonClose->runAction(Sequence::create(DelayTime::create(0.5f), backOut(ScaleTo::create(0.5f, 1))));
+    linkPanel->runAction(sineOut(MoveBy::create(1, {512, 0})));
     const float delays[4] = {0.3f, 0.45f, 0.6f, 0.75f};
     MenuItemSprite* links[4] = {buttonRate, buttonMore, buttonMail, buttonFacebook};
     for (int i = 0; i < 4; ++i)
