@@ -133,14 +133,7 @@ void SceneGameHitungBenda::playNama() {
 }
 
 bool SceneGameHitungBenda::onTouchBegan(Touch* touch, Event*) {
-    if (busy) return false;
-    Vec2 at = touch->getLocation();
-    if (barrels[0]->getBoundingBox().containsPoint(at))
-        answerWith(1);
-    else if (barrels[1]->getBoundingBox().containsPoint(at))
-        answerWith(2);
-    if (barrels[2]->getBoundingBox().containsPoint(at)) answerWith(3);
-    return true;
+    return answerTouchOnTargets(touch, barrels, [this](int k) { answerWith(k); });
 }
 
 void SceneGameHitungBenda::answerWith(int k) {
@@ -152,24 +145,17 @@ void SceneGameHitungBenda::answerWith(int k) {
 
 void SceneGameHitungBenda::showBenar(int k) {
     answeredRight([this] { generateSoal(); });
-    for (int j = 1; j <= 3; ++j) {
-        for (Sprite* sprite : {barrels[j - 1], numbers[j - 1]}) {
-            if (j == k)
-                sprite->runAction(Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.3f, 1)));
-            else
-                sprite->runAction(backIn(ScaleTo::create(0.5f, 0)));
-        }
-    }
+    animateAnswer(k, true);
 }
 
 void SceneGameHitungBenda::showSalah(int k) {
     answeredWrong([this] { unfreeze(); });
-    for (int j = 1; j <= 3; ++j) {
-        for (Sprite* sprite : {barrels[j - 1], numbers[j - 1]}) {
-            if (j == k)
-                sprite->runAction(Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.3f, 1)));
-            else
-                sprite->runAction(Sequence::create(ScaleTo::create(0.2f, 0), ScaleTo::create(0.3f, 1)));
-        }
-    }
+    animateAnswer(k, false);
+}
+
+// A barrel and its number are one target.
+void SceneGameHitungBenda::animateAnswer(int k, bool right) {
+    for (int j = 1; j <= 3; ++j)
+        for (Sprite* sprite : {barrels[j - 1], numbers[j - 1]})
+            animateAnswerTarget(sprite, j == k, right, 1);
 }

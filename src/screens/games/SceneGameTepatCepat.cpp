@@ -86,14 +86,7 @@ void SceneGameTepatCepat::sObject() {
 }
 
 bool SceneGameTepatCepat::onTouchBegan(Touch* touch, Event*) {
-    if (busy) return false;
-    Vec2 at = touch->getLocation();
-    if (pictures[0]->getBoundingBox().containsPoint(at))
-        answerWith(1);
-    else if (pictures[1]->getBoundingBox().containsPoint(at))
-        answerWith(2);
-    if (pictures[2]->getBoundingBox().containsPoint(at)) answerWith(3);
-    return true;
+    return answerTouchOnTargets(touch, pictures, [this](int j) { answerWith(j); });
 }
 
 void SceneGameTepatCepat::answerWith(int j) {
@@ -105,23 +98,15 @@ void SceneGameTepatCepat::answerWith(int j) {
 
 void SceneGameTepatCepat::showBenar(int j) {
     answeredRight([this] { generateSoal(); });
-    for (int i = 1; i <= 3; ++i) {
-        if (i == j)
-            pictures[i - 1]->runAction(
-                Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.3f, fittedScaleOf(i))));
-        else
-            pictures[i - 1]->runAction(backIn(ScaleTo::create(0.5f, 0)));
-    }
+    animateAnswer(j, true);
 }
 
 void SceneGameTepatCepat::showSalah(int j) {
     answeredWrong([this] { unfreeze(); });
-    for (int i = 1; i <= 3; ++i) {
-        if (i == j)
-            pictures[i - 1]->runAction(
-                Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.3f, fittedScaleOf(i))));
-        else
-            pictures[i - 1]->runAction(
-                Sequence::create(ScaleTo::create(0.2f, 0), ScaleTo::create(0.3f, fittedScaleOf(i))));
-    }
+    animateAnswer(j, false);
+}
+
+void SceneGameTepatCepat::animateAnswer(int j, bool right) {
+    for (int i = 1; i <= 3; ++i)
+        animateAnswerTarget(pictures[i - 1], i == j, right, fittedScaleOf(i));
 }
