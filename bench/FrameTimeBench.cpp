@@ -80,6 +80,7 @@ class Run {
         size_t resident = residentBytes();
         if (resident > peakResident) {
             peakResident = resident;
+            peakAt = _now;
             texturesAtPeak =
                 TextureCache::getInstance()->decodedBytes() + _renderer->painter().textures().bytes();
         }
@@ -105,9 +106,11 @@ class Run {
 
     double now() const { return _now; }
     size_t vmShare() const { return _vmShare; }
+    size_t beforeVm() const { return _beforeVm; }
 
     std::vector<Frame> frames;
     size_t peakResident = 0, texturesAtPeak = 0;
+    double peakAt = 0;
 
   private:
     double _now = 0;
@@ -179,5 +182,10 @@ int main() {
                 static_cast<double>(run.peakResident) /
                     static_cast<double>(run.texturesAtPeak + run.vmShare()),
                 mib(static_cast<size_t>(aim)));
+    std::printf(
+        "peak at %.2f s; resident before the Java VM (code and libraries) %.1f MiB; the rest at the peak "
+        "%.1f MiB\n",
+        run.peakAt, mib(run.beforeVm()),
+        mib(run.peakResident) - mib(run.beforeVm()) - mib(run.vmShare()) - mib(run.texturesAtPeak));
     return 0;
 }

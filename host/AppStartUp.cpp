@@ -8,6 +8,9 @@
 #include "platform/JniHelper.h"
 
 #include <dlfcn.h>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace AppStartUp {
 namespace {
@@ -20,6 +23,23 @@ StartHook findStartHook() {
     return nullptr;
 }
 
+// The desktop's VM lives for one run and runs little Java: the quick compiler alone, the simple collector,
+// no performance-data file, and the stand-ins' classes mapped from the archive the build made beside their
+// jar (a VM that cannot use it loads them as usual, silently).
+std::vector<std::string> desktopVmOptions(const std::string& classPath) {
+    std::vector<std::string> options{"-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+    const std::filesystem::path jar(classPath);
+    std::filesystem::path archive = jar;
+    archive.replace_extension(".jsa");
+    std::error_code ignored;
+    if (jar.extension() == ".jar" && std::filesystem::is_regular_file(archive, ignored)) {
+        options.push_back("-XX:SharedArchiveFile=" + archive.string());
+        options.push_back("-Xlog:cds=off");
+        options.push_back("-Xlog:cds+dynamic=off");
+    }
+    return options;
+}
+
 void hostLog(engine::LogPriority priority, const std::string& text) {
     engine::log::write(priority, "host", text);
 }
@@ -29,7 +49,8 @@ bool runStartHook(bool startJavaVm, const std::string& javaClassPath) {
     StartHook hook = findStartHook();
     bool loadedByJava = false;
     if (startJavaVm && !engine::JavaVmHost::isCreated()) {
-        if (engine::JavaVmHost::create(javaClassPath)) loadedByJava = engine::JavaVmHost::loadLibrary();
+        if (engine::JavaVmHost::create(javaClassPath, desktopVmOptions(javaClassPath)))
+            loadedByJava = engine::JavaVmHost::loadLibrary();
         if (!loadedByJava) hostLog(engine::LogPriority::Warn, "no Java VM: every Java call fails cleanly");
     }
     // Loaded by the VM, the library's JNI_OnLoad has run the hook already, as on a phone.

@@ -5,6 +5,7 @@
 #include "Screenshot.h"
 #include "ScriptInput.h"
 
+#include "app/Screens.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlRenderer.h"
@@ -46,6 +47,8 @@ namespace {
 constexpr double FRAME = engine::HeadlessBackend::FRAME;
 // Half a frame: an event is due in the first frame whose start reaches its time.
 constexpr double DUE_SLACK = FRAME / 2;
+// How often a headless frame that waits for background work looks whether it has ended.
+constexpr double WORK_POLL_SECONDS = 0.0005;
 // A headless run without --seconds or a script stops after this much app time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 10;
 
@@ -116,6 +119,8 @@ bool HostSession::prepare() {
             return false;
         }
     }
+    // The start hook registers them too, but the name is checked before anything runs.
+    registerScreens();
     if (!_options.openScreen.empty() && !engine::SceneRegistry::has(_options.openScreen)) {
         std::string known;
         for (const std::string& name : engine::SceneRegistry::names())
@@ -137,10 +142,15 @@ bool HostSession::prepare() {
 bool HostSession::start() {
     std::string writable = _options.writableDir;
     if (writable.empty() && !_options.headless) writable = defaultWindowWritableFolder();
-    engine::HeadlessBackend::start(
+    std::string inUse = engine::HeadlessBackend::start(
         {_options.assetDir,
          writable,
          {static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}});
+    // Only a folder the backend made for this run is removed; its fallback is the temporary folder itself.
+    std::error_code ignored;
+    if (writable.empty() &&
+        !std::filesystem::equivalent(inUse, std::filesystem::temp_directory_path(), ignored))
+        _temporaryFolder = inUse;
     _started = true;
     _hostInput = std::make_unique<HostInput>(*Director::getInstance()->getEventDispatcher(), _dialog);
     engine::MessageBox::setPresenter([this](const std::string& message, const std::string& title) {
@@ -262,8 +272,7 @@ void HostSession::loop() {
         director->mainLoop(FRAME);
         // Headless frames race ahead, except while a transfer or a blocking Java fetch runs: then they too
         // follow the clock, so that its end lands at the app time it would on a phone.
-        if (!_window && engine::TransferThread::instance().pending() == 0 &&
-            engine::WorkerThreads::instance().runningJobs() == 0) {
+        if (!_window && !backgroundWorkRuns()) {
             paced = 0;
             continue;
         }
@@ -274,12 +283,32 @@ void HostSession::loop() {
                        static_cast<double>(SDL_GetPerformanceCounter() - clockStart) /
                            static_cast<double>(ticksPerSecond);
         // Idle time goes to the web view's browser engine, which would otherwise move one step a frame.
-        if (ahead > 0)
+        if (ahead > 0 && _window)
             engine::WebViewLoop::idle(ahead);
+        else if (ahead > 0)
+            idleWhileBackgroundWorkRuns(ahead);
         else if (ahead < -0.25) {
             clockStart = SDL_GetPerformanceCounter();
             paced = 0;
         }
+    }
+}
+
+bool HostSession::backgroundWorkRuns() {
+    return engine::TransferThread::instance().pending() > 0 ||
+           engine::WorkerThreads::instance().runningJobs() > 0;
+}
+
+void HostSession::idleWhileBackgroundWorkRuns(double seconds) {
+    // A transfer that ends early in the frame lands in the next frame all the same, as on a phone; the rest
+    // of this frame's wait would only cost wall time.
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    for (;;) {
+        double left = seconds - static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                                    static_cast<double>(ticksPerSecond);
+        if (left <= 0 || !backgroundWorkRuns()) return;
+        engine::WebViewLoop::idle(std::min(left, WORK_POLL_SECONDS));
     }
 }
 
@@ -324,8 +353,9 @@ void HostSession::drawFrame(engine::SdlRenderer& renderer) {
 void HostSession::finish(const char* reason) {
     if (!_started) return;
     _started = false;
-    // Background work ends before the log does: a Java call still running on a worker thread is written
-    // with the app time it was asked at, whether or not it came back before the last frame.
+    // Background work ends before the log does: a Java call that came back on a worker thread is written
+    // with the app time it was asked at, whether or not before the last frame; one still blocked is let go
+    // unwritten, so that the end does not wait for it.
     engine::WorkerThreads::instance().shutdown();
     if (!_options.screenshotFile.empty() && screenshot(_options.screenshotFile))
         std::fprintf(stderr, "pupiland: screenshot of the last frame written to %s\n",

@@ -39,6 +39,9 @@ class HostSession {
     void startStandIns();
     void openScreen();
     void loop();
+    static bool backgroundWorkRuns();
+    // Spends up to the given time as idle time of the web view's loop, less once no background work runs.
+    static void idleWhileBackgroundWorkRuns(double seconds);
     void playDue(double now);
     void play(const ScriptEvent& event);
     bool screenshot(const std::string& path);

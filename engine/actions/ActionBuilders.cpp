@@ -19,6 +19,14 @@
 #include <vector>
 
 namespace engine::actions {
+namespace {
+template <class Step> IntervalRef backAndForth(int steps, Step step) {
+    std::vector<ActionRef> all;
+    for (int i = 0; i < steps; ++i)
+        all.push_back(step(i % 2 == 0));
+    return Sequence::createWithArray(all);
+}
+} // namespace
 
 IntervalRef repeat(unsigned times, const ActionRef& action) {
     return Repeat::create(action, times);
@@ -49,6 +57,13 @@ IntervalRef rotateBy(float t, float degrees) {
 }
 IntervalRef rotateTo(float t, float degrees) {
     return RotateTo::create(t, degrees);
+}
+IntervalRef swing(float t, float degrees, int steps) {
+    return backAndForth(steps, [t, degrees](bool forth) { return rotateBy(t, forth ? degrees : -degrees); });
+}
+IntervalRef shake(float t, float dx, float dy, int steps) {
+    return backAndForth(steps,
+                        [t, dx, dy](bool forth) { return forth ? moveBy(t, dx, dy) : moveBy(t, -dx, -dy); });
 }
 IntervalRef fadeIn(float t) {
     return FadeIn::create(t);

@@ -32,6 +32,10 @@ IntervalRef scaleTo(float t, float s);
 IntervalRef scaleTo(float t, float sx, float sy);
 IntervalRef rotateBy(float t, float degrees);
 IntervalRef rotateTo(float t, float degrees);
+// A back-and-forth motion of `steps` steps of t seconds each, alternately by the amount and back, starting
+// with the amount: a wag, a flutter or a rock turns, a shake moves. An even count ends where it began.
+IntervalRef swing(float t, float degrees, int steps);
+IntervalRef shake(float t, float dx, float dy, int steps);
 IntervalRef fadeIn(float t);
 IntervalRef fadeOut(float t);
 ActionRef place(float x, float y);

@@ -72,7 +72,8 @@ void Downloader::createDownloadFileTask(const std::string& url, const std::strin
     Transfer transfer;
     transfer.url = url;
     transfer.limits = HttpClient::limits();
-    if (limit == DownloadLimit::WhileMoving) transfer.limits.totalTimeoutMs = 0;
+    if (limit == DownloadLimit::WhileMoving)
+        transfer.limits.totalTimeoutMs = transfer.limits.longestTransferMs;
     transfer.sink = [temporary](const char* data, size_t size) { return temporary->write(data, size); };
     transfer.abandoned = [abandoned] { return abandoned->load(); };
     transfer.finished = [task, temporary, abandoned, onSuccess = std::move(onSuccess),

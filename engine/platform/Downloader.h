@@ -13,9 +13,9 @@ struct DownloadTask {
     std::string storagePath;
 };
 
-// How long a task may run. A picture fetched once a run may take long on a slow link and is cut only when
-// it stalls (the low-speed limit); a text file that is asked for again soon ends at the whole-transfer
-// limit. Both keep the connect limit and the size cap.
+// How long a task may run. A picture fetched once a run may take long on a slow link: it is cut when it
+// stalls (the low-speed limit) or at the longest transfer limit; a text file that is asked for again soon
+// ends at the whole-transfer limit. Both keep the connect limit and the size cap.
 enum class DownloadLimit { WhileMoving, WholeTransfer };
 
 // File downloads on the transfer thread (libcurl); handlers run on the main thread. A task writes into a

@@ -10,11 +10,14 @@
 namespace engine {
 
 // Limits of a transfer. A service that accepts and never answers ends in the error path once a limit runs
-// out; a body past maxBytes is refused. A whole-transfer limit of 0 means none: the transfer then lasts as
-// long as it keeps moving at least lowSpeedBytesPerSecond over any lowSpeedSeconds.
+// out; a body past maxBytes is refused. A transfer ends when it moves less than lowSpeedBytesPerSecond over
+// any lowSpeedSeconds, and at its whole-transfer limit (0 means none): totalTimeoutMs for most, the longer
+// longestTransferMs for a download that may take long on a slow link (a picture). That one is generous for
+// pictures of tens of kilobytes, yet ends a body that trickles just above the low-speed limit.
 struct TransferLimits {
     long connectTimeoutMs = 3000;
     long totalTimeoutMs = 8000;
+    long longestTransferMs = 60000;
     long lowSpeedBytesPerSecond = 64;
     long lowSpeedSeconds = 10;
     size_t maxBytes = 8u << 20;

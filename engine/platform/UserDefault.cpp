@@ -3,9 +3,9 @@
 #include "base/EngineEvents.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "platform/JsonReader.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -49,10 +49,8 @@ void UserDefault::load() {
     if (!files->isFileExist(_path)) return;
     std::string text = files->getStringFromFile(_path);
     rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError()) {
-        setAsideCorrupt(std::string(rapidjson::GetParseError_En(document.GetParseError())) + " at offset " +
-                        std::to_string(document.GetErrorOffset()));
+    if (std::string error = readJson(document, text); !error.empty()) {
+        setAsideCorrupt(error);
         return;
     }
     if (!document.IsObject()) {

@@ -23,7 +23,7 @@ WorkerThreads& WorkerThreads::instance() {
 
 void WorkerThreads::reapFinished() {
     for (auto it = _workers.begin(); it != _workers.end();) {
-        if (it->done.load()) {
+        if (it->done->load()) {
             it->thread.join();
             it = _workers.erase(it);
         } else {
@@ -32,28 +32,49 @@ void WorkerThreads::reapFinished() {
     }
 }
 
-void WorkerThreads::run(std::function<void()> job) {
+void WorkerThreads::startJob(std::function<void()> job, std::shared_ptr<CallHandOver> call) {
     std::lock_guard lock(_mutex);
     if (_stopping.load()) return;
     reapFinished();
     Worker& worker = _workers.emplace_back();
-    worker.thread = std::thread([job = std::move(job), &worker, handedAt = AppClock::now()] {
+    worker.call = std::move(call);
+    worker.thread = std::thread([job = std::move(job), done = worker.done, handedAt = AppClock::now()] {
         AppClock::holdOnThisThread(handedAt);
         job();
-        worker.done.store(true);
+        done->store(true);
     });
+}
+
+void WorkerThreads::run(std::function<void()> job) {
+    startJob(std::move(job), nullptr);
+}
+
+void WorkerThreads::runBlockingCall(std::function<std::function<void()>()> call) {
+    auto handOver = std::make_shared<CallHandOver>();
+    // Touches nothing of this object: it may run on after the engine, even the program, has ended.
+    startJob(
+        [call = std::move(call), handOver, abandonedCalls = _abandonedCalls] {
+            std::function<void()> answer = call();
+            std::lock_guard lock(handOver->mutex);
+            handOver->returned = true;
+            if (handOver->abandoned)
+                --*abandonedCalls;
+            else if (answer)
+                MainThreadQueue::instance().post(std::move(answer));
+        },
+        handOver);
 }
 
 size_t WorkerThreads::runningJobs() {
     std::lock_guard lock(_mutex);
-    return static_cast<size_t>(std::count_if(_workers.begin(), _workers.end(),
-                                             [](const Worker& w) { return w.ticker == 0 && !w.done; }));
+    return static_cast<size_t>(std::count_if(
+        _workers.begin(), _workers.end(), [](const Worker& w) { return w.ticker == 0 && !w.done->load(); }));
 }
 
 bool WorkerThreads::tickerThreadRunning(TickerId id) {
     std::lock_guard lock(_mutex);
     return std::any_of(_workers.begin(), _workers.end(),
-                       [id](const Worker& w) { return w.ticker == id && !w.done.load(); });
+                       [id](const Worker& w) { return w.ticker == id && !w.done->load(); });
 }
 
 void WorkerThreads::setTickersFollowAppTime(bool followAppTime) {
@@ -97,7 +118,7 @@ WorkerThreads::TickerId WorkerThreads::startTicker(std::function<void()> tick, i
     worker.ticker = id;
     worker.thread = std::thread([this, id, tick = std::move(tick), periodMilliseconds, &worker] {
         tickerLoop(id, tick, std::max(periodMilliseconds, 1));
-        worker.done.store(true);
+        worker.done->store(true);
     });
     return id;
 }
@@ -127,11 +148,20 @@ void WorkerThreads::stopTicker(TickerId id) {
     {
         std::lock_guard lock(_mutex);
         bool running = std::any_of(_workers.begin(), _workers.end(),
-                                   [id](const Worker& w) { return w.ticker == id && !w.done.load(); });
+                                   [id](const Worker& w) { return w.ticker == id && !w.done->load(); });
         if (!running) return;
         _stoppedTickers.push_back(id);
     }
     _wake.notify_all();
+}
+
+// Marks a blocking call still under way as let go; false when it has returned already (its thread ends soon).
+bool WorkerThreads::letGo(Worker& worker) {
+    std::lock_guard lock(worker.call->mutex);
+    if (worker.call->returned) return false;
+    worker.call->abandoned = true;
+    ++*_abandonedCalls;
+    return true;
 }
 
 void WorkerThreads::shutdown() {
@@ -148,8 +178,13 @@ void WorkerThreads::shutdown() {
         std::lock_guard lock(_mutex);
         workers.splice(workers.end(), _workers);
     }
-    for (Worker& worker : workers)
-        if (worker.thread.joinable()) worker.thread.join();
+    for (Worker& worker : workers) {
+        if (!worker.thread.joinable()) continue;
+        if (worker.call && letGo(worker))
+            worker.thread.detach();
+        else
+            worker.thread.join();
+    }
     std::lock_guard lock(_mutex);
     _stoppedTickers.clear();
     _stopping.store(false);

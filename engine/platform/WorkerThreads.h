@@ -5,15 +5,17 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 namespace engine {
 
-// Every thread the engine starts for background work: one-off jobs (a blocking fetch), tickers that hand a
-// call to the main thread at a fixed period, and the one transfer thread. shutdown() stops the tickers and
-// the transfers, asks the jobs to give up and joins them all, so a test or the host ends with no thread
-// left running.
+// Every thread the engine starts for background work: one-off jobs, blocking calls (the Java part's text
+// fetch), tickers that hand a call to the main thread at a fixed period, and the one transfer thread.
+// shutdown() stops the tickers and the transfers, asks the jobs to give up and joins them, so a test or the
+// host ends with no job of ours left running; only a blocking call, which nothing can ask to give up, is
+// let go instead of waited for.
 class WorkerThreads {
   public:
     using TickerId = uint64_t;
@@ -23,8 +25,14 @@ class WorkerThreads {
     // Runs the job on a thread of its own, where AppClock::now() stays at the time of this call. After
     // shutdown() has begun the job is dropped.
     void run(std::function<void()> job);
-    // Jobs started and not yet ended.
+    // Runs a call that blocks and cannot be asked to give up on a thread of its own, as run() does, and posts
+    // the main-thread work it gives back. shutdown() does not wait for it: the thread ends on its own, and
+    // what it gives back then is dropped. The call must own whatever it touches.
+    void runBlockingCall(std::function<std::function<void()>()> call);
+    // Jobs and blocking calls started and not yet ended (or let go).
     size_t runningJobs();
+    // Blocking calls let go by shutdown() that have not returned yet; for tests.
+    size_t abandonedCalls() const { return _abandonedCalls->load(); }
     // Whether the ticker's thread still runs (it ends soon after stopTicker()); for tests.
     bool tickerThreadRunning(TickerId id);
     // Posts `tick` to the main-thread queue at once and then every period, until stopped.
@@ -42,10 +50,18 @@ class WorkerThreads {
     void shutdown();
 
   private:
+    // What a blocking call's thread shares with shutdown(), which may let go of it.
+    struct CallHandOver {
+        std::mutex mutex;
+        bool returned = false;
+        bool abandoned = false;
+    };
     struct Worker {
         std::thread thread;
-        std::atomic<bool> done{false};
+        // Shared with the thread, which outlives this record when its call is let go.
+        std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
         TickerId ticker = 0;
+        std::shared_ptr<CallHandOver> call; // set for a blocking call
     };
     struct AppTimeTicker {
         TickerId id;
@@ -53,7 +69,9 @@ class WorkerThreads {
         double period;
         double next;
     };
+    void startJob(std::function<void()> job, std::shared_ptr<CallHandOver> call);
     void reapFinished();
+    bool letGo(Worker& worker);
     void pumpAppTimeTickers(uint64_t generation);
     void tickerLoop(TickerId id, const std::function<void()>& tick, int periodMilliseconds);
     bool tickerStopped(TickerId id) const;
@@ -64,6 +82,7 @@ class WorkerThreads {
     std::list<TickerId> _stoppedTickers;
     TickerId _nextTicker = 1;
     std::atomic<bool> _stopping{false};
+    std::shared_ptr<std::atomic<size_t>> _abandonedCalls = std::make_shared<std::atomic<size_t>>(0);
     // Main thread only.
     bool _followAppTime = false;
     std::list<AppTimeTicker> _appTimeTickers;

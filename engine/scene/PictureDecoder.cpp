@@ -12,6 +12,10 @@
 #include <iterator>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 // Seven packs load 0.1 s apart; a few threads keep up with that without crowding the main thread.
@@ -22,6 +26,20 @@ std::vector<uint8_t> readBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
+
+// Pixel buffers come and go by the megabyte: the decoded copy once uploaded, a whole pack with its screen.
+// glibc would raise its mapping threshold after the first such free and from then on keep them in its
+// heaps, resident after their free; with a fixed threshold each is a mapping of its own and goes back to the
+// system at once, as a phone's allocator gives back large blocks.
+constexpr int LARGE_BUFFER_BYTES = 256 * 1024;
+
+void keepLargeBuffersApart() {
+#ifdef __GLIBC__
+    static const bool set = mallopt(M_MMAP_THRESHOLD, LARGE_BUFFER_BYTES) == 1;
+    (void)set;
+#endif
+}
+
 } // namespace
 
 size_t PictureDecoder::decodeCount() {
@@ -43,6 +61,7 @@ PictureDecoder& PictureDecoder::instance() {
 }
 
 SDL_Surface* PictureDecoder::decodeRgba(const std::string& path, std::string* error) {
+    keepLargeBuffersApart();
     ++decodes;
     auto fail = [error](const char* why) -> SDL_Surface* {
         if (error) *error = why && *why ? why : "unknown error";

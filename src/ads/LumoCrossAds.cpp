@@ -8,6 +8,7 @@
 #include "platform/Downloader.h"
 #include "platform/FileUtils.h"
 #include "platform/HttpClient.h"
+#include "platform/JsonReader.h"
 #include "platform/WorkerThreads.h"
 #include "scene/PictureCheck.h"
 #include "scene/Sprite.h"
@@ -109,8 +110,11 @@ void LumoCrossAds::retryDownload() {
 
 std::optional<std::vector<LumoCrossAds::AdsStruct>> LumoCrossAds::readAdList(const std::string& text) {
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject() || !document.HasMember("ads")) {
+    if (std::string error = engine::readJson(document, text); !error.empty()) {
+        engine::log::printf(engine::LogPriority::Info, TAG, "ad list is not JSON: %s", error.c_str());
+        return std::nullopt;
+    }
+    if (!document.IsObject() || !document.HasMember("ads")) {
         engine::log::write(engine::LogPriority::Info, TAG, "ad list is not a record with ads");
         return std::nullopt;
     }

@@ -7,7 +7,6 @@
 #include "platform/Downloader.h"
 #include "platform/FileUtils.h"
 #include "platform/HttpClient.h"
-#include "platform/MainThreadQueue.h"
 #include "platform/WorkerThreads.h"
 #include "scene/MenuItem.h"
 #include "scene/PictureCheck.h"
@@ -136,13 +135,14 @@ void NativeAds::reset() {
 void NativeAds::fetchTextThen(std::function<void(std::string)> done) {
     TextFetcher fetch = textFetcher ? textFetcher : &GlobalVar::jniGetStringFromURL;
     uint64_t startedIn = epoch;
-    // The Java fetch blocks until the page has come, so never inside a frame.
-    engine::WorkerThreads::instance().run([fetch, url = _nativeURL, startedIn, done = std::move(done)] {
-        std::string text = fetch(url);
-        engine::MainThreadQueue::instance().post([text = std::move(text), startedIn, done] {
-            if (startedIn == epoch) done(text);
+    // The Java fetch blocks until the page has come, so never inside a frame; the engine's end does not
+    // wait for it.
+    engine::WorkerThreads::instance().runBlockingCall(
+        [fetch, url = _nativeURL, startedIn, done = std::move(done)]() -> std::function<void()> {
+            return [text = fetch(url), startedIn, done] {
+                if (startedIn == epoch) done(text);
+            };
         });
-    });
 }
 
 void NativeAds::downloadAds() {

@@ -1,6 +1,7 @@
 #include "ads/NativeAds.h"
 
 #include "base/Log.h"
+#include "platform/JsonReader.h"
 
 #include <rapidjson/document.h>
 
@@ -10,8 +11,11 @@ constexpr const char* TAG = "NativeAds";
 
 std::optional<NativeAds::AdRecord> NativeAds::readAdRecord(const std::string& text) {
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject() || !document.HasMember("items")) {
+    if (std::string error = engine::readJson(document, text); !error.empty()) {
+        engine::log::printf(engine::LogPriority::Info, TAG, "ad answer is not JSON: %s", error.c_str());
+        return std::nullopt;
+    }
+    if (!document.IsObject() || !document.HasMember("items")) {
         engine::log::write(engine::LogPriority::Info, TAG, "ad answer is not a record with items");
         return std::nullopt;
     }
@@ -48,8 +52,10 @@ std::optional<NativeAds::AdRecord> NativeAds::readAdRecord(const std::string& te
 
 std::string NativeAds::readLocation(const std::string& text) {
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError()) return {};
+    if (std::string error = engine::readJson(document, text); !error.empty()) {
+        engine::log::printf(engine::LogPriority::Info, TAG, "location answer is not JSON: %s", error.c_str());
+        return {};
+    }
     if (!document.IsObject() || !document.HasMember("country")) return text;
     const rapidjson::Value& country = document["country"];
     if (!country.IsString()) {

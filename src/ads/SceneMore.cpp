@@ -8,17 +8,12 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "platform/WebView.h"
 #include "scene/Menu.h"
 #include "scene/Sprite.h"
 #include "screens/shell/SceneMenu.h"
 
 using namespace engine;
-
-namespace {
-const bool registered = SceneRegistry::add("SceneMore", &SceneMore::scene);
-} // namespace
 
 RefPtr<Scene> SceneMore::scene() {
     auto scene = Scene::create();
@@ -33,7 +28,9 @@ RefPtr<Scene> SceneMore::scene() {
 }
 
 bool SceneMore::init() {
-    if (!ScreenFrame::setUpHead(this, {"SceneMore", false, false})) return false;
+    if (!ScreenFrame::setUpHead(this,
+                                {.analyticsName = "SceneMore", .usesLatch = false, .touchListener = false}))
+        return false;
     LumoAds::hideBanner();
     const Size visible = Director::getInstance()->getVisibleSize();
     addChild(LayerColor::create(Color4B(255, 255, 255, 255)));

@@ -9,7 +9,6 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "platform/WebView.h"
 #include "scene/Menu.h"
 #include "scene/Sprite.h"
@@ -17,16 +16,14 @@
 
 using namespace engine;
 
-namespace {
-const bool registered = SceneRegistry::add("SceneTokoLumo", &SceneTokoLumo::scene);
-} // namespace
-
 RefPtr<Scene> SceneTokoLumo::scene() {
     return ScreenFrame::createScene<SceneTokoLumo>(false);
 }
 
 bool SceneTokoLumo::init() {
-    if (!ScreenFrame::setUpHead(this, {"SceneTokoLumo", false, false})) return false;
+    if (!ScreenFrame::setUpHead(
+            this, {.analyticsName = "SceneTokoLumo", .usesLatch = false, .touchListener = false}))
+        return false;
     LumoAds::hideBanner();
     const float dx = GlobalVar::relativeSize.width;
     const Size visible = Director::getInstance()->getVisibleSize();

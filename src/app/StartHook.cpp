@@ -1,3 +1,4 @@
+#include "app/Screens.h"
 #include "app/StoryApp.h"
 
 #include "base/Log.h"
@@ -17,6 +18,7 @@ StoryApp* StoryApp::current() {
 // Declared weak in JniHelper.h with C++ linkage, which is the name JNI_OnLoad calls.
 void pupilandStartHook(JNIEnv*) {
     engine::log::write(engine::LogPriority::Debug, "main", "pupilandStartHook: creating the application");
+    registerScreens();
     std::unique_ptr<StoryApp> previous = std::move(owner);
     owner = std::make_unique<StoryApp>();
     previous.reset();

@@ -9,6 +9,7 @@
 #include "director/TransitionScene.h"
 #include "platform/Application.h"
 #include "platform/AudioEngine.h"
+#include "platform/FileUtils.h"
 #include "platform/MessageBox.h"
 #include "platform/SceneRegistry.h"
 #include "platform/UserDefault.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -103,9 +105,17 @@ class HostTestOther : public LayerColor {
     }
 };
 
+// The writable folder in use when the screen was made.
+std::string writableSeen;
+RefPtr<Scene> writableProbe() {
+    writableSeen = FileUtils::getInstance()->getWritablePath();
+    return HostTestOther::scene();
+}
+
 const bool registered = SceneRegistry::add("HostTestScreen", HostTestScreen::scene) &&
                         SceneRegistry::add("HostBoxScreen", HostBoxScreen::scene) &&
-                        SceneRegistry::add("HostTestOther", HostTestOther::scene);
+                        SceneRegistry::add("HostTestOther", HostTestOther::scene) &&
+                        SceneRegistry::add("HostWritableProbe", writableProbe);
 
 struct TestApp : Application {
     bool applicationDidFinishLaunching() override { return true; }
@@ -323,6 +333,27 @@ TEST_F(HostRunTest, BadInputStopsTheRunBeforeAnythingRuns) {
     EXPECT_FALSE(Director::hasInstance() && Director::getInstance()->getRunningScene());
 }
 
+TEST_F(HostRunTest, AHeadlessRunWithoutAWritableFolderRemovesTheOneItMade) {
+    fs::path temporary = dir / "tmp";
+    fs::create_directories(temporary);
+    const char* before = std::getenv("TMPDIR");
+    std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("TMPDIR", temporary.c_str(), 1);
+    HostOptions o = headless();
+    o.writableDir.clear();
+    o.openScreen = "HostWritableProbe";
+    o.seconds = 0.5;
+    writableSeen.clear();
+    int code = runHost(o);
+    if (saved)
+        setenv("TMPDIR", saved->c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(writableSeen.rfind(temporary.string(), 0), 0u) << writableSeen;
+    EXPECT_TRUE(fs::is_empty(temporary)) << "left behind: " << fs::directory_iterator(temporary)->path();
+}
+
 TEST_F(HostRunTest, ProgramNamesTheBadScriptLineAndExitsWithTwo) {
     write("bad.txt", "# warm up\n0 tap 1 2\n1 wiggle\n");
     std::string output;
@@ -398,12 +429,38 @@ TEST_F(HostRunTest, AHeadlessRunReplaysTheServicesTimelinesInAppTime) {
     auto files = startsOf(adAddress);
     ASSERT_FALSE(files.empty()) << "the ad file follows the Java text";
     EXPECT_GE(files[0], 6 - 1e-9);
+    // A refused transfer ends at once, but its handler runs in a later frame, as it would on a phone.
+    std::map<std::string, double> started;
     for (const auto& line : lines) {
-        if (std::string(line["ev"].GetString()) == "download" &&
-            std::string(line["phase"].GetString()) == "end") {
-            EXPECT_STREQ(line["result"].GetString(), "error") << line["url"].GetString();
+        if (std::string(line["ev"].GetString()) != "download") continue;
+        std::string url = line["url"].GetString();
+        if (std::string(line["phase"].GetString()) == "start") {
+            started[url] = line["t"].GetDouble();
+            continue;
         }
+        EXPECT_STREQ(line["result"].GetString(), "error") << url;
+        ASSERT_TRUE(started.contains(url)) << url;
+        EXPECT_GE(line["t"].GetDouble(), started[url] + FRAME - 1e-6) << url;
     }
+}
+
+// The native-ad fetch through the Java part starts at 6 s and its body trickles on past the run's end: the
+// run still ends at its time, letting the fetch go. (The time-out only turns a hang into a failure.)
+TEST_F(HostRunTest, AHeadlessRunEndsOnTimeWhileTheJavaFetchIsStillRunning) {
+    test::TestHttpServer server;
+    server.fail("/ad", test::TestHttpServer::Fault::TrickleBody);
+    const std::string nowhere = "http://127.0.0.1:1";
+    std::string output;
+    fs::path log = dir / "log.jsonl";
+    ASSERT_EQ(program("--headless --seconds 8 --writable " + (dir / "w").string() + " --log " + log.string() +
+                          " --set nativeAdUrl=" + server.base() + " --set crossPromotionUrl=" + nowhere +
+                          " --set geolocationUrl=" + nowhere,
+                      output, "timeout -s KILL 120 "),
+              0)
+        << output;
+    EXPECT_EQ(server.countPrefix("/ad?"), 1) << "the Java part asked for the ad";
+    auto lines = readLog(log);
+    EXPECT_TRUE(find(lines, "exit", {{"reason", "time"}}));
 }
 
 // Against a local service that answers the list: it is not asked for again, and its pictures come.

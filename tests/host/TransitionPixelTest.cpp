@@ -75,6 +75,50 @@ TEST_F(TransitionPixelTest, EveryLookGoesFromTheOldSceneToTheNewOne) {
     }
 }
 
+// Halfway, forwards the old page has rolled off the bottom right and still lies on the top left; backwards
+// the new page rolls in the other way, so it lies there and the old page shows at the bottom right. Between
+// them, the page's back.
+TEST_F(TransitionPixelTest, PageCurlRollsFromTheBottomRightCorner) {
+    struct Case {
+        bool backwards;
+        SDL_Color topLeft, bottomRight;
+    };
+    for (const Case& c : {Case{false, RED, BLUE}, Case{true, BLUE, RED}}) {
+        SCOPED_TRACE(c.backwards ? "backwards" : "forwards");
+        begin([&](Scene* in) { return TransitionPageTurn::create(1, in, c.backwards); });
+        frames(30);
+        draw();
+        EXPECT_TRUE(near(at(20, 748), c.topLeft));
+        EXPECT_TRUE(near(at(1004, 20), c.bottomRight));
+        bool paperShows = false;
+        for (float x = 0; x < 1024 && !paperShows; x += 8) {
+            SDL_Color p = at(x, 384);
+            paperShows = p.r > 100 && p.g > 100 && p.b > 100;
+        }
+        EXPECT_TRUE(paperShows);
+        frames(40);
+    }
+}
+
+// The turning page is kept between frames, so a change on it must still show at once.
+TEST_F(TransitionPixelTest, PageCurlShowsAChangeOnTheTurningPage) {
+    auto old = filled(RED);
+    auto* paint = dynamic_cast<LayerColor*>(old->getChildren().front().get());
+    ASSERT_NE(paint, nullptr);
+    Director::getInstance()->replaceScene(old);
+    frames(1);
+    Director::getInstance()->replaceScene(TransitionPageTurn::create(1, filled(BLUE), false));
+    frames(10);
+    draw();
+    ASSERT_TRUE(near(at(20, 748), RED));
+    draw();
+    EXPECT_TRUE(near(at(20, 748), RED));
+    paint->setColor(Color3B(0, 255, 0));
+    draw();
+    EXPECT_TRUE(near(at(20, 748), {0, 255, 0, 255}));
+    frames(60);
+}
+
 TEST_F(TransitionPixelTest, TilesVanishInTheirOrder) {
     struct Case {
         const char* name;

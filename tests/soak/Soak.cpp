@@ -10,11 +10,14 @@
 #include "base/Random.h"
 #include "director/Director.h"
 #include "platform/AudioEngine.h"
+#include "platform/TransferThread.h"
+#include "platform/WorkerThreads.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteFrameCache.h"
 #include "scene/TextureCache.h"
 #include "screens/shell/SceneMenu.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +25,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 using engine::Director;
@@ -73,12 +77,26 @@ SceneMenu* menuAtRest() {
     return menu;
 }
 
+// Frames race ahead of the clock, so a Java fetch or a transfer spans however many frames the machine's
+// load makes it. In the first rounds each is waited for before the next frame, so that the one-off start
+// of what they use (the Java HTTP client's classes and threads above all) lands in those rounds however
+// busy the machine is; afterwards they run beside the frames, as in the host.
+bool warmingUp = true;
+
+void awaitBackgroundWork() {
+    auto& jobs = engine::WorkerThreads::instance();
+    auto& transfers = engine::TransferThread::instance();
+    while (jobs.runningJobs() > 0 || transfers.pending() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 bool waitFor(const std::function<bool()>& done, double seconds) {
     auto* director = Director::getInstance();
     for (long frame = 0; frame < static_cast<long>(seconds / FRAME); ++frame) {
         if (done()) return true;
         if (director->isEnded()) return false;
         director->mainLoop(FRAME);
+        if (warmingUp) awaitBackgroundWork();
     }
     return done();
 }
@@ -171,6 +189,9 @@ int main(int argc, char** argv) {
     auto writable = std::filesystem::temp_directory_path() / ("pupiland-soak-" + std::to_string(::getpid()));
     std::filesystem::create_directories(writable);
     engine::HeadlessBackend::start({PUPILAND_SOAK_ASSETS, writable.string(), {1024, 768}});
+    // The services' tickers count app time, as in the host's headless run: on the clock, the native ads'
+    // first fetch would come in whichever round the machine's speed puts seven seconds at.
+    engine::WorkerThreads::instance().setTickersFollowAppTime(true);
     engine::random::seed(20261230);
     AppStartUp::runStartHook(javaVm, PUPILAND_JAVA_CLASS_PATH);
     AppStartUp::askGLContextAttributes();
@@ -192,7 +213,10 @@ int main(int argc, char** argv) {
         if (round > WARM_UP_ROUNDS && !(entries == first))
             fault = "the caches changed: " + entries.describe() + " against " + first.describe();
         const double resident = residentMegabytes();
-        if (round == WARM_UP_ROUNDS) baseline = highest = resident;
+        if (round == WARM_UP_ROUNDS) {
+            baseline = highest = resident;
+            warmingUp = false;
+        }
         if (round > WARM_UP_ROUNDS && resident > highest) highest = resident;
         if (!missingAsset.empty()) fault = "missing asset: " + missingAsset;
     }

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 
 namespace test {
@@ -33,6 +34,18 @@ void widenListenQueue(int port) {
     }
 }
 
+// The library ignores SIGPIPE for the whole process. A handler installed before it (a Java VM's, which
+// ignores the signal too) is put back at once: the VM owns it and complains when it changes.
+std::unique_ptr<httplib::Server> makeServer() {
+    struct sigaction before {};
+    sigaction(SIGPIPE, nullptr, &before);
+    auto server = std::make_unique<httplib::Server>();
+    bool installed =
+        (before.sa_flags & SA_SIGINFO) != 0 || (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN);
+    if (installed) sigaction(SIGPIPE, &before, nullptr);
+    return server;
+}
+
 bool waitWhileRunning(const std::atomic<bool>& stopping, std::chrono::milliseconds total) {
     auto end = std::chrono::steady_clock::now() + total;
     while (!stopping.load() && std::chrono::steady_clock::now() < end)
@@ -41,7 +54,7 @@ bool waitWhileRunning(const std::atomic<bool>& stopping, std::chrono::millisecon
 }
 } // namespace
 
-TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) {
+TestHttpServer::TestHttpServer() : _server(makeServer()) {
     _server->new_task_queue = [] { return new httplib::ThreadPool(32); };
     _server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         std::string query;
@@ -100,6 +113,14 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
                     if (!waitWhileRunning(_stopping, std::chrono::milliseconds(50))) return false;
                     return sink.write("          ", 10);
                 });
+            break;
+        case Fault::TrickleBody:
+            response.set_content_provider(100000000, "application/octet-stream",
+                                          [this](size_t, size_t, httplib::DataSink& sink) {
+                                              if (!waitWhileRunning(_stopping, std::chrono::milliseconds(20)))
+                                                  return false;
+                                              return sink.write("    ", 4);
+                                          });
             break;
         case Fault::NeverAnswers:
             waitWhileRunning(_stopping, std::chrono::seconds(60));

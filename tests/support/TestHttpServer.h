@@ -28,6 +28,7 @@ class TestHttpServer {
         TruncatedBody, // announces more bytes than it sends, then closes
         EndlessBody,   // keeps sending a little at a time
         SlowBody,      // 600 bytes over 3 s, then the end
+        TrickleBody,   // announces 100 MB and sends 200 bytes a second: never stalls, never ends
         NeverAnswers,  // accepts the request and says nothing
         HugeBody,      // 10 MB
     };

@@ -1,3 +1,4 @@
+#include "app/Screens.h"
 #include "base/Log.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,8 @@
 int main(int argc, char** argv) {
     // Tests read the log through sinks; keep the console for failures.
     engine::log::setStderrLevel(engine::LogPriority::Error);
+    // Tests open screens by name without the start hook, which registers them in the app.
+    registerScreens();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,27 @@
 #include "backend/sdl/GeometryBatch.h"
 
 namespace engine {
+namespace {
+// FNV-1a, 64 bits.
+uint64_t mix(uint64_t hash, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+} // namespace
+
+void GeometryBatch::startFingerprint() {
+    flush();
+    _fingerprinting = true;
+    _fingerprint = 14695981039346656037ull;
+}
+
+uint64_t GeometryBatch::finishFingerprint() {
+    flush();
+    _fingerprinting = false;
+    return _fingerprint;
+}
 
 void GeometryBatch::begin(SDL_Texture* texture, SDL_BlendMode blend) {
     if (_vertices.empty() || (texture == _texture && blend == _blend)) {
@@ -44,6 +65,15 @@ void GeometryBatch::addFan(SDL_Texture* texture, SDL_BlendMode blend,
 
 void GeometryBatch::flush() {
     if (_vertices.empty()) return;
+    if (_fingerprinting) {
+        _fingerprint = mix(_fingerprint, &_texture, sizeof _texture);
+        _fingerprint = mix(_fingerprint, &_blend, sizeof _blend);
+        _fingerprint = mix(_fingerprint, _vertices.data(), _vertices.size() * sizeof(SDL_Vertex));
+        _fingerprint = mix(_fingerprint, _indices.data(), _indices.size() * sizeof(int));
+        _vertices.clear();
+        _indices.clear();
+        return;
+    }
     if (_texture)
         SDL_SetTextureBlendMode(_texture, _blend);
     else

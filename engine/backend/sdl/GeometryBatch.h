@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,10 @@ class GeometryBatch {
     void addFan(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices);
     void flush();
     size_t callsMade() const { return _calls; }
+    // While on, flush() draws nothing and folds what it would draw into a hash instead: two runs that
+    // would draw the same triangles from the same textures give the same value.
+    void startFingerprint();
+    uint64_t finishFingerprint();
 
   private:
     void begin(SDL_Texture* texture, SDL_BlendMode blend);
@@ -32,6 +37,8 @@ class GeometryBatch {
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     size_t _calls = 0;
+    bool _fingerprinting = false;
+    uint64_t _fingerprint = 0;
 };
 
 } // namespace engine

@@ -71,6 +71,7 @@ void LabelTextCache::build(Label& label, Entry& entry) {
             continue;
         }
         SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        ++_made;
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             entry.lines.push_back({texture, line.x - outline, line.y - outline,

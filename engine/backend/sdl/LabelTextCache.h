@@ -33,6 +33,8 @@ class LabelTextCache {
     // Called once a frame: frees what belongs to labels that are gone or were not drawn lately.
     void endFrame();
     size_t size() const { return _entries.size(); }
+    // Line textures made so far: a new one may take the address of one that went.
+    unsigned long long made() const { return _made; }
 
   private:
     struct Entry {
@@ -49,6 +51,7 @@ class LabelTextCache {
     SDL_Renderer* _renderer;
     std::map<const Label*, Entry> _entries;
     unsigned long long _frame = 0;
+    unsigned long long _made = 0;
 };
 
 } // namespace engine

@@ -70,6 +70,17 @@ void NodePainter::paint(Node* node, const AffineTransform& toWindow) {
     if (auto* web = dynamic_cast<WebView*>(node)) return paintWebView(web, toWindow);
 }
 
+void NodePainter::startFingerprint() {
+    _paintedWebView = false;
+    _batch.startFingerprint();
+}
+
+uint64_t NodePainter::finishFingerprint() {
+    uint64_t hash = _batch.finishFingerprint();
+    hash ^= (_textures.made() * 0x9E3779B97F4A7C15ull) ^ (_labels.made() * 0xC2B2AE3D27D4EB4Full);
+    return _paintedWebView ? hash ^ ++_unmatched * 0x165667B19E3779F9ull : hash;
+}
+
 void NodePainter::endFrame() {
     _batch.flush();
     _textures.sweep();
@@ -238,6 +249,7 @@ void NodePainter::paintParticles(ParticleSystem* particles, const AffineTransfor
 
 // The page's last picture over the node's rectangle; nothing until the page has drawn.
 void NodePainter::paintWebView(WebView* view, const AffineTransform& toWindow) {
+    _paintedWebView = true;
     SDL_Texture* texture = _webViews.get(view);
     if (!texture) return;
     Vec2 corners[4];

@@ -33,6 +33,12 @@ class NodePainter {
     // A rectangle in one colour, in window pixels (transition looks, borders).
     void fillRect(const SDL_FRect& rect, SDL_Color color);
 
+    // Paints that follow draw nothing until finishFingerprint(), which tells them apart from other paints:
+    // the same value means the same pixels. A web view's page changes under its texture, so a paint that
+    // holds one never matches.
+    void startFingerprint();
+    uint64_t finishFingerprint();
+
     TextureUploadCache& textures() { return _textures; }
     LabelTextCache& labels() { return _labels; }
     size_t drawCalls() const { return _batch.callsMade(); }
@@ -56,6 +62,8 @@ class NodePainter {
     TextureUploadCache _textures;
     LabelTextCache _labels;
     WebViewTextures _webViews;
+    bool _paintedWebView = false;
+    uint64_t _unmatched = 0;
 };
 
 } // namespace engine

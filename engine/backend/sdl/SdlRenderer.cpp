@@ -17,7 +17,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _painter
 
 SdlRenderer::~SdlRenderer() {
     Texture2D::removeDrawingRenderer();
-    if (_target) SDL_DestroyTexture(_target);
+    for (Snapshot* snapshot : {&_fadingOut, &_turningPage})
+        if (snapshot->texture) SDL_DestroyTexture(snapshot->texture);
 }
 
 void SdlRenderer::drawFrame(Scene* scene, const GLView& view) {
@@ -84,16 +85,18 @@ void SdlRenderer::drawBorders() {
     _painter.flush();
 }
 
-SDL_Texture* SdlRenderer::sceneTarget() {
+SDL_Texture* SdlRenderer::sceneTarget(Snapshot& snapshot) {
     if (!SDL_RenderTargetSupported(_renderer)) return nullptr;
     int w = 0, h = 0;
-    if (_target) SDL_QueryTexture(_target, nullptr, nullptr, &w, &h);
-    if (_target && w == _outputWidth && h == _outputHeight) return _target;
-    if (_target) SDL_DestroyTexture(_target);
-    _target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _outputWidth,
-                                _outputHeight);
-    if (!_target) logWarn("renderer: no texture to draw a transition into: %s", SDL_GetError());
-    return _target;
+    SDL_Texture*& target = snapshot.texture;
+    if (target) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    if (target && w == _outputWidth && h == _outputHeight) return target;
+    if (target) SDL_DestroyTexture(target);
+    snapshot.drawn = false;
+    target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _outputWidth,
+                               _outputHeight);
+    if (!target) logWarn("renderer: no texture to draw a transition into: %s", SDL_GetError());
+    return target;
 }
 
 SDL_Surface* SdlRenderer::readPixels() const {

@@ -36,15 +36,31 @@ class SdlRenderer {
     // The transition's look from its kind and progress (SdlRendererTransitions.cpp).
     void drawTransition(TransitionScene* transition, const AffineTransform& designToWindow);
     void drawTiledFadeOut(TransitionScene* transition, const AffineTransform& designToWindow);
+    void drawPageCurl(TransitionScene* transition, const AffineTransform& designToWindow);
     void drawBorders();
-    // A texture of the output's size to draw a scene into; null where the renderer has no targets.
-    SDL_Texture* sceneTarget();
-    // The scene drawn into that texture over black of the given alpha; null where there is none.
-    SDL_Texture* drawIntoTarget(Scene* scene, const AffineTransform& designToWindow, uint8_t clearAlpha);
+
+    // A scene drawn into a texture of the output's size, and what told that drawing apart from others.
+    struct Snapshot {
+        SDL_Texture* texture = nullptr;
+        uint64_t fingerprint = 0;
+        bool drawn = false;
+        SDL_Rect region{}; // the part of the output drawn
+    };
+    // The snapshot's texture, made anew when the output's size has changed; null where the renderer has
+    // no targets.
+    SDL_Texture* sceneTarget(Snapshot& snapshot);
+    // The scene drawn into that texture over black of the given alpha, within the region of the output;
+    // null where there is no texture.
+    SDL_Texture* drawIntoTarget(Snapshot& snapshot, Scene* scene, const AffineTransform& designToWindow,
+                                uint8_t clearAlpha, const SDL_Rect& region);
+    // The same over opaque black, drawn again only when the scene would draw something else than the last
+    // time or the region reaches beyond what was drawn.
+    SDL_Texture* snapshotOf(Snapshot& snapshot, Scene* scene, const AffineTransform& designToWindow,
+                            const SDL_Rect& region);
 
     SDL_Renderer* _renderer;
     NodePainter _painter;
-    SDL_Texture* _target = nullptr;
+    Snapshot _fadingOut, _turningPage;
     int _outputWidth = 0, _outputHeight = 0;
     SDL_Rect _viewport{};
     Size _designSize;

@@ -2,6 +2,7 @@
 // same frame always looks the same.
 #include "backend/sdl/SdlRenderer.h"
 
+#include "backend/sdl/PageCurl.h"
 #include "director/TransitionScene.h"
 
 #include <algorithm>
@@ -45,30 +46,9 @@ void SdlRenderer::drawTransition(TransitionScene* transition, const AffineTransf
         _painter.fillRect(whole, {c.r, c.g, c.b, alphaOf(firstHalf ? p * 2 : (1 - p) * 2)});
         break;
     }
-    case TransitionScene::Kind::PAGE_TURN: {
-        // The page folds towards the spine on the left, darkening as it turns; backwards it unfolds.
-        bool backwards = transition->isBackwards();
-        Scene* below = backwards ? out : in;
-        Scene* turning = backwards ? in : out;
-        float shown = static_cast<float>(backwards ? p : 1 - p);
-        // The page is drawn flat once and its picture squeezed: far cheaper than squeezing each sprite. A
-        // page is opaque, as the paper it stands for: what it leaves uncovered is black.
-        SDL_Texture* target = turning && shown > 0 ? drawIntoTarget(turning, designToWindow, 255) : nullptr;
-        draw(below, AffineTransform::IDENTITY);
-        if (shown > 0) {
-            SDL_FRect page{whole.x, whole.y, whole.w * shown, whole.h};
-            if (target) {
-                _painter.flush();
-                SDL_Rect source{_viewport.x, _viewport.y, _viewport.w, _viewport.h};
-                SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-                SDL_RenderCopyF(_renderer, target, &source, &page);
-            } else {
-                draw(turning, scaledFromLeft(shown));
-            }
-            _painter.fillRect(page, {0, 0, 0, alphaOf((1 - shown) * 0.5)});
-        }
+    case TransitionScene::Kind::PAGE_TURN:
+        drawPageCurl(transition, designToWindow);
         break;
-    }
     case TransitionScene::Kind::FADE_DOWN:
     case TransitionScene::Kind::FADE_UP:
     case TransitionScene::Kind::FADE_BOTTOM_LEFT:
@@ -84,26 +64,118 @@ void SdlRenderer::drawTransition(TransitionScene* transition, const AffineTransf
     }
 }
 
-SDL_Texture* SdlRenderer::drawIntoTarget(Scene* scene, const AffineTransform& designToWindow,
-                                         uint8_t clearAlpha) {
-    SDL_Texture* target = sceneTarget();
+SDL_Texture* SdlRenderer::drawIntoTarget(Snapshot& snapshot, Scene* scene,
+                                         const AffineTransform& designToWindow, uint8_t clearAlpha,
+                                         const SDL_Rect& region) {
+    SDL_Texture* target = sceneTarget(snapshot);
     if (!target) return nullptr;
     _painter.flush();
     SDL_SetRenderTarget(_renderer, target);
+    SDL_RenderSetClipRect(_renderer, &region);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, clearAlpha);
     SDL_RenderClear(_renderer);
     drawScene(scene, designToWindow);
     _painter.flush();
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, &_viewport);
+    snapshot.drawn = true;
+    snapshot.region = region;
     return target;
+}
+
+SDL_Texture* SdlRenderer::snapshotOf(Snapshot& snapshot, Scene* scene, const AffineTransform& designToWindow,
+                                     const SDL_Rect& region) {
+    if (!sceneTarget(snapshot)) return nullptr;
+    // Telling what the scene would draw costs a walk of its nodes; drawing it costs every pixel.
+    _painter.flush();
+    _painter.startFingerprint();
+    drawScene(scene, designToWindow);
+    uint64_t fingerprint = _painter.finishFingerprint();
+    SDL_Rect both{};
+    bool holds = SDL_IntersectRect(&snapshot.region, &region, &both) && SDL_RectEquals(&both, &region);
+    if (snapshot.drawn && holds && fingerprint == snapshot.fingerprint) return snapshot.texture;
+    SDL_Texture* target = drawIntoTarget(snapshot, scene, designToWindow, 255, region);
+    snapshot.fingerprint = fingerprint;
+    return target;
+}
+
+namespace {
+// The page-space box in output pixels, whole pixels round it, inside the viewport.
+SDL_Rect outputBox(const SDL_FRect& box, const SDL_Rect& viewport) {
+    if (box.w < 0) return {viewport.x, viewport.y, 0, 0};
+    SDL_Rect wide{viewport.x + static_cast<int>(std::floor(box.x)) - 1,
+                  viewport.y + static_cast<int>(std::floor(box.y)) - 1,
+                  static_cast<int>(std::ceil(box.w)) + 2, static_cast<int>(std::ceil(box.h)) + 2};
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&wide, &viewport, &inside)) return {viewport.x, viewport.y, 0, 0};
+    return inside;
+}
+} // namespace
+
+void SdlRenderer::drawPageCurl(TransitionScene* transition, const AffineTransform& designToWindow) {
+    // Forwards the old page rolls away over the new one; backwards the new page rolls back over the old.
+    bool backwards = transition->isBackwards();
+    Scene* below = backwards ? transition->getOutScene() : transition->getInScene();
+    Scene* turning = backwards ? transition->getInScene() : transition->getOutScene();
+    const auto p = static_cast<float>(transition->progress());
+    const float turned = backwards ? 1 - p : p;
+    const SDL_FRect whole{static_cast<float>(_viewport.x), static_cast<float>(_viewport.y),
+                          static_cast<float>(_viewport.w), static_cast<float>(_viewport.h)};
+    if (!turning || turned >= 1) {
+        if (below) drawScene(below, designToWindow);
+        return;
+    }
+    PageCurlMesh mesh = PageCurl::build(whole.w, whole.h, turned);
+    // Each page is drawn only where it can show: the one below where the paper has lifted, the turning one
+    // where its picture is still used, and that only when it would look different from the last frame.
+    SDL_Texture* page =
+        snapshotOf(_turningPage, turning, designToWindow, outputBox(mesh.pictureUsed, _viewport));
+    if (below && mesh.lifted.w >= 0) {
+        const SDL_Rect uncovered = outputBox(mesh.lifted, _viewport);
+        SDL_RenderSetClipRect(_renderer, &uncovered);
+        drawScene(below, designToWindow);
+        _painter.flush();
+        SDL_RenderSetClipRect(_renderer, &_viewport);
+    }
+    if (!page) {
+        // No texture to bend: the page folds flat towards the spine on the left instead.
+        if (below) drawScene(below, designToWindow);
+        float shown = 1 - turned;
+        drawScene(turning, designToWindow.concat(scaledFromLeft(shown)));
+        _painter.fillRect({whole.x, whole.y, whole.w * shown, whole.h}, {0, 0, 0, alphaOf(turned * 0.5)});
+        return;
+    }
+    const auto outW = static_cast<float>(_outputWidth), outH = static_cast<float>(_outputHeight);
+    auto place = [&](std::vector<SDL_Vertex>& vertices) {
+        for (SDL_Vertex& v : vertices) {
+            v.position.x += whole.x;
+            v.position.y += whole.y;
+            v.tex_coord = {(whole.x + v.tex_coord.x * whole.w) / outW,
+                           (whole.y + v.tex_coord.y * whole.h) / outH};
+        }
+    };
+    place(mesh.flat);
+    place(mesh.lifting);
+    place(mesh.back);
+    // A page is opaque, as the paper it stands for.
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    auto drawPart = [&](SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                        const std::vector<int>& indices) {
+        if (!indices.empty())
+            SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()));
+    };
+    drawPart(page, mesh.flat, mesh.flatIndices);
+    drawPart(page, mesh.lifting, mesh.liftingIndices);
+    drawPart(nullptr, mesh.back, mesh.backIndices);
 }
 
 void SdlRenderer::drawTiledFadeOut(TransitionScene* transition, const AffineTransform& designToWindow) {
     Scene* in = transition->getInScene();
     Scene* out = transition->getOutScene();
     const auto p = static_cast<float>(transition->progress());
-    SDL_Texture* target = out ? drawIntoTarget(out, designToWindow, 0) : nullptr;
+    SDL_Texture* target = out ? drawIntoTarget(_fadingOut, out, designToWindow, 0, _viewport) : nullptr;
     if (in) drawScene(in, designToWindow);
     _painter.flush();
     if (!target) {

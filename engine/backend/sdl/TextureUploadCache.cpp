@@ -23,6 +23,7 @@ SDL_Texture* TextureUploadCache::get(Texture2D* texture) {
     Entry entry{texture, nullptr, 0};
     if (SDL_Surface* surface = texture->getSurface()) {
         entry.uploaded = SDL_CreateTextureFromSurface(_renderer, surface);
+        ++_made;
         if (entry.uploaded) {
             SDL_SetTextureBlendMode(entry.uploaded, SDL_BLENDMODE_BLEND);
             entry.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;

@@ -27,6 +27,8 @@ class TextureUploadCache {
     size_t size() const { return _entries.size(); }
     // Pixel bytes of the copies held.
     size_t bytes() const;
+    // Copies made so far: a new one may take the address of one that went.
+    unsigned long long made() const { return _made; }
 
   private:
     struct Entry {
@@ -37,6 +39,7 @@ class TextureUploadCache {
 
     SDL_Renderer* _renderer;
     std::map<const Texture2D*, Entry> _entries;
+    unsigned long long _made = 0;
 };
 
 } // namespace engine

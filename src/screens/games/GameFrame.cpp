@@ -48,7 +48,7 @@ RefPtr<Scene> withResultsTransition(const GameValues::Game& game, Scene* next) {
 } // namespace
 
 bool GameFrame::init() {
-    if (!ScreenFrame::setUpHead(this, {game.analyticsName, true})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = game.analyticsName, .usesLatch = true})) return false;
     buildGameNodes();
     buildPanels();
     buildHomeButton();

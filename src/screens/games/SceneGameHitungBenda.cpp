@@ -5,7 +5,6 @@
 #include "common/LumoAudio.h"
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "screens/games/Instruments.h"
@@ -19,8 +18,6 @@ using namespace engine;
 using namespace engine::actions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneGameHitungBenda", &SceneGameHitungBenda::scene);
-
 const Vec2 BARREL_PLACES[3] = {{926, 551}, {926, 393}, {926, 235}};
 const float CELL_X[3] = {270, 442, 614};
 const float CELL_Y[3] = {555, 383, 216};

@@ -2,16 +2,11 @@
 
 #include "actions/Actions.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/DrawNode.h"
 #include "scene/Sprite.h"
 
 using namespace engine;
 using namespace engine::actions;
-
-namespace {
-const bool registered = engine::SceneRegistry::add("SceneGameLabirin", &SceneGameLabirin::scene);
-} // namespace
 
 RefPtr<Scene> SceneGameLabirin::scene() {
     return ScreenFrame::createScene<SceneGameLabirin>();

@@ -5,7 +5,6 @@
 #include "common/LumoAudio.h"
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 
 #include <string>
@@ -14,8 +13,6 @@ using namespace engine;
 using namespace engine::actions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneGamePecahan", &SceneGamePecahan::scene);
-
 constexpr float KNOCKED_Y = 200;
 } // namespace
 

@@ -5,7 +5,6 @@
 #include "common/LumoAudio.h"
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "screens/games/Instruments.h"
@@ -18,8 +17,6 @@ using namespace engine;
 using namespace engine::actions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneGameTepatCepat", &SceneGameTepatCepat::scene);
-
 const Vec2 BASKET_PLACES[3] = {{184, 459}, {512, 459}, {840, 459}};
 constexpr float PICTURE_WIDTH = 250;
 } // namespace

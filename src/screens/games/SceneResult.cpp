@@ -11,7 +11,6 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "screens/games/GameValues.h"
@@ -24,8 +23,6 @@ using namespace engine;
 using namespace engine::actions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneResult", &SceneResult::scene);
-
 const char* const EFFECTS[] = {"sfx/star",    "sfx/starall", "sfx/result1", "sfx/result2",
                                "sfx/result3", "sfx/result4", "sfx/result5"};
 const Vec2 STAR_PLACES[5] = {{458, 289}, {558, 289}, {658, 289}, {758, 289}, {858, 289}};
@@ -42,7 +39,7 @@ RefPtr<Scene> SceneResult::scene() {
 }
 
 bool SceneResult::init() {
-    if (!ScreenFrame::setUpHead(this, {"SceneResult", true})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = "SceneResult", .usesLatch = true})) return false;
     buildNodes();
     busy = false;
     leaveTarget = 0;

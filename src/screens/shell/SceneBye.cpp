@@ -6,22 +6,17 @@
 #include "common/LumoAudio.h"
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 
 using namespace engine;
 using namespace engine::actions;
-
-namespace {
-const bool registered = SceneRegistry::add("SceneBye", &SceneBye::scene);
-} // namespace
 
 RefPtr<Scene> SceneBye::scene() {
     return ScreenFrame::createScene<SceneBye>();
 }
 
 bool SceneBye::init() {
-    if (!ScreenFrame::setUpHead(this, {nullptr, false})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = nullptr, .usesLatch = false})) return false;
     auto background = LumoRes::createSprite("BackgroundNotif.jpg");
     background->setPosition(512, 384);
     addChild(background, 0);

@@ -10,17 +10,12 @@
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Menu.h"
 #include "scene/MenuItem.h"
 #include "scene/Sprite.h"
 
 using namespace engine;
 using namespace engine::actions;
-
-namespace {
-const bool registered = SceneRegistry::add("SceneMenu", &SceneMenu::scene);
-} // namespace
 
 bool SceneMenu::hits(Node* node, const Vec2& at) {
     if (!node || !node->getParent()) return false;
@@ -32,7 +27,7 @@ RefPtr<Scene> SceneMenu::scene() {
 }
 
 bool SceneMenu::init() {
-    if (!ScreenFrame::setUpHead(this, {"SceneMenu", true})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = "SceneMenu", .usesLatch = true})) return false;
     LumoAds::hideBanner();
     LumoAds::showInterstitial(false);
 

@@ -13,14 +13,7 @@
 #include "scene/Sprite.h"
 #include "screens/games/GameValues.h"
 #include "screens/shell/ScenePersetujuan.h"
-#include "screens/story/SceneRead01.h"
-#include "screens/story/SceneRead02.h"
-#include "screens/story/SceneRead03.h"
-#include "screens/story/SceneRead04.h"
-#include "screens/story/SceneRead05.h"
-#include "screens/story/SceneRead06.h"
-#include "screens/story/SceneRead07.h"
-#include "screens/story/SceneRead08.h"
+#include "screens/story/StoryBook.h"
 
 #include <cstdio>
 #include <string>
@@ -231,15 +224,12 @@ void SceneMenu::playGames() {
 }
 
 void SceneMenu::playStory() {
-    using Factory = RefPtr<Scene> (*)();
-    static const Factory PAGES[8] = {&SceneRead01::scene, &SceneRead02::scene, &SceneRead03::scene,
-                                     &SceneRead04::scene, &SceneRead05::scene, &SceneRead06::scene,
-                                     &SceneRead07::scene, &SceneRead08::scene};
-    if (chosenPage < 0 || chosenPage > 7) {
+    StoryBook::Factory page = StoryBook::page(chosenPage + 1);
+    if (!page) {
         log::write(LogPriority::Warn, "SceneMenu", "no page " + std::to_string(chosenPage));
         return;
     }
-    ScreenFrame::replaceWithFade(PAGES[chosenPage](), 1);
+    ScreenFrame::replaceWithFade(page(), 1);
 }
 
 void SceneMenu::showForParents() {

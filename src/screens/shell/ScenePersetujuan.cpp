@@ -8,7 +8,6 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "screens/shell/SceneMenu.h"
 #include "screens/shell/SceneSetting.h"
@@ -20,8 +19,6 @@ using namespace engine;
 using namespace engine::actions;
 
 namespace {
-const bool registered = SceneRegistry::add("ScenePersetujuan", &ScenePersetujuan::scene);
-
 const Vec2 SLOT_PLACES[3] = {{287, 405}, {512, 405}, {737, 405}};
 const float CHALLENGE_Y = 550;
 const Vec2 CHOICE_PLACES[5] = {{232, 235}, {372, 235}, {512, 235}, {652, 235}, {792, 235}};
@@ -47,7 +44,7 @@ RefPtr<Scene> ScenePersetujuan::scene() {
 }
 
 bool ScenePersetujuan::init() {
-    if (!ScreenFrame::setUpHead(this, {"ScenePersetujuan", true})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = "ScenePersetujuan", .usesLatch = true})) return false;
     busy = true;
     isChoiceOpen = true;
     for (bool& idle : isChoiceIdle)

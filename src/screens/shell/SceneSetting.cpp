@@ -9,7 +9,6 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Label.h"
 #include "scene/Menu.h"
 #include "scene/MenuItem.h"
@@ -22,8 +21,6 @@ using namespace engine;
 using namespace engine::actions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneSetting", &SceneSetting::scene);
-
 // The page's own feedback shows the tap, so the pressed image is the normal picture.
 RefPtr<MenuItemSprite> plainButton(const char* picture, bool withDisabled, MenuItem::Callback callback) {
     auto normal = LumoRes::createSprite(picture);
@@ -45,7 +42,7 @@ RefPtr<Scene> SceneSetting::scene() {
 }
 
 bool SceneSetting::init() {
-    if (!ScreenFrame::setUpHead(this, {"SceneSetting", false})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = "SceneSetting", .usesLatch = false})) return false;
     busy = false;
     buildPictures();
     buildButtons();

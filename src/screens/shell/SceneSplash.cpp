@@ -10,7 +10,6 @@
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
-#include "platform/SceneRegistry.h"
 #include "scene/ProgressTimer.h"
 #include "scene/Sprite.h"
 #include "screens/shell/SceneSplashAnimation.h"
@@ -20,7 +19,6 @@
 using namespace engine;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneSplash", &SceneSplash::scene);
 const char* const BAR_NAME = "SplashLoadingBar";
 
 RefPtr<Action> bob(float dy) {

@@ -7,7 +7,6 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Menu.h"
 #include "scene/ParticleSystem.h"
 #include "scene/ProgressTimer.h"
@@ -17,17 +16,14 @@
 using namespace engine;
 using namespace engine::actions;
 
-namespace {
-const bool registered = SceneRegistry::add("SceneSplashAnimation", &SceneSplashAnimation::scene);
-
-} // namespace
+namespace {} // namespace
 
 RefPtr<Scene> SceneSplashAnimation::scene() {
     return ScreenFrame::createScene<SceneSplashAnimation>();
 }
 
 bool SceneSplashAnimation::init() {
-    if (!ScreenFrame::setUpHead(this, {nullptr, false})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = nullptr, .usesLatch = false})) return false;
     animationStarted = false;
     background = ScreenFrame::addSprite(this, "SplashBackground.jpg", {512, 384});
     logo = ScreenFrame::addSprite(this, "LogoLumo.png", {968, 722});

@@ -1,99 +1,71 @@
 #include "screens/story/SceneRead01.h"
 
-#include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
-#include "screens/shell/SceneMenu.h"
-#include "screens/story/SceneRead02.h"
 #include "screens/story/StoryActions.h"
+
+#include <iterator>
 
 using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead01", &SceneRead01::scene);
-
-const StoryPage::Values PAGE{
-    "SceneRead01",
-    1,
-    {"Saat musim panas tiba, keluarga semut begitu bersemangat.",
-     "Mereka bergotong royong mengumpulkan makanan.",
-     "Teriknya sinar matahari tidak membuat mereka patah semangat.",
-     "Semuanya berkerja dengan riang gembira."},
-    {1, 4, 3, 3.7f, 3},
-    "sfx/Shared/BS1",
-    {&SceneMenu::scene, false},
-    {&SceneRead02::scene, true},
+const StoryFrame::Values PAGE{
+    .className = "SceneRead01",
+    .number = 1,
+    .lines = {"Saat musim panas tiba, keluarga semut begitu bersemangat.",
+              "Mereka bergotong royong mengumpulkan makanan.",
+              "Teriknya sinar matahari tidak membuat mereka patah semangat.",
+              "Semuanya berkerja dengan riang gembira."},
+    .delays = {1, 4, 3, 3.7f, 3},
+    .music = "sfx/Shared/BS1",
 };
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({71, 202, 250, 300}, &SceneRead01::playAnimSemut1),
+    StoryFrame::object({308, 195, 300, 400}, &SceneRead01::playAnimSemut2),
+    StoryFrame::object({625, 196, 380, 300}, &SceneRead01::playAnimSemut3),
+    StoryFrame::object({208, 595, 100, 100}, &SceneRead01::playAnimEmbun1),
+    StoryFrame::object({13, 37, 200, 200}, &SceneRead01::playAnimEmbun2),
+    StoryFrame::object({826, 106, 100, 100}, &SceneRead01::playAnimEmbun3),
+};
+static_assert(std::size(OBJECTS) == SceneRead01::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead01::scene() {
     return ScreenFrame::createScene<SceneRead01>();
 }
 
-const StoryPage::Values& SceneRead01::values() const {
+const StoryFrame::Values& SceneRead01::values() const {
     return PAGE;
 }
 
-void SceneRead01::setUpObjects() {
-    hitRect[SEMUT1] = Rect(71, 202, 250, 300);
-    hitRect[SEMUT2] = Rect(308, 195, 300, 400);
-    hitRect[SEMUT3] = Rect(625, 196, 380, 300);
-    hitRect[EMBUN1] = Rect(208, 595, 100, 100);
-    hitRect[EMBUN2] = Rect(13, 37, 200, 200);
-    hitRect[EMBUN3] = Rect(826, 106, 100, 100);
+std::span<const StoryFrame::ObjectRow> SceneRead01::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead01::buildPictures() {
-    auto add = [this](RefPtr<Sprite> sprite, float x, float y) {
-        sprite->setPosition(x, y);
-        addChild(sprite, 0);
-        return sprite.get();
+    const SpriteRow rows[] = {
+        {&background, "SceneRead01/Background.jpg", {512, 384}, 0},
+        {&embunDaun, "SceneRead01/Embun04.png", {252, 644}, 0},
+        {&semut1, "SceneRead01/Semut01_02.png", {195, 357}, 0, CENTRE, {}, FRAMES},
+        {&semut2Keju, "SceneRead01/Semut02Keju.png", {390, 415}, 0},
+        {&semut2Anggur, "SceneRead01/Semut02BuahAnggur.png", {387, 531}, 0},
+        {&semut2, "SceneRead01/Semut02TanpaKeju_02.png", {456, 405}, 0, CENTRE, {}, FRAMES},
+        {&ceri5, "SceneRead01/Semut03Ceri01.png", {792, 423}, 0},
+        {&ceri4, "SceneRead01/Semut03Ceri01.png", {844, 423}, 0},
+        {&ceri3, "SceneRead01/Semut03Ceri03.png", {811, 414}, 0},
+        {&ceri1, "SceneRead01/Semut03Ceri01.png", {780, 386}, 0},
+        {&ceri2, "SceneRead01/Semut03Ceri03.png", {842, 385}, 0},
+        {&semut3, "SceneRead01/Semut03TanpaCeri_02.png", {807, 355}, 0, CENTRE, {}, FRAMES},
+        {&foreground, "SceneRead01/Foreground.png", {512, 161}, 0},
+        {&embunKanan, "SceneRead01/Embun04.png", {876, 173}, 0},
+        {&embun03, "SceneRead01/Embun03.png", {140, 167}, 0},
+        {&embun02, "SceneRead01/Embun02.png", {124, 114}, 0},
+        {&embun01, "SceneRead01/Embun01.png", {63, 125}, 0},
     };
-    background = add(picture("SceneRead01/Background.jpg"), 512, 384);
-    embunDaun = add(picture("SceneRead01/Embun04.png"), 252, 644);
-    semut1 = add(frameSprite("SceneRead01/Semut01_02.png"), 195, 357);
-    semut2Keju = add(picture("SceneRead01/Semut02Keju.png"), 390, 415);
-    semut2Anggur = add(picture("SceneRead01/Semut02BuahAnggur.png"), 387, 531);
-    semut2 = add(frameSprite("SceneRead01/Semut02TanpaKeju_02.png"), 456, 405);
-    ceri5 = add(picture("SceneRead01/Semut03Ceri01.png"), 792, 423);
-    ceri4 = add(picture("SceneRead01/Semut03Ceri01.png"), 844, 423);
-    ceri3 = add(picture("SceneRead01/Semut03Ceri03.png"), 811, 414);
-    ceri1 = add(picture("SceneRead01/Semut03Ceri01.png"), 780, 386);
-    ceri2 = add(picture("SceneRead01/Semut03Ceri03.png"), 842, 385);
-    semut3 = add(frameSprite("SceneRead01/Semut03TanpaCeri_02.png"), 807, 355);
-    foreground = add(picture("SceneRead01/Foreground.png"), 512, 161);
-    embunKanan = add(picture("SceneRead01/Embun04.png"), 876, 173);
-    embun03 = add(picture("SceneRead01/Embun03.png"), 140, 167);
-    embun02 = add(picture("SceneRead01/Embun02.png"), 124, 114);
-    embun01 = add(picture("SceneRead01/Embun01.png"), 63, 125);
-}
-
-void SceneRead01::startObject(int index) {
-    switch (index) {
-    case SEMUT1:
-        playAnimSemut1();
-        break;
-    case SEMUT2:
-        playAnimSemut2();
-        break;
-    case SEMUT3:
-        playAnimSemut3();
-        break;
-    case EMBUN1:
-        playAnimEmbun1();
-        break;
-    case EMBUN2:
-        playAnimEmbun2();
-        break;
-    case EMBUN3:
-        playAnimEmbun3();
-        break;
-    default:
-        break;
-    }
+    buildSprites(rows);
 }
 
 void SceneRead01::playAnimSemut1() {

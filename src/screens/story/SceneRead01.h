@@ -1,19 +1,18 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page one: summer, and the ant family gathers food; three ants at work and dew drops on the grass.
-class SceneRead01 : public StoryPage {
+class SceneRead01 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 
     enum Object { SEMUT1, SEMUT2, SEMUT3, EMBUN1, EMBUN2, EMBUN3, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimSemut1();
     void playAnimSemut2();
@@ -59,8 +58,5 @@ class SceneRead01 : public StoryPage {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
-
-  private:
 };

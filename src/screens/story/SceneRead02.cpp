@@ -1,97 +1,68 @@
 #include "screens/story/SceneRead02.h"
 
-#include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead01.h"
-#include "screens/story/SceneRead03.h"
 #include "screens/story/StoryActions.h"
+
+#include <iterator>
 
 using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead02", &SceneRead02::scene);
-
-const StoryPage::Values PAGE{
-    "SceneRead02",
-    2,
-    {"Berbeda dengan keluarga semut yang bekerja keras mengumpulkan makanan,",
-     "Belalang menghabiskan waktunya dengan bermain musik.",
-     "Cita-cita belalang memang menjadi seorang pemain musik yang terkenal.",
-     "Ia tidak mau menyia-nyiakan waktunya untuk mengumpulkan makanan."},
-    {1, 4.2f, 3.8f, 4.2f, 4.5f},
-    nullptr,
-    {&SceneRead01::scene, true},
-    {&SceneRead03::scene, true},
+const StoryFrame::Values PAGE{
+    .className = "SceneRead02",
+    .number = 2,
+    .lines = {"Berbeda dengan keluarga semut yang bekerja keras mengumpulkan makanan,",
+              "Belalang menghabiskan waktunya dengan bermain musik.",
+              "Cita-cita belalang memang menjadi seorang pemain musik yang terkenal.",
+              "Ia tidak mau menyia-nyiakan waktunya untuk mengumpulkan makanan."},
+    .delays = {1, 4.2f, 3.8f, 4.2f, 4.5f},
+    .music = nullptr,
 };
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({309, 225, 400, 450}, &SceneRead02::playAnimBelalang),
+    StoryFrame::object({867, 288, 150, 300}, &SceneRead02::playAnimSemut),
+    StoryFrame::object({31, 440, 150, 150}, &SceneRead02::playAnimKatak),
+    StoryFrame::object({182, 489, 100, 100}, &SceneRead02::playAnimLalat),
+};
+static_assert(std::size(OBJECTS) == SceneRead02::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead02::scene() {
     return ScreenFrame::createScene<SceneRead02>();
 }
 
-const StoryPage::Values& SceneRead02::values() const {
+const StoryFrame::Values& SceneRead02::values() const {
     return PAGE;
 }
 
-void SceneRead02::setUpObjects() {
-    hitRect[BELALANG] = Rect(309, 225, 400, 450);
-    hitRect[SEMUT] = Rect(867, 288, 150, 300);
-    hitRect[KATAK] = Rect(31, 440, 150, 150);
-    hitRect[LALAT] = Rect(182, 489, 100, 100);
+std::span<const StoryFrame::ObjectRow> SceneRead02::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead02::buildPictures() {
-    auto make = [](RefPtr<Sprite> sprite, float x, float y) {
-        sprite->setPosition(x, y);
-        return sprite;
+    const SpriteRow rows[] = {
+        {&background, "SceneRead02/Background.jpg", {512, 384}, 1},
+        {&tanggaNada, "SceneRead02/TanggaNada.png", {494, 540}, 2},
+        {&kunciG, "SceneRead02/KunciG.png", {391, 558}, 3},
+        {&nada01, "SceneRead02/Nada01.png", {317, 576}, 4, KEEP, {0.2f, 0.1f}},
+        {&nada02, "SceneRead02/Nada02.png", {483, 666}, 5, KEEP, {0.8f, 1}},
+        {&nada03, "SceneRead02/Nada03.png", {621, 565}, 6, KEEP, {0.6f, 0.4f}},
+        {&daunPutik, "SceneRead02/DaunBelalangPutik.png", {549, 537}, 8, KEEP, {0.5f, 0}},
+        {&daunDaun, "SceneRead02/DaunBelalangDaun.png", {526, 208}, 9},
+        {&belalangBadan, "SceneRead02/BelalangBadan.png", {479, 392}, 10},
+        {&belalangKaki, "SceneRead02/BelalangKaki.png", {387, 277}, 11, MOVE, {1, 0}},
+        {&belalangKepala, "SceneRead02/BelalangKepala.png", {477, 563}, 12},
+        {&belalangTangan, "SceneRead02/BelalangTangan.png", {389, 484}, 13, MOVE, {0, 1}},
+        {&kodok, "SceneRead02/Kodok_01.png", {119, 516}, 14, CENTRE, {}, FRAMES},
+        {&lalat, "SceneRead02/LalatCalonKorbanKodok_02.png", {216, 560}, 15, CENTRE, {}, FRAMES},
+        {&semut, "SceneRead02/Semut_02.png", {930, 456}, 16, CENTRE, {}, FRAMES},
+        {&foreground, "SceneRead02/Foreground.png", {512, 203}, 7},
     };
-    auto bg = make(picture("SceneRead02/Background.jpg"), 512, 384);
-    auto staff = make(picture("SceneRead02/TanggaNada.png"), 494, 540);
-    auto clef = make(picture("SceneRead02/KunciG.png"), 391, 558);
-    auto note1 = make(picture("SceneRead02/Nada01.png"), 317, 576);
-    auto note2 = make(picture("SceneRead02/Nada02.png"), 483, 666);
-    auto note3 = make(picture("SceneRead02/Nada03.png"), 621, 565);
-    auto flower = make(picture("SceneRead02/DaunBelalangPutik.png"), 549, 537);
-    setAnchor(flower, Vec2(0.5f, 0));
-    auto leaves = make(picture("SceneRead02/DaunBelalangDaun.png"), 526, 208);
-    auto body = make(picture("SceneRead02/BelalangBadan.png"), 479, 392);
-    auto leg = make(picture("SceneRead02/BelalangKaki.png"), 387, 277);
-    auto head = make(picture("SceneRead02/BelalangKepala.png"), 477, 563);
-    auto arm = make(picture("SceneRead02/BelalangTangan.png"), 389, 484);
-    auto frog = make(frameSprite("SceneRead02/Kodok_01.png"), 119, 516);
-    auto fly = make(frameSprite("SceneRead02/LalatCalonKorbanKodok_02.png"), 216, 560);
-    auto ant = make(frameSprite("SceneRead02/Semut_02.png"), 930, 456);
-    auto front = make(picture("SceneRead02/Foreground.png"), 512, 203);
-    setAnchor(note1, Vec2(0.2f, 0.1f));
-    setAnchor(note2, Vec2(0.8f, 1));
-    setAnchor(note3, Vec2(0.6f, 0.4f));
-    leg->setAnchorPoint(Vec2(1, 0));
-    arm->setAnchorPoint(Vec2(0, 1));
-
-    background = bg.get();
-    tanggaNada = staff.get();
-    kunciG = clef.get();
-    nada01 = note1.get();
-    nada02 = note2.get();
-    nada03 = note3.get();
-    daunPutik = flower.get();
-    daunDaun = leaves.get();
-    belalangBadan = body.get();
-    belalangKaki = leg.get();
-    belalangKepala = head.get();
-    belalangTangan = arm.get();
-    kodok = frog.get();
-    lalat = fly.get();
-    semut = ant.get();
-    foreground = front.get();
-    for (Sprite* sprite :
-         {background, tanggaNada, kunciG, nada01, nada02, nada03, foreground, daunPutik, daunDaun,
-          belalangBadan, belalangKaki, belalangKepala, belalangTangan, kodok, lalat, semut})
-        addChild(sprite, 0);
+    buildSprites(rows);
 }
 
 void SceneRead02::addedOpeningSteps() {
@@ -99,32 +70,9 @@ void SceneRead02::addedOpeningSteps() {
         sprite->setOpacity(0);
 }
 
-void SceneRead02::startObject(int index) {
-    switch (index) {
-    case BELALANG:
-        playAnimBelalang();
-        break;
-    case SEMUT:
-        playAnimSemut();
-        break;
-    case KATAK:
-        playAnimKatak();
-        break;
-    case LALAT:
-        playAnimLalat();
-        break;
-    default:
-        break;
-    }
-}
-
-void SceneRead02::ringNext(void (SceneRead02::*next)()) {
-    if (CustomVar::autoPlay) (this->*next)();
-}
-
 void SceneRead02::playAnimBelalang() {
     idle[BELALANG] = false;
-    auto bob = [] { return seq(moveBy(0.5f, 0, -10), moveBy(0.5f, 0, 10)); };
+    auto bob = [] { return shake(0.5f, 0, -10, 2); };
     auto sway = [](float degrees) {
         return seq(together(rotateBy(0.5f, -degrees), moveBy(0.5f, 0, -10)),
                    together(rotateBy(0.5f, degrees), moveBy(0.5f, 0, 10)), rotateBy(0.5f, -degrees),
@@ -193,20 +141,16 @@ void SceneRead02::playAnimLalat() {
 }
 
 void SceneRead02::bBelalangFinish() {
-    idle[BELALANG] = true;
-    ringNext(&SceneRead02::playAnimSemut);
+    finish(BELALANG, &SceneRead02::playAnimSemut);
 }
 void SceneRead02::bSemutFinish() {
-    idle[SEMUT] = true;
-    ringNext(&SceneRead02::playAnimKatak);
+    finish(SEMUT, &SceneRead02::playAnimKatak);
 }
 void SceneRead02::bKatakFinish() {
-    idle[KATAK] = idle[LALAT] = true;
-    ringNext(&SceneRead02::playAnimLalat);
+    finish({KATAK, LALAT}, &SceneRead02::playAnimLalat);
 }
 void SceneRead02::bLalatFinish() {
-    idle[KATAK] = idle[LALAT] = true;
-    ringNext(&SceneRead02::playAnimBelalang);
+    finish({KATAK, LALAT}, &SceneRead02::playAnimBelalang);
 }
 
 void SceneRead02::sBelalang1() {

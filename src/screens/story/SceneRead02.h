@@ -1,19 +1,18 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page two: the grasshopper plays the violin among floating notes; an ant climbs, a frog waits for a fly.
-class SceneRead02 : public StoryPage {
+class SceneRead02 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 
     enum Object { BELALANG, SEMUT, KATAK, LALAT, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimBelalang();
     void playAnimSemut();
@@ -51,11 +50,7 @@ class SceneRead02 : public StoryPage {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
     // The music sprites stay invisible until the grasshopper first plays.
     void addedOpeningSteps() override;
-
-  private:
-    void ringNext(void (SceneRead02::*next)());
 };

@@ -1,142 +1,100 @@
 #include "screens/story/SceneRead03.h"
 
-#include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead02.h"
-#include "screens/story/SceneRead04.h"
 #include "screens/story/StoryActions.h"
-#include "screens/story/StoryDrawingOrder.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
+#include <iterator>
 
 using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead03", &SceneRead03::scene);
-
-const StoryPage::Values PAGE{
-    "SceneRead03",
-    3,
-    {"Musim gugur telah tiba. Waktunya bagi para semut untuk menjemur makanan mereka.",
-     "Semut-semut itu terlihat sangat lelah dan kegerahan karena udara yang panas.",
-     "Namun mereka tidak menyerah. Semua kerja keras ini adalah",
-     "persiapan untuk menghadapi musim dingin yang akan datang."},
-    {1, 5.5f, 5, 4.9f, 4},
-    "sfx/Shared/BS3",
-    {&SceneRead02::scene, true},
-    {&SceneRead04::scene, true},
+const StoryFrame::Values PAGE{
+    .className = "SceneRead03",
+    .number = 3,
+    .lines = {"Musim gugur telah tiba. Waktunya bagi para semut untuk menjemur makanan mereka.",
+              "Semut-semut itu terlihat sangat lelah dan kegerahan karena udara yang panas.",
+              "Namun mereka tidak menyerah. Semua kerja keras ini adalah",
+              "persiapan untuk menghadapi musim dingin yang akan datang."},
+    .delays = {1, 5.5f, 5, 4.9f, 4},
+    .music = "sfx/Shared/BS3",
 };
 
 const Vec2 BERAS_PLACE[5] = {{212, 231}, {191, 235}, {241, 226}, {159, 239}, {263, 235}};
 const Vec2 JAGUNG_PLACE[5] = {{381, 244}, {395, 210}, {433, 228}, {334, 227}, {323, 255}};
 const Vec2 KERINGAT_PLACE[3] = {{457, 324}, {394, 369}, {402, 329}};
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({301, 114, 300, 350}, &SceneRead03::playAnimSemutJagung),
+    StoryFrame::object({97, 229, 200, 250}, &SceneRead03::playAnimSemutBeras),
+    StoryFrame::object({604, 137, 280, 250}, &SceneRead03::playAnimSemutKopi),
+    StoryFrame::object({728, 601, 100, 100}, &SceneRead03::playAnimMatahari),
+    StoryFrame::object({190, 648, 100, 100}, &SceneRead03::playAnimKalengIkan),
+    StoryFrame::object({17, 71, 120, 200}, &SceneRead03::playAnimBunga),
+};
+static_assert(std::size(OBJECTS) == SceneRead03::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead03::scene() {
     return ScreenFrame::createScene<SceneRead03>();
 }
 
-const StoryPage::Values& SceneRead03::values() const {
+const StoryFrame::Values& SceneRead03::values() const {
     return PAGE;
 }
 
-void SceneRead03::setUpObjects() {
-    hitRect[SEMUT_JAGUNG] = Rect(301, 114, 300, 350);
-    hitRect[SEMUT_BERAS] = Rect(97, 229, 200, 250);
-    hitRect[SEMUT_KOPI] = Rect(604, 137, 280, 250);
-    hitRect[MATAHARI] = Rect(728, 601, 100, 100);
-    hitRect[KALENG_IKAN] = Rect(190, 648, 100, 100);
-    hitRect[BUNGA] = Rect(17, 71, 120, 200);
+std::span<const StoryFrame::ObjectRow> SceneRead03::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead03::buildPictures() {
-    // Placed in declaration order, added in drawing order.
-    StoryDrawingOrder drawn;
-    background = drawn.place("SceneRead03/Background.jpg", 512, 384, 1);
-    akarPohon = drawn.place("SceneRead03/Background03AkarPohon.png", 243, 432, 2);
-    rumput = drawn.place("SceneRead03/Background02Rumput.png", 512, 294, 3);
-    gerechKaleng = drawn.place("SceneRead03/GerechKaleng.png", 192, 577, 4);
-    gerech = drawn.place("SceneRead03/Gerech.png", 249, 563, 5);
-    setAnchor(gerech, Vec2(0.5f, 0));
-    ilalang = drawn.place("SceneRead03/Background04Ilalang.png", 512, 363, 7);
-    tanah = drawn.place("SceneRead03/Background05Tanah.png", 508, 133, 8);
-    matahariGlow = drawn.place("SceneRead03/MatahariGlow.png", 771, 657, 6);
-    matahariWajah = drawn.place(frameSprite("SceneRead03/MatahariWajah_01.png"), 774, 644, 9);
-    semut01Badan = drawn.place("SceneRead03/Semut01Badan.png", 223, 311, 10);
-    semut01BahuKanan = drawn.place("SceneRead03/Semut01BahuKanan.png", 192, 326, 11);
-    semut01BahuKiri = drawn.place("SceneRead03/Semut01BahuKiri.png", 245, 324, 12);
-    semut01Kepala = drawn.place("SceneRead03/Semut01Kepala.png", 203, 414, 13);
-    semut01TanganKanan = drawn.place("SceneRead03/Semut01TanganKanan.png", 194, 309, 14);
-    semut01TanganKiri = drawn.place("SceneRead03/Semut01TanganKiri.png", 247, 306, 15);
-    berasCompiled = drawn.place("SceneRead03/BerasCompiled.png", 206, 229, 16);
-    const char* berasNames[5] = {"SceneRead03/Beras01.png", "SceneRead03/Beras02.png",
-                                 "SceneRead03/Beras03.png", "SceneRead03/Beras04.png",
-                                 "SceneRead03/Beras05.png"};
-    for (int i = 0; i < 5; ++i)
-        beras[i] = drawn.place(picture(berasNames[i]), BERAS_PLACE[i].x, BERAS_PLACE[i].y, 17 + i);
-    semut02Badan = drawn.place("SceneRead03/Semut02Badan.png", 482, 228, 22);
-    semut02Kepala = drawn.place("SceneRead03/Semut02Kepala.png", 409, 395, 24);
-    keringat01 = drawn.place("SceneRead03/Semut02Keringat01.png", 457, 324, 25);
-    keringat02[0] = drawn.place("SceneRead03/Semut02Keringat02.png", 394, 369, 26);
-    keringat02[1] = drawn.place("SceneRead03/Semut02Keringat02.png", 402, 329, 27);
-    semut02TanganKiri = drawn.place("SceneRead03/Semut02TanganKiri.png", 476, 276, 23);
-    const char* jagungNames[5] = {"SceneRead03/JagungBiji01.png", "SceneRead03/JagungBiji02.png",
-                                  "SceneRead03/JagungBiji03.png", "SceneRead03/JagungBiji04.png",
-                                  "SceneRead03/JagungBiji05.png"};
-    const int jagungDrawn[5] = {29, 28, 30, 31, 32};
-    for (int i = 0; i < 5; ++i)
-        jagungBiji[i] =
-            drawn.place(picture(jagungNames[i]), JAGUNG_PLACE[i].x, JAGUNG_PLACE[i].y, jagungDrawn[i]);
-    antenaKanan = drawn.place("SceneRead03/Semut03AntenaKanan.png", 664, 360, 33);
-    antenaKiri = drawn.place("SceneRead03/Semut03AntenaKiri.png", 696, 367, 34);
-    semut03BahuKanan = drawn.place("SceneRead03/Semut03BahuKanan.png", 639, 300, 35);
-    semut03Badan = drawn.place("SceneRead03/Semut03Badan.png", 746, 278, 36);
-    semut03Bibir = drawn.place("SceneRead03/Semut03Bibir.png", 662, 278, 37);
-    semut03TanganKanan = drawn.place("SceneRead03/Semut03TanganKanan.png", 597, 313, 38);
-    bijiKopi2 = drawn.place("SceneRead03/BijiKopi2.png", 746, 178, 39);
-    bijiKopi1 = drawn.place("SceneRead03/BijiKopi1.png", 829, 172, 40);
-    foreground = drawn.place("SceneRead03/Foreground.png", 159, 115, 41);
-    kelopakBunga = drawn.place("SceneRead03/KelopakBunga.png", 82, 225, 42);
-
-    semut01TanganKanan->setAnchorPoint(Vec2(1, 1));
-    semut01TanganKiri->setAnchorPoint(Vec2(0, 1));
-    semut02TanganKiri->setAnchorPoint(Vec2(0.5f, 0));
-    antenaKanan->setAnchorPoint(Vec2(1, 0));
-    antenaKiri->setAnchorPoint(Vec2(1, 0));
-    semut03TanganKanan->setAnchorPoint(Vec2(0, 0));
-
-    drawn.addTo(this);
-}
-
-void SceneRead03::startObject(int index) {
-    switch (index) {
-    case SEMUT_JAGUNG:
-        playAnimSemutJagung();
-        break;
-    case SEMUT_BERAS:
-        playAnimSemutBeras();
-        break;
-    case SEMUT_KOPI:
-        playAnimSemutKopi();
-        break;
-    case MATAHARI:
-        playAnimMatahari();
-        break;
-    case KALENG_IKAN:
-        playAnimKalengIkan();
-        break;
-    case BUNGA:
-        playAnimBunga();
-        break;
-    default:
-        break;
-    }
+    const SpriteRow rows[] = {
+        {&background, "SceneRead03/Background.jpg", {512, 384}, 1},
+        {&akarPohon, "SceneRead03/Background03AkarPohon.png", {243, 432}, 2},
+        {&rumput, "SceneRead03/Background02Rumput.png", {512, 294}, 3},
+        {&gerechKaleng, "SceneRead03/GerechKaleng.png", {192, 577}, 4},
+        {&gerech, "SceneRead03/Gerech.png", {249, 563}, 5, KEEP, {0.5f, 0}},
+        {&ilalang, "SceneRead03/Background04Ilalang.png", {512, 363}, 7},
+        {&tanah, "SceneRead03/Background05Tanah.png", {508, 133}, 8},
+        {&matahariGlow, "SceneRead03/MatahariGlow.png", {771, 657}, 6},
+        {&matahariWajah, "SceneRead03/MatahariWajah_01.png", {774, 644}, 9, CENTRE, {}, FRAMES},
+        {&semut01Badan, "SceneRead03/Semut01Badan.png", {223, 311}, 10},
+        {&semut01BahuKanan, "SceneRead03/Semut01BahuKanan.png", {192, 326}, 11},
+        {&semut01BahuKiri, "SceneRead03/Semut01BahuKiri.png", {245, 324}, 12},
+        {&semut01Kepala, "SceneRead03/Semut01Kepala.png", {203, 414}, 13},
+        {&semut01TanganKanan, "SceneRead03/Semut01TanganKanan.png", {194, 309}, 14, MOVE, {1, 1}},
+        {&semut01TanganKiri, "SceneRead03/Semut01TanganKiri.png", {247, 306}, 15, MOVE, {0, 1}},
+        {&berasCompiled, "SceneRead03/BerasCompiled.png", {206, 229}, 16},
+        {&beras[0], "SceneRead03/Beras01.png", BERAS_PLACE[0], 17},
+        {&beras[1], "SceneRead03/Beras02.png", BERAS_PLACE[1], 18},
+        {&beras[2], "SceneRead03/Beras03.png", BERAS_PLACE[2], 19},
+        {&beras[3], "SceneRead03/Beras04.png", BERAS_PLACE[3], 20},
+        {&beras[4], "SceneRead03/Beras05.png", BERAS_PLACE[4], 21},
+        {&semut02Badan, "SceneRead03/Semut02Badan.png", {482, 228}, 22},
+        {&semut02Kepala, "SceneRead03/Semut02Kepala.png", {409, 395}, 24},
+        {&keringat01, "SceneRead03/Semut02Keringat01.png", {457, 324}, 25},
+        {&keringat02[0], "SceneRead03/Semut02Keringat02.png", {394, 369}, 26},
+        {&keringat02[1], "SceneRead03/Semut02Keringat02.png", {402, 329}, 27},
+        {&semut02TanganKiri, "SceneRead03/Semut02TanganKiri.png", {476, 276}, 23, MOVE, {0.5f, 0}},
+        {&jagungBiji[0], "SceneRead03/JagungBiji01.png", JAGUNG_PLACE[0], 29},
+        {&jagungBiji[1], "SceneRead03/JagungBiji02.png", JAGUNG_PLACE[1], 28},
+        {&jagungBiji[2], "SceneRead03/JagungBiji03.png", JAGUNG_PLACE[2], 30},
+        {&jagungBiji[3], "SceneRead03/JagungBiji04.png", JAGUNG_PLACE[3], 31},
+        {&jagungBiji[4], "SceneRead03/JagungBiji05.png", JAGUNG_PLACE[4], 32},
+        {&antenaKanan, "SceneRead03/Semut03AntenaKanan.png", {664, 360}, 33, MOVE, {1, 0}},
+        {&antenaKiri, "SceneRead03/Semut03AntenaKiri.png", {696, 367}, 34, MOVE, {1, 0}},
+        {&semut03BahuKanan, "SceneRead03/Semut03BahuKanan.png", {639, 300}, 35},
+        {&semut03Badan, "SceneRead03/Semut03Badan.png", {746, 278}, 36},
+        {&semut03Bibir, "SceneRead03/Semut03Bibir.png", {662, 278}, 37},
+        {&semut03TanganKanan, "SceneRead03/Semut03TanganKanan.png", {597, 313}, 38, MOVE, {0, 0}},
+        {&bijiKopi2, "SceneRead03/BijiKopi2.png", {746, 178}, 39},
+        {&bijiKopi1, "SceneRead03/BijiKopi1.png", {829, 172}, 40},
+        {&foreground, "SceneRead03/Foreground.png", {159, 115}, 41},
+        {&kelopakBunga, "SceneRead03/KelopakBunga.png", {82, 225}, 42},
+    };
+    buildSprites(rows);
 }
 
 void SceneRead03::playAnimSemutJagung() {
@@ -147,8 +105,7 @@ void SceneRead03::playAnimSemutJagung() {
     for (int i = 0; i < 3; ++i)
         drops[i]->runAction(seq(moveBy(0.7f, 0, -20), together(fadeOut(0.8f), moveBy(0.8f, 0, -15)),
                                 delay(0.2f), place(KERINGAT_PLACE[i].x, KERINGAT_PLACE[i].y), fadeIn(0.4f)));
-    semut02TanganKiri->runAction(
-        seq(rotateBy(0.4f, -5), rotateBy(0.4f, 5), rotateBy(0.4f, -5), rotateBy(0.4f, 5)));
+    semut02TanganKiri->runAction(swing(0.4f, -5, 4));
     // Grains drop one after another; only the first two landings sound.
     const float start[5] = {0.4f, 1, 0.6f, 0.8f, 0.2f};
     const float fall[5] = {-85, -65, -85, -65, -85};
@@ -178,9 +135,7 @@ void SceneRead03::playAnimSemutBeras() {
 
 void SceneRead03::playAnimSemutKopi() {
     idle[SEMUT_KOPI] = false;
-    auto wag = [](float d) {
-        return seq(rotateBy(0.4f, d), rotateBy(0.4f, -d), rotateBy(0.4f, d), rotateBy(0.4f, -d));
-    };
+    auto wag = [](float d) { return swing(0.4f, d, 4); };
     antenaKiri->runAction(seq(call(this, &SceneRead03::sSemut3), wag(8)));
     antenaKanan->runAction(wag(-8));
     semut03Bibir->runAction(
@@ -197,7 +152,7 @@ void SceneRead03::playAnimMatahari() {
         seq(call(this, &SceneRead03::sMatahari1), together(rotateBy(1.5f, 180), moveBy(1.5f, -20, 0)),
             call(this, &SceneRead03::sMatahari2), together(rotateBy(1.5f, 180), moveBy(1.5f, 20, 0)),
             call(this, &SceneRead03::bMatahariFinish)));
-    matahariWajah->runAction(seq(moveBy(1.5f, -20, 0), moveBy(1.5f, 20, 0)));
+    matahariWajah->runAction(shake(1.5f, -20, 0, 2));
     matahariWajah->runAction(seq(
         delay(1.5f), frames({"SceneRead03/MatahariWajah_02.png", "SceneRead03/MatahariWajah_01.png"}, 1.5f)));
 }

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page three: autumn, and three ants dry rice, corn and coffee in the hot sun; the sun, a can of dried fish
 // and a falling petal move too.
-class SceneRead03 : public StoryPage {
+class SceneRead03 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 
     enum Object { SEMUT_JAGUNG, SEMUT_BERAS, SEMUT_KOPI, MATAHARI, KALENG_IKAN, BUNGA, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimSemutJagung();
     void playAnimSemutBeras();
@@ -79,8 +78,5 @@ class SceneRead03 : public StoryPage {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
-
-  private:
 };

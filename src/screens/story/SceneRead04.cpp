@@ -1,37 +1,27 @@
 #include "screens/story/SceneRead04.h"
 
-#include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead03.h"
-#include "screens/story/SceneRead05.h"
 #include "screens/story/StoryActions.h"
-#include "screens/story/StoryDrawingOrder.h"
 
-#include <algorithm>
 #include <functional>
-#include <utility>
+#include <iterator>
 #include <vector>
 
 using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead04", &SceneRead04::scene);
-
-const StoryPage::Values PAGE{
-    "SceneRead04",
-    4,
-    {"Sementara itu, Belalang masih sibuk bermain musik.",
-     "Kali ini, ia sedang asyik bermain terompet. Suaranya begitu indah.",
-     "Belalang merasa bangga akan kemampuannya bermain musik.",
-     "Hingga ia tidak sadar, bahwa ia belum mengumpulkan satupun makanan."},
-    {1, 4, 5.7f, 4.1f, 5},
-    nullptr,
-    {&SceneRead03::scene, true},
-    {&SceneRead05::scene, true},
+const StoryFrame::Values PAGE{
+    .className = "SceneRead04",
+    .number = 4,
+    .lines = {"Sementara itu, Belalang masih sibuk bermain musik.",
+              "Kali ini, ia sedang asyik bermain terompet. Suaranya begitu indah.",
+              "Belalang merasa bangga akan kemampuannya bermain musik.",
+              "Hingga ia tidak sadar, bahwa ia belum mengumpulkan satupun makanan."},
+    .delays = {1, 4, 5.7f, 4.1f, 5},
+    .music = nullptr,
 };
 
 // The grasshopper's sway: four steps that add up to no movement, run twice.
@@ -58,87 +48,57 @@ std::vector<RefPtr<FiniteTimeAction>> swaySteps(const Added& added,
     }
     return steps;
 }
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({281, 153, 400, 600}, &SceneRead04::playAnimBelalang),
+    StoryFrame::object({836, 307, 150, 200}, &SceneRead04::playAnimSemut),
+    StoryFrame::object({762, 557, 120, 120}, &SceneRead04::playAnimKapal),
+    StoryFrame::object({12, 146, 250, 400}, &SceneRead04::playAnimBunga),
+    StoryFrame::object({51, 588, 100, 100}, &SceneRead04::playAnimBungaTeratai1),
+    StoryFrame::object({686, 387, 100, 100}, &SceneRead04::playAnimBungaTeratai2),
+};
+static_assert(std::size(OBJECTS) == SceneRead04::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead04::scene() {
     return ScreenFrame::createScene<SceneRead04>();
 }
 
-const StoryPage::Values& SceneRead04::values() const {
+const StoryFrame::Values& SceneRead04::values() const {
     return PAGE;
 }
 
-void SceneRead04::setUpObjects() {
-    hitRect[BELALANG] = Rect(281, 153, 400, 600);
-    hitRect[SEMUT] = Rect(836, 307, 150, 200);
-    hitRect[KAPAL] = Rect(762, 557, 120, 120);
-    hitRect[BUNGA] = Rect(12, 146, 250, 400);
-    hitRect[BUNGA_TERATAI1] = Rect(51, 588, 100, 100);
-    hitRect[BUNGA_TERATAI2] = Rect(686, 387, 100, 100);
+std::span<const StoryFrame::ObjectRow> SceneRead04::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead04::buildPictures() {
-    // Placed in declaration order, added in drawing order.
-    StoryDrawingOrder drawn;
-    background = drawn.place("SceneRead04/Background01.jpg", 512, 384, 1);
-    background02 = drawn.place("SceneRead04/Background02.png", 512, 228, 2);
-    belalangDaun = drawn.place("SceneRead04/BelalangDaun.png", 548, 294, 7);
-    pahaKanan = drawn.place("SceneRead04/BelalangPahaKanan.png", 436, 367, 8);
-    belalangBadan = drawn.place("SceneRead04/BelalangBadan.png", 433, 478, 9);
-    antenaKanan = drawn.place("SceneRead04/BelalangAntenaKanan.png", 485, 627, 10);
-    antenaKiri = drawn.place("SceneRead04/BelalangAntenaKiri.png", 498, 629, 11);
-    jari[0] = drawn.place("SceneRead04/BelalangJari1.png", 401, 548, 12);
-    jari[1] = drawn.place("SceneRead04/BelalangJari1.png", 390, 546, 13);
-    jari[2] = drawn.place("SceneRead04/BelalangJari1.png", 382, 544, 14);
-    telapakKakiKanan = drawn.place("SceneRead04/BelalangTelapakKakiKanan.png", 461, 259, 15);
-    kakiKanan = drawn.place("SceneRead04/BelalangKakiKanan.png", 409, 344, 16);
-    pahaKiri = drawn.place("SceneRead04/BelalangPahaKiri.png", 528, 385, 17);
-    telapakKakiKiri = drawn.place("SceneRead04/BelalangTelapakKakiKiri.png", 514, 310, 18);
-    kakiKiri = drawn.place("SceneRead04/BelalangKakiKiri.png", 576, 378, 19);
-    pipi = drawn.place("SceneRead04/BelalangPipi.png", 489, 534, 20);
-    bungaTangkai = drawn.place("SceneRead04/BungaSepatuTangkai.png", 80, 231, 4);
-    setAnchor(bungaTangkai, Vec2(0.2f, 0));
-    bungaKelopak = drawn.place("SceneRead04/BungaSepatuKelopak.png", 140, 388, 5);
-    teratai1 = drawn.place(frameSprite("SceneRead04/BungaTeratai_01.png"), 100, 640, 21);
-    kapal = drawn.place("SceneRead04/KapalTobaruNumpangLiwat.png", 834, 613, 3);
-    ilalangPohon = drawn.place("SceneRead04/DaunIlalangdanPohon.png", 513, 385, 6);
-    semut = drawn.place(frameSprite("SceneRead04/SemutMlorot_01.png"), 907, 438, 22);
-    teratai2 = drawn.place(frameSprite("SceneRead04/BungaTeratai_01.png"), 734, 438, 23);
-
-    antenaKanan->setAnchorPoint(Vec2(1, 0));
-    antenaKiri->setAnchorPoint(Vec2(0, 0));
-    for (Sprite* finger : jari)
-        finger->setAnchorPoint(Vec2(0, 0));
-    kakiKanan->setAnchorPoint(Vec2(0, 1));
-    telapakKakiKiri->setAnchorPoint(Vec2(0, 1));
-    kakiKiri->setAnchorPoint(Vec2(1, 1));
-
-    drawn.addTo(this);
-}
-
-void SceneRead04::startObject(int index) {
-    switch (index) {
-    case BELALANG:
-        playAnimBelalang();
-        break;
-    case SEMUT:
-        playAnimSemut();
-        break;
-    case KAPAL:
-        playAnimKapal();
-        break;
-    case BUNGA:
-        playAnimBunga();
-        break;
-    case BUNGA_TERATAI1:
-        playAnimBungaTeratai1();
-        break;
-    case BUNGA_TERATAI2:
-        playAnimBungaTeratai2();
-        break;
-    default:
-        break;
-    }
+    const SpriteRow rows[] = {
+        {&background, "SceneRead04/Background01.jpg", {512, 384}, 1},
+        {&background02, "SceneRead04/Background02.png", {512, 228}, 2},
+        {&belalangDaun, "SceneRead04/BelalangDaun.png", {548, 294}, 7},
+        {&pahaKanan, "SceneRead04/BelalangPahaKanan.png", {436, 367}, 8},
+        {&belalangBadan, "SceneRead04/BelalangBadan.png", {433, 478}, 9},
+        {&antenaKanan, "SceneRead04/BelalangAntenaKanan.png", {485, 627}, 10, MOVE, {1, 0}},
+        {&antenaKiri, "SceneRead04/BelalangAntenaKiri.png", {498, 629}, 11, MOVE, {0, 0}},
+        {&jari[0], "SceneRead04/BelalangJari1.png", {401, 548}, 12, MOVE, {0, 0}},
+        {&jari[1], "SceneRead04/BelalangJari1.png", {390, 546}, 13, MOVE, {0, 0}},
+        {&jari[2], "SceneRead04/BelalangJari1.png", {382, 544}, 14, MOVE, {0, 0}},
+        {&telapakKakiKanan, "SceneRead04/BelalangTelapakKakiKanan.png", {461, 259}, 15},
+        {&kakiKanan, "SceneRead04/BelalangKakiKanan.png", {409, 344}, 16, MOVE, {0, 1}},
+        {&pahaKiri, "SceneRead04/BelalangPahaKiri.png", {528, 385}, 17},
+        {&telapakKakiKiri, "SceneRead04/BelalangTelapakKakiKiri.png", {514, 310}, 18, MOVE, {0, 1}},
+        {&kakiKiri, "SceneRead04/BelalangKakiKiri.png", {576, 378}, 19, MOVE, {1, 1}},
+        {&pipi, "SceneRead04/BelalangPipi.png", {489, 534}, 20},
+        {&bungaTangkai, "SceneRead04/BungaSepatuTangkai.png", {80, 231}, 4, KEEP, {0.2f, 0}},
+        {&bungaKelopak, "SceneRead04/BungaSepatuKelopak.png", {140, 388}, 5},
+        {&teratai1, "SceneRead04/BungaTeratai_01.png", {100, 640}, 21, CENTRE, {}, FRAMES},
+        {&kapal, "SceneRead04/KapalTobaruNumpangLiwat.png", {834, 613}, 3},
+        {&ilalangPohon, "SceneRead04/DaunIlalangdanPohon.png", {513, 385}, 6},
+        {&semut, "SceneRead04/SemutMlorot_01.png", {907, 438}, 22, CENTRE, {}, FRAMES},
+        {&teratai2, "SceneRead04/BungaTeratai_01.png", {734, 438}, 23, CENTRE, {}, FRAMES},
+    };
+    buildSprites(rows);
 }
 
 void SceneRead04::playAnimBelalang() {

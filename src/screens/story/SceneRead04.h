@@ -1,20 +1,19 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page four: the grasshopper plays the trumpet, proud of it, with no food gathered; an ant climbs, a boat
 // passes, a hibiscus sways and two water lilies open.
-class SceneRead04 : public StoryPage {
+class SceneRead04 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 
     enum Object { BELALANG, SEMUT, KAPAL, BUNGA, BUNGA_TERATAI1, BUNGA_TERATAI2, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimBelalang();
     void playAnimSemut();
@@ -63,7 +62,6 @@ class SceneRead04 : public StoryPage {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
 
   private:

@@ -1,103 +1,74 @@
 #include "screens/story/SceneRead05.h"
 
-#include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead04.h"
-#include "screens/story/SceneRead06.h"
 #include "screens/story/StoryActions.h"
-#include "screens/story/StoryDrawingOrder.h"
 
-#include <algorithm>
-#include <utility>
+#include <iterator>
 #include <vector>
 
 using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead05", &SceneRead05::scene);
-
-const StoryPage::Values PAGE{
-    "SceneRead05",
-    5,
-    {"Musim dingin sebentar lagi tiba.",
-     "Saatnya bagi para semut untuk menyimpan makanan mereka di dalam sarang.",
-     "Saat semut-semut sedang bekerja mengangkut makanan,",
-     "datanglah sang belalang dengan wajah yang sedih dan terlihat lapar."},
-    {1, 2.5f, 4.8f, 3.5f, 4.9f},
-    "sfx/Shared/BS05",
-    {&SceneRead04::scene, true},
-    {&SceneRead06::scene, true},
+const StoryFrame::Values PAGE{
+    .className = "SceneRead05",
+    .number = 5,
+    .lines = {"Musim dingin sebentar lagi tiba.",
+              "Saatnya bagi para semut untuk menyimpan makanan mereka di dalam sarang.",
+              "Saat semut-semut sedang bekerja mengangkut makanan,",
+              "datanglah sang belalang dengan wajah yang sedih dan terlihat lapar."},
+    .delays = {1, 2.5f, 4.8f, 3.5f, 4.9f},
+    .music = "sfx/Shared/BS05",
 };
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({752, 172, 200, 400}, &SceneRead05::playAnimBelalang),
+    StoryFrame::object({492, 173, 250, 350}, &SceneRead05::playAnimSemutKenari),
+    StoryFrame::object({284, 113, 200, 350}, &SceneRead05::playAnimSemutCoklat),
+};
+static_assert(std::size(OBJECTS) == SceneRead05::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead05::scene() {
     return ScreenFrame::createScene<SceneRead05>();
 }
 
-const StoryPage::Values& SceneRead05::values() const {
+const StoryFrame::Values& SceneRead05::values() const {
     return PAGE;
 }
 
-void SceneRead05::setUpObjects() {
-    hitRect[BELALANG] = Rect(752, 172, 200, 400);
-    hitRect[SEMUT_KENARI] = Rect(492, 173, 250, 350);
-    hitRect[SEMUT_COKLAT] = Rect(284, 113, 200, 350);
+std::span<const StoryFrame::ObjectRow> SceneRead05::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead05::buildPictures() {
-    // Placed in declaration order, added in drawing order.
-    StoryDrawingOrder drawn;
-    background = drawn.place("SceneRead05/Background01.jpg", 512, 384, 1);
-    semut02 = drawn.place("SceneRead05/Semut02.png", 410, 281, 2);
-    tanahDepan = drawn.place("SceneRead05/Background02Tanah.png", 512, 119, 3);
-    gundukanTanah = drawn.place("SceneRead05/GundukanTanah.png", 337, 226, 22);
-    belalangAntenaKanan = drawn.place("SceneRead05/BelalangAntenaKanan.png", 822, 485, 4);
-    belalangAntenaKiri = drawn.place("SceneRead05/BelalangAntenaKiri.png", 836, 484, 5);
-    belalangBadan = drawn.place("SceneRead05/Belalangbadan.png", 873, 291, 6);
-    belalangBahuKiri = drawn.place("SceneRead05/BelalangBahuKiri.png", 864, 351, 7);
-    belalangKepala = drawn.place("SceneRead05/BelalangKepala.png", 834, 446, 8);
-    belalangKeringat = drawn.place("SceneRead05/BelalangKeringatWajah.png", 858, 449, 9);
-    belalangTanganKanan = drawn.place("SceneRead05/BelalangTanganKanan.png", 860, 490, 10);
-    belalangTanganKiri = drawn.place("SceneRead05/BelalangTanganKiri.png", 882, 338, 11);
-    semut01AntenaKanan = drawn.place("SceneRead05/Semut01AntenaKanan.png", 626, 441, 12);
-    semut01AntenaKiri = drawn.place("SceneRead05/Semut01AntenaKiri.png", 606, 446, 13);
-    semut01Badan = drawn.place("SceneRead05/Semut01Badan.png", 661, 268, 14);
-    pinus = drawn.place("SceneRead05/Pinus.png", 679, 389, 16);
-    kacang = drawn.place("SceneRead05/KacangKepleset.png", 686, 471, 17);
-    semut01Bahu = drawn.place("SceneRead05/Semut01Bahu.png", 614, 341, 18);
-    semut01Kepala = drawn.place("SceneRead05/Semut01Kepala.png", 569, 437, 19);
-    kelopakMataAtas = drawn.place("SceneRead05/Semut01KelopakMataAtas.png", 602, 427, 20);
-    kelopakMataBawah = drawn.place("SceneRead05/Semut01KelopakMataBawah.png", 602, 398, 21);
-    semut01Tangan = drawn.place("SceneRead05/Semut01Tangan.png", 632, 316, 15);
-
-    belalangAntenaKanan->setAnchorPoint(Vec2(1, 0));
-    belalangAntenaKiri->setAnchorPoint(Vec2(1, 0));
-    belalangTanganKiri->setAnchorPoint(Vec2(1, 1));
-    semut01AntenaKanan->setAnchorPoint(Vec2(0, 0));
-    semut01AntenaKiri->setAnchorPoint(Vec2(0, 0));
-    semut01Tangan->setAnchorPoint(Vec2(0, 0));
-
-    drawn.addTo(this);
-}
-
-void SceneRead05::startObject(int index) {
-    switch (index) {
-    case BELALANG:
-        playAnimBelalang();
-        break;
-    case SEMUT_KENARI:
-        playAnimSemutKenari();
-        break;
-    case SEMUT_COKLAT:
-        playAnimSemutCoklat();
-        break;
-    default:
-        break;
-    }
+    const SpriteRow rows[] = {
+        {&background, "SceneRead05/Background01.jpg", {512, 384}, 1},
+        {&semut02, "SceneRead05/Semut02.png", {410, 281}, 2},
+        {&tanahDepan, "SceneRead05/Background02Tanah.png", {512, 119}, 3},
+        {&gundukanTanah, "SceneRead05/GundukanTanah.png", {337, 226}, 22},
+        {&belalangAntenaKanan, "SceneRead05/BelalangAntenaKanan.png", {822, 485}, 4, MOVE, {1, 0}},
+        {&belalangAntenaKiri, "SceneRead05/BelalangAntenaKiri.png", {836, 484}, 5, MOVE, {1, 0}},
+        {&belalangBadan, "SceneRead05/Belalangbadan.png", {873, 291}, 6},
+        {&belalangBahuKiri, "SceneRead05/BelalangBahuKiri.png", {864, 351}, 7},
+        {&belalangKepala, "SceneRead05/BelalangKepala.png", {834, 446}, 8},
+        {&belalangKeringat, "SceneRead05/BelalangKeringatWajah.png", {858, 449}, 9},
+        {&belalangTanganKanan, "SceneRead05/BelalangTanganKanan.png", {860, 490}, 10},
+        {&belalangTanganKiri, "SceneRead05/BelalangTanganKiri.png", {882, 338}, 11, MOVE, {1, 1}},
+        {&semut01AntenaKanan, "SceneRead05/Semut01AntenaKanan.png", {626, 441}, 12, MOVE, {0, 0}},
+        {&semut01AntenaKiri, "SceneRead05/Semut01AntenaKiri.png", {606, 446}, 13, MOVE, {0, 0}},
+        {&semut01Badan, "SceneRead05/Semut01Badan.png", {661, 268}, 14},
+        {&pinus, "SceneRead05/Pinus.png", {679, 389}, 16},
+        {&kacang, "SceneRead05/KacangKepleset.png", {686, 471}, 17},
+        {&semut01Bahu, "SceneRead05/Semut01Bahu.png", {614, 341}, 18},
+        {&semut01Kepala, "SceneRead05/Semut01Kepala.png", {569, 437}, 19},
+        {&kelopakMataAtas, "SceneRead05/Semut01KelopakMataAtas.png", {602, 427}, 20},
+        {&kelopakMataBawah, "SceneRead05/Semut01KelopakMataBawah.png", {602, 398}, 21},
+        {&semut01Tangan, "SceneRead05/Semut01Tangan.png", {632, 316}, 15, MOVE, {0, 0}},
+    };
+    buildSprites(rows);
 }
 
 void SceneRead05::playAnimBelalang() {
@@ -110,8 +81,7 @@ void SceneRead05::playAnimBelalang() {
     belalangKepala->runAction(seq(delay(2), rotateBy(0.4f, -4), delay(0.3f), rotateBy(0.4f, 4)));
     belalangKeringat->runAction(seq(moveBy(0.7f, 0, -20), together(fadeOut(0.8f), moveBy(0.8f, 0, -15)),
                                     delay(0.2f), place(858, 449), fadeIn(0.3f)));
-    belalangTanganKanan->runAction(
-        seq(moveBy(0.5f, 5, -5), moveBy(0.5f, -5, 5), moveBy(0.5f, 5, -5), moveBy(0.5f, -5, 5)));
+    belalangTanganKanan->runAction(shake(0.5f, 5, -5, 4));
     belalangTanganKiri->runAction(
         seq(delay(2), rotateBy(0.3f, 10), rotateBy(0.3f, -10), rotateBy(0.3f, 10), rotateBy(0.3f, -10)));
 }

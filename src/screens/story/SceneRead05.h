@@ -1,19 +1,18 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page five: winter is near and the ants carry their food home; the grasshopper comes, sad and hungry.
-class SceneRead05 : public StoryPage {
+class SceneRead05 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 
     enum Object { BELALANG, SEMUT_KENARI, SEMUT_COKLAT, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimBelalang();
     void playAnimSemutKenari();
@@ -54,8 +53,5 @@ class SceneRead05 : public StoryPage {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
-
-  private:
 };

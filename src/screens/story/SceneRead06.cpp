@@ -1,119 +1,77 @@
 #include "screens/story/SceneRead06.h"
 
-#include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead05.h"
-#include "screens/story/SceneRead07.h"
 #include "screens/story/StoryActions.h"
-#include "screens/story/StoryDrawingOrder.h"
 
-#include <algorithm>
-#include <utility>
+#include <iterator>
 #include <vector>
 
 using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead06", &SceneRead06::scene);
-
-const StoryPage::Values PAGE{
-    "SceneRead06",
-    6,
-    {"Rupanya Belalang bermaksud meminta sedikit makanan kepada para semut.",
-     "Karena Belalang tidak mempunyai satupun makanan.",
-     "Semut pun kemudian bertanya : \"Apa saja yang kamu lakukan selama ini?\"",
-     "Dengan malu belalang menjawab : \"Aku berlatih musik\""},
-    {1, 4.8f, 3.5f, 5.5f, 4.7f},
-    "sfx/Shared/BS1", // page one's music: the page has none of its own
-    {&SceneRead05::scene, true},
-    {&SceneRead07::scene, true},
+const StoryFrame::Values PAGE{
+    .className = "SceneRead06",
+    .number = 6,
+    .lines = {"Rupanya Belalang bermaksud meminta sedikit makanan kepada para semut.",
+              "Karena Belalang tidak mempunyai satupun makanan.",
+              "Semut pun kemudian bertanya : \"Apa saja yang kamu lakukan selama ini?\"",
+              "Dengan malu belalang menjawab : \"Aku berlatih musik\""},
+    .delays = {1, 4.8f, 3.5f, 5.5f, 4.7f},
+    .music = "sfx/Shared/BS1", // page one's music: the page has none of its own
 };
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({400, 176, 250, 350}, &SceneRead06::playAnimBelalang),
+    StoryFrame::object({49, 192, 200, 300}, &SceneRead06::playAnimSemut),
+    StoryFrame::object({690, 173, 300, 600}, &SceneRead06::playAnimKaleng),
+    StoryFrame::object({}, &SceneRead06::playAnimBunga1), // no place of its own
+    StoryFrame::object({}, &SceneRead06::playAnimBunga2), // no place of its own
+    StoryFrame::object({}, &SceneRead06::playAnimBunga3), // no place of its own
+    StoryFrame::object({750, 71, 200, 100}, &SceneRead06::playAnimBunga4),
+};
+static_assert(std::size(OBJECTS) == SceneRead06::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead06::scene() {
     return ScreenFrame::createScene<SceneRead06>();
 }
 
-const StoryPage::Values& SceneRead06::values() const {
+const StoryFrame::Values& SceneRead06::values() const {
     return PAGE;
 }
 
-void SceneRead06::setUpObjects() {
-    hitRect[BELALANG] = Rect(400, 176, 250, 350);
-    hitRect[SEMUT] = Rect(49, 192, 200, 300);
-    hitRect[KALENG] = Rect(690, 173, 300, 600);
-    hitRect[BUNGA4] = Rect(750, 71, 200, 100);
+std::span<const StoryFrame::ObjectRow> SceneRead06::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead06::buildPictures() {
-    // Placed in declaration order, added in drawing order.
-    StoryDrawingOrder drawn;
-    background = drawn.place("SceneRead06/Background1.jpg", 512, 384, 1);
-    semutMasukLubang = drawn.place("SceneRead06/SemutMasukLubang.png", 127, 296, 2);
-    background2 = drawn.place("SceneRead06/Background2.png", 512, 118, 7);
-    lubangTanah = drawn.place("SceneRead06/LubangTanah.png", 192, 226, 8);
-    kalengBelakang = drawn.place("SceneRead06/KalengBagianBelakang.png", 818, 561, 3);
-    lebah = drawn.place(frameSprite("SceneRead06/Lebah_01.png"), 799, 548, 4);
-    kalengDepan = drawn.place("SceneRead06/KalengbagianDepan.png", 839, 366, 5);
-    kalengTutup = drawn.place("SceneRead06/KalengTutup.png", 952, 590, 6);
-    belalangAntenaKanan = drawn.place("SceneRead06/BelalangAntenaKanan.png", 506, 484, 9);
-    belalangAntenaKiri = drawn.place("SceneRead06/BelalangAntenaKiri.png", 492, 483, 10);
-    belalangBadan = drawn.place("SceneRead06/BelalangBadan.png", 567, 292, 11);
-    belalangBahu = drawn.place("SceneRead06/BelalangBahu.png", 573, 390, 12);
-    belalangKepala = drawn.place("SceneRead06/BelalangKepala.png", 519, 441, 13);
-    belalangSayapKiri = drawn.place("SceneRead06/BelalangSayapKiri.png", 559, 395, 14);
-    belalangSayapKanan = drawn.place("SceneRead06/BelalangSayapKanan.png", 559, 395, 15);
-    belalangTanganKanan = drawn.place("SceneRead06/BelalangTanganKanan.png", 547, 487, 16);
-    belalangTanganKiri = drawn.place("SceneRead06/BelalangTanganKiri.png", 569, 337, 17);
-    bunga[0] = drawn.place("SceneRead06/BungaNgentut01.png", 880, 95, 21);
-    bunga[1] = drawn.place("SceneRead06/BungaNgentut01.png", 900, 160, 18);
-    bunga[2] = drawn.place("SceneRead06/BungaNgentut03.png", 825, 126, 19);
-    bunga[3] = drawn.place("SceneRead06/BungaNgentut03.png", 940, 125, 20);
-    // The flowers keep their places and grow from the middle of their top edges.
-    for (Sprite* flower : bunga)
-        setAnchor(flower, Vec2(0.5f, 1));
-
-    kalengTutup->setAnchorPoint(Vec2(0.9f, 0));
-    belalangAntenaKanan->setAnchorPoint(Vec2(1, 0));
-    belalangAntenaKiri->setAnchorPoint(Vec2(1, 0));
-    belalangBahu->setAnchorPoint(Vec2(1, 1));
-    belalangSayapKiri->setAnchorPoint(Vec2(0, 1));
-    belalangSayapKanan->setAnchorPoint(Vec2(0, 1));
-    belalangTanganKiri->setAnchorPoint(Vec2(0.9f, 0.9f));
-
-    drawn.addTo(this);
-}
-
-void SceneRead06::startObject(int index) {
-    switch (index) {
-    case BELALANG:
-        playAnimBelalang();
-        break;
-    case SEMUT:
-        playAnimSemut();
-        break;
-    case KALENG:
-        playAnimKaleng();
-        break;
-    case BUNGA1:
-        playAnimBunga1();
-        break;
-    case BUNGA2:
-        playAnimBunga2();
-        break;
-    case BUNGA3:
-        playAnimBunga3();
-        break;
-    case BUNGA4:
-        playAnimBunga4();
-        break;
-    default:
-        break;
-    }
+    const SpriteRow rows[] = {
+        {&background, "SceneRead06/Background1.jpg", {512, 384}, 1},
+        {&semutMasukLubang, "SceneRead06/SemutMasukLubang.png", {127, 296}, 2},
+        {&background2, "SceneRead06/Background2.png", {512, 118}, 7},
+        {&lubangTanah, "SceneRead06/LubangTanah.png", {192, 226}, 8},
+        {&kalengBelakang, "SceneRead06/KalengBagianBelakang.png", {818, 561}, 3},
+        {&lebah, "SceneRead06/Lebah_01.png", {799, 548}, 4, CENTRE, {}, FRAMES},
+        {&kalengDepan, "SceneRead06/KalengbagianDepan.png", {839, 366}, 5},
+        {&kalengTutup, "SceneRead06/KalengTutup.png", {952, 590}, 6, MOVE, {0.9f, 0}},
+        {&belalangAntenaKanan, "SceneRead06/BelalangAntenaKanan.png", {506, 484}, 9, MOVE, {1, 0}},
+        {&belalangAntenaKiri, "SceneRead06/BelalangAntenaKiri.png", {492, 483}, 10, MOVE, {1, 0}},
+        {&belalangBadan, "SceneRead06/BelalangBadan.png", {567, 292}, 11},
+        {&belalangBahu, "SceneRead06/BelalangBahu.png", {573, 390}, 12, MOVE, {1, 1}},
+        {&belalangKepala, "SceneRead06/BelalangKepala.png", {519, 441}, 13},
+        {&belalangSayapKiri, "SceneRead06/BelalangSayapKiri.png", {559, 395}, 14, MOVE, {0, 1}},
+        {&belalangSayapKanan, "SceneRead06/BelalangSayapKanan.png", {559, 395}, 15, MOVE, {0, 1}},
+        {&belalangTanganKanan, "SceneRead06/BelalangTanganKanan.png", {547, 487}, 16},
+        {&belalangTanganKiri, "SceneRead06/BelalangTanganKiri.png", {569, 337}, 17, MOVE, {0.9f, 0.9f}},
+        {&bunga[0], "SceneRead06/BungaNgentut01.png", {880, 95}, 21, KEEP, {0.5f, 1}},
+        {&bunga[1], "SceneRead06/BungaNgentut01.png", {900, 160}, 18, KEEP, {0.5f, 1}},
+        {&bunga[2], "SceneRead06/BungaNgentut03.png", {825, 126}, 19, KEEP, {0.5f, 1}},
+        {&bunga[3], "SceneRead06/BungaNgentut03.png", {940, 125}, 20, KEEP, {0.5f, 1}},
+    };
+    buildSprites(rows);
 }
 
 void SceneRead06::playAnimBelalang() {
@@ -125,14 +83,9 @@ void SceneRead06::playAnimBelalang() {
                                       rotateBy(0.4f, -10), delay(0.3f), rotateBy(0.4f, 10)));
     belalangKepala->runAction(seq(delay(2), rotateBy(0.4f, -4), delay(0.3f), rotateBy(0.4f, 4)));
     // The wings flutter against each other.
-    auto flutter = [](float degrees) {
-        return seq(rotateBy(0.4f, degrees), rotateBy(0.4f, -degrees), rotateBy(0.4f, degrees),
-                   rotateBy(0.4f, -degrees), rotateBy(0.4f, degrees), rotateBy(0.4f, -degrees));
-    };
-    belalangSayapKiri->runAction(flutter(-3));
-    belalangSayapKanan->runAction(flutter(3));
-    belalangTanganKanan->runAction(
-        seq(moveBy(0.5f, 4, -3), moveBy(0.5f, -4, 3), moveBy(0.5f, 4, -3), moveBy(0.5f, -4, 3)));
+    belalangSayapKiri->runAction(swing(0.4f, -3, 6));
+    belalangSayapKanan->runAction(swing(0.4f, 3, 6));
+    belalangTanganKanan->runAction(shake(0.5f, 4, -3, 4));
     belalangTanganKiri->runAction(seq(delay(2), rotateBy(0.5f, 50), delay(0.3f), rotateBy(0.5f, -50),
                                       call(this, &SceneRead06::bBelalangFinish)));
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
 // Page six: the grasshopper asks the ants for food and admits he only practised music; an ant hops off,
 // a bee leaves its can and four flowers swell.
-class SceneRead06 : public StoryPage {
+class SceneRead06 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 
@@ -14,8 +14,7 @@ class SceneRead06 : public StoryPage {
     enum Object { BELALANG, SEMUT, KALENG, BUNGA1, BUNGA2, BUNGA3, BUNGA4, OBJECT_COUNT };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimBelalang();
     void playAnimSemut();
@@ -61,7 +60,6 @@ class SceneRead06 : public StoryPage {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
 
   private:

@@ -1,197 +1,124 @@
 #include "screens/story/SceneRead07.h"
 
-#include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead06.h"
-#include "screens/story/SceneRead08.h"
 #include "screens/story/StoryActions.h"
-#include "screens/story/StoryDrawingOrder.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
+#include <iterator>
 
 using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead07", &SceneRead07::scene);
-
-const StoryPage::Values PAGE{
-    "SceneRead07",
-    7,
-    {"Musim dingin yang datang, tidak menjadi masalah bagi para semut.",
-     "Mereka mempunyai persediaan makanan yang sangat banyak.",
-     "Saat malam tiba, para semut bersuka ria menyantap makanan.",
-     "Mereka sungguh gembira bisa menikmati hasil kerja keras selama musim panas."},
-    {1, 3.7f, 3.8f, 4.8f, 5.5f},
-    "sfx/Shared/BS07",
-    {&SceneRead06::scene, true},
-    {&SceneRead08::scene, true},
+const StoryFrame::Values PAGE{
+    .className = "SceneRead07",
+    .number = 7,
+    .lines = {"Musim dingin yang datang, tidak menjadi masalah bagi para semut.",
+              "Mereka mempunyai persediaan makanan yang sangat banyak.",
+              "Saat malam tiba, para semut bersuka ria menyantap makanan.",
+              "Mereka sungguh gembira bisa menikmati hasil kerja keras selama musim panas."},
+    .delays = {1, 3.7f, 3.8f, 4.8f, 5.5f},
+    .music = "sfx/Shared/BS07",
 };
-
-// Moves the sprite by a side-to-side wobble of 0.3 s steps, twice, ending where it began.
-IntervalRef shake() {
-    return seq(moveBy(0.3f, -5, 0), moveBy(0.3f, 5, 0), moveBy(0.3f, -5, 0), moveBy(0.3f, 5, 0));
-}
 
 // A cherry's hop: up and left, then two arcs back to where it started.
 IntervalRef hop() {
     return seq(moveBy(0.8f, -60, 60), jumpBy(0.8f, 30, -30, -30, 1), jumpBy(0.8f, 30, -30, 40, 1));
 }
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({810, 136, 250, 250}, &SceneRead07::playAnimSemutKayu),
+    StoryFrame::object({672, 388, 160, 180}, &SceneRead07::playAnimSemutMinum),
+    StoryFrame::object({511, 372, 160, 180}, &SceneRead07::playAnimSemutMakan),
+    StoryFrame::object({263, 368, 180, 200}, &SceneRead07::playAnimSemutGitar),
+    StoryFrame::object({130, 147, 200, 250}, &SceneRead07::playAnimSemutRebana),
+    StoryFrame::object({817, 441, 200, 100}, &SceneRead07::playAnimRoti),
+    StoryFrame::object({422, 245, 300, 130}, &SceneRead07::playAnimSosis),
+    StoryFrame::object({458, 102, 200, 150}, &SceneRead07::playAnimApi),
+    StoryFrame::object({13, 355, 250, 400}, &SceneRead07::playAnimSusu),
+    StoryFrame::object({264, 569, 150, 140}, &SceneRead07::playAnimKeju),
+    StoryFrame::object({439, 504, 100, 100}, &SceneRead07::playAnimJagung),
+    StoryFrame::object({580, 563, 200, 200}, &SceneRead07::playAnimCeri),
+};
+static_assert(std::size(OBJECTS) == SceneRead07::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead07::scene() {
     return ScreenFrame::createScene<SceneRead07>();
 }
 
-const StoryPage::Values& SceneRead07::values() const {
+const StoryFrame::Values& SceneRead07::values() const {
     return PAGE;
 }
 
-void SceneRead07::setUpObjects() {
-    hitRect[SEMUT_KAYU] = Rect(810, 136, 250, 250);
-    hitRect[SEMUT_MINUM] = Rect(672, 388, 160, 180);
-    hitRect[SEMUT_MAKAN] = Rect(511, 372, 160, 180);
-    hitRect[SEMUT_GITAR] = Rect(263, 368, 180, 200);
-    hitRect[SEMUT_REBANA] = Rect(130, 147, 200, 250);
-    hitRect[ROTI] = Rect(817, 441, 200, 100);
-    hitRect[SOSIS] = Rect(422, 245, 300, 130);
-    hitRect[API] = Rect(458, 102, 200, 150);
-    hitRect[SUSU] = Rect(13, 355, 250, 400);
-    hitRect[KEJU] = Rect(264, 569, 150, 140);
-    hitRect[JAGUNG] = Rect(439, 504, 100, 100);
-    hitRect[CERI] = Rect(580, 563, 200, 200);
+std::span<const StoryFrame::ObjectRow> SceneRead07::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead07::buildPictures() {
-    // Placed in declaration order, added in drawing order.
-    StoryDrawingOrder drawn;
-    background = drawn.place("SceneRead07/Background.jpg", 512, 384, 1);
-    const struct {
-        const char* name;
-        Vec2 at;
-    } cherries[10] = {{"SceneRead07/Ceri1.png", {639, 700}}, {"SceneRead07/Ceri2.png", {614, 640}},
-                      {"SceneRead07/Ceri1.png", {606, 589}}, {"SceneRead07/Ceri1.png", {684, 674}},
-                      {"SceneRead07/Ceri1.png", {737, 643}}, {"SceneRead07/Ceri1.png", {691, 616}},
-                      {"SceneRead07/Ceri2.png", {646, 639}}, {"SceneRead07/Ceri2.png", {666, 577}},
-                      {"SceneRead07/Ceri1.png", {707, 564}}, {"SceneRead07/Ceri2.png", {690, 536}}};
-    for (int i = 0; i < 10; ++i)
-        ceri[i] = drawn.place(cherries[i].name, cherries[i].at.x, cherries[i].at.y, 2 + i);
-    keju = drawn.place("SceneRead07/Keju.png", 318, 599, 12);
-    jagung = drawn.place("SceneRead07/JagungGelondongan.png", 546, 523, 13);
-    roti = drawn.place("SceneRead07/Roti.png", 883, 487, 14);
-    setAnchor(roti, Vec2(0.8f, 0.7f));
-    susuKemasan = drawn.place("SceneRead07/SusuKemasan.png", 175, 566, 15);
-    {
-        // Its anchor is set before it is placed, so the place given is its top right corner's.
-        RefPtr<Sprite> milk = picture("SceneRead07/SusuAirTumpah.png");
-        milk->setAnchorPoint(Vec2(1, 1));
-        susuAirTumpah = drawn.place(milk, 105, 465, 16);
-    }
-    susuTutup = drawn.place("SceneRead07/SusuTutup.png", 84, 466, 17);
-    semutGitarBadan = drawn.place("SceneRead07/SemutGitarBadan.png", 379, 406, 18);
-    semutGitarKepala = drawn.place("SceneRead07/SemutGitarKepala.png", 331, 534, 19);
-    setAnchor(semutGitarKepala, Vec2(0.5f, 0));
-    semutGitarTanganKanan = drawn.place("SceneRead07/SemutGitarTanganKanan.png", 293, 445, 20);
-    semutGitarTangankiri = drawn.place("SceneRead07/SemutGitarTangankiri.png", 405, 425, 21);
-    semutLemparKayuTangan = drawn.place("SceneRead07/SemutLemparKayuTangan.png", 903, 252, 25);
-    semutLemparKayuBahu = drawn.place("SceneRead07/SemutLemparKayuBahu.png", 911, 268, 26);
-    semutLemparKayuBadan = drawn.place("SceneRead07/SemutLemparKayuBadan.png", 964, 211, 27);
-    semutLemparKayuKayu = drawn.place("SceneRead07/SemutLemparKayuKayu.png", 858, 233, 28);
-    semutLemparKayuKepala = drawn.place("SceneRead07/SemutLemparKayuKepala.png", 893, 356, 43);
-    setAnchor(semutLemparKayuKepala, Vec2(0.7f, 0.2f));
-    semutMakanBadan = drawn.place("SceneRead07/SemutMakanBadan.png", 592, 407, 22);
-    semutMakanKepala = drawn.place("SceneRead07/SemutMakanKepala.png", 575, 515, 29);
-    semutMakanSikuKanan = drawn.place("SceneRead07/SemutMakanSikuKanan.png", 544, 416, 30);
-    semutMakanSikuKiri = drawn.place("SceneRead07/SemutMakanSikuKiri.png", 634, 421, 31);
-    semutMakanTanganKanan = drawn.place("SceneRead07/SemutMakanTanganKanan.png", 521, 440, 32);
-    semutMakanTanganKiri = drawn.place("SceneRead07/SemutMakanTanganKiri.png", 617, 449, 33);
-    semutMinumAntenaKanan = drawn.place("SceneRead07/SemutMinumAntenaKanan.png", 753, 559, 34);
-    semutMinumAntenaKiri = drawn.place("SceneRead07/SemutMinumAntenaKiri.png", 777, 557, 35);
-    semutMinumBahu = drawn.place("SceneRead07/SemutMinumBahu.png", 738, 462, 36);
-    semutMinumBadan = drawn.place("SceneRead07/SemutMinumBadan.png", 764, 426, 37);
-    semutMinumEmbun = drawn.place("SceneRead07/SemutMinumEmbun.png", 699, 523, 38);
-    setAnchor(semutMinumEmbun, Vec2(0.8f, 0.3f));
-    semutMinumKepala = drawn.place("SceneRead07/SemutMinumKepala.png", 772, 520, 39);
-    semutMinumMulut = drawn.place("SceneRead07/SemutMinumMulut.png", 717, 511, 40);
-    semutMinumTangan = drawn.place("SceneRead07/SemutMinumTangan.png", 721, 461, 41);
-    semutMinumTelapak = drawn.place("SceneRead07/SemutMinumTelapak.png", 711, 493, 42);
-    semutRebananBadan = drawn.place("SceneRead07/SemutRebananBadan.png", 215, 241, 44);
-    semutRebananBahu = drawn.place("SceneRead07/SemutRebananBahu.png", 244, 268, 45);
-    semutRebananKepala = drawn.place("SceneRead07/SemutRebananKepala.png", 203, 361, 47);
-    setAnchor(semutRebananKepala, Vec2(0.5f, 0));
-    semutRebananRebana = drawn.place("SceneRead07/SemutRebananRebana.png", 297, 312, 46);
-    semutRebananSiku = drawn.place("SceneRead07/SemutRebananSiku.png", 261, 254, 48);
-    semutRebananTelapakTangan = drawn.place("SceneRead07/SemutRebananTelapakTangan.png", 282, 283, 49);
-    sosisKayu = drawn.place("SceneRead07/SosisKayu.png", 586, 249, 23);
-    sosis = drawn.place(frameSprite("SceneRead07/SosisGuling_01.png"), 565, 317, 24);
-    api = drawn.place(frameSprite("SceneRead07/Api_01.png"), 562, 203, 50);
-
-    semutGitarTanganKanan->setAnchorPoint(Vec2(0, 1));
-    semutLemparKayuTangan->setAnchorPoint(Vec2(1, 1));
-    semutMakanSikuKanan->setAnchorPoint(Vec2(1, 0));
-    semutMakanSikuKiri->setAnchorPoint(Vec2(0, 0));
-    semutMakanTanganKanan->setAnchorPoint(Vec2(1, 0));
-    semutMakanTanganKiri->setAnchorPoint(Vec2(0, 0));
-    semutMinumAntenaKanan->setAnchorPoint(Vec2(1, 0));
-    semutMinumAntenaKiri->setAnchorPoint(Vec2(1, 0));
-    semutMinumTangan->setAnchorPoint(Vec2(1, 0));
-    semutMinumTelapak->setAnchorPoint(Vec2(1, 0));
-    semutRebananSiku->setAnchorPoint(Vec2(0, 0));
-    semutRebananTelapakTangan->setAnchorPoint(Vec2(0, 0));
-
-    drawn.addTo(this);
+    const SpriteRow rows[] = {
+        {&background, "SceneRead07/Background.jpg", {512, 384}, 1},
+        {&ceri[0], "SceneRead07/Ceri1.png", {639, 700}, 2},
+        {&ceri[1], "SceneRead07/Ceri2.png", {614, 640}, 3},
+        {&ceri[2], "SceneRead07/Ceri1.png", {606, 589}, 4},
+        {&ceri[3], "SceneRead07/Ceri1.png", {684, 674}, 5},
+        {&ceri[4], "SceneRead07/Ceri1.png", {737, 643}, 6},
+        {&ceri[5], "SceneRead07/Ceri1.png", {691, 616}, 7},
+        {&ceri[6], "SceneRead07/Ceri2.png", {646, 639}, 8},
+        {&ceri[7], "SceneRead07/Ceri2.png", {666, 577}, 9},
+        {&ceri[8], "SceneRead07/Ceri1.png", {707, 564}, 10},
+        {&ceri[9], "SceneRead07/Ceri2.png", {690, 536}, 11},
+        {&keju, "SceneRead07/Keju.png", {318, 599}, 12},
+        {&jagung, "SceneRead07/JagungGelondongan.png", {546, 523}, 13},
+        {&roti, "SceneRead07/Roti.png", {883, 487}, 14, KEEP, {0.8f, 0.7f}},
+        {&susuKemasan, "SceneRead07/SusuKemasan.png", {175, 566}, 15},
+        {&susuAirTumpah, "SceneRead07/SusuAirTumpah.png", {105, 465}, 16, MOVE, {1, 1}},
+        {&susuTutup, "SceneRead07/SusuTutup.png", {84, 466}, 17},
+        {&semutGitarBadan, "SceneRead07/SemutGitarBadan.png", {379, 406}, 18},
+        {&semutGitarKepala, "SceneRead07/SemutGitarKepala.png", {331, 534}, 19, KEEP, {0.5f, 0}},
+        {&semutGitarTanganKanan, "SceneRead07/SemutGitarTanganKanan.png", {293, 445}, 20, MOVE, {0, 1}},
+        {&semutGitarTangankiri, "SceneRead07/SemutGitarTangankiri.png", {405, 425}, 21},
+        {&semutLemparKayuTangan, "SceneRead07/SemutLemparKayuTangan.png", {903, 252}, 25, MOVE, {1, 1}},
+        {&semutLemparKayuBahu, "SceneRead07/SemutLemparKayuBahu.png", {911, 268}, 26},
+        {&semutLemparKayuBadan, "SceneRead07/SemutLemparKayuBadan.png", {964, 211}, 27},
+        {&semutLemparKayuKayu, "SceneRead07/SemutLemparKayuKayu.png", {858, 233}, 28},
+        {&semutLemparKayuKepala, "SceneRead07/SemutLemparKayuKepala.png", {893, 356}, 43, KEEP, {0.7f, 0.2f}},
+        {&semutMakanBadan, "SceneRead07/SemutMakanBadan.png", {592, 407}, 22},
+        {&semutMakanKepala, "SceneRead07/SemutMakanKepala.png", {575, 515}, 29},
+        {&semutMakanSikuKanan, "SceneRead07/SemutMakanSikuKanan.png", {544, 416}, 30, MOVE, {1, 0}},
+        {&semutMakanSikuKiri, "SceneRead07/SemutMakanSikuKiri.png", {634, 421}, 31, MOVE, {0, 0}},
+        {&semutMakanTanganKanan, "SceneRead07/SemutMakanTanganKanan.png", {521, 440}, 32, MOVE, {1, 0}},
+        {&semutMakanTanganKiri, "SceneRead07/SemutMakanTanganKiri.png", {617, 449}, 33, MOVE, {0, 0}},
+        {&semutMinumAntenaKanan, "SceneRead07/SemutMinumAntenaKanan.png", {753, 559}, 34, MOVE, {1, 0}},
+        {&semutMinumAntenaKiri, "SceneRead07/SemutMinumAntenaKiri.png", {777, 557}, 35, MOVE, {1, 0}},
+        {&semutMinumBahu, "SceneRead07/SemutMinumBahu.png", {738, 462}, 36},
+        {&semutMinumBadan, "SceneRead07/SemutMinumBadan.png", {764, 426}, 37},
+        {&semutMinumEmbun, "SceneRead07/SemutMinumEmbun.png", {699, 523}, 38, KEEP, {0.8f, 0.3f}},
+        {&semutMinumKepala, "SceneRead07/SemutMinumKepala.png", {772, 520}, 39},
+        {&semutMinumMulut, "SceneRead07/SemutMinumMulut.png", {717, 511}, 40},
+        {&semutMinumTangan, "SceneRead07/SemutMinumTangan.png", {721, 461}, 41, MOVE, {1, 0}},
+        {&semutMinumTelapak, "SceneRead07/SemutMinumTelapak.png", {711, 493}, 42, MOVE, {1, 0}},
+        {&semutRebananBadan, "SceneRead07/SemutRebananBadan.png", {215, 241}, 44},
+        {&semutRebananBahu, "SceneRead07/SemutRebananBahu.png", {244, 268}, 45},
+        {&semutRebananKepala, "SceneRead07/SemutRebananKepala.png", {203, 361}, 47, KEEP, {0.5f, 0}},
+        {&semutRebananRebana, "SceneRead07/SemutRebananRebana.png", {297, 312}, 46},
+        {&semutRebananSiku, "SceneRead07/SemutRebananSiku.png", {261, 254}, 48, MOVE, {0, 0}},
+        {&semutRebananTelapakTangan,
+         "SceneRead07/SemutRebananTelapakTangan.png",
+         {282, 283},
+         49,
+         MOVE,
+         {0, 0}},
+        {&sosisKayu, "SceneRead07/SosisKayu.png", {586, 249}, 23},
+        {&sosis, "SceneRead07/SosisGuling_01.png", {565, 317}, 24, CENTRE, {}, FRAMES},
+        {&api, "SceneRead07/Api_01.png", {562, 203}, 50, CENTRE, {}, FRAMES},
+    };
+    buildSprites(rows);
 }
 
 void SceneRead07::addedOpeningSteps() {
     susuAirTumpah->setOpacity(0);
-}
-
-void SceneRead07::startObject(int index) {
-    switch (index) {
-    case SEMUT_KAYU:
-        playAnimSemutKayu();
-        break;
-    case SEMUT_MINUM:
-        playAnimSemutMinum();
-        break;
-    case SEMUT_MAKAN:
-        playAnimSemutMakan();
-        break;
-    case SEMUT_GITAR:
-        playAnimSemutGitar();
-        break;
-    case SEMUT_REBANA:
-        playAnimSemutRebana();
-        break;
-    case ROTI:
-        playAnimRoti();
-        break;
-    case SOSIS:
-        playAnimSosis();
-        break;
-    case API:
-        playAnimApi();
-        break;
-    case SUSU:
-        playAnimSusu();
-        break;
-    case KEJU:
-        playAnimKeju();
-        break;
-    case JAGUNG:
-        playAnimJagung();
-        break;
-    case CERI:
-        playAnimCeri();
-        break;
-    default:
-        break;
-    }
 }
 
 void SceneRead07::playAnimSemutKayu() {
@@ -211,10 +138,7 @@ void SceneRead07::playAnimSemutKayu() {
 
 void SceneRead07::playAnimSemutMinum() {
     idle[SEMUT_MINUM] = false;
-    auto wag = [](float degrees) {
-        return seq(rotateBy(0.3f, degrees), rotateBy(0.3f, -degrees), rotateBy(0.3f, degrees),
-                   rotateBy(0.3f, -degrees));
-    };
+    auto wag = [](float degrees) { return swing(0.3f, degrees, 4); };
     semutMinumAntenaKanan->runAction(seq(call(this, &SceneRead07::sSemutMinum), wag(5)));
     semutMinumAntenaKiri->runAction(wag(-5));
     semutMinumEmbun->runAction(seq(together(moveBy(0.8f, 3, 0), scaleTo(0.8f, 0.1f)), fadeOut(0),
@@ -255,8 +179,7 @@ void SceneRead07::playAnimSemutRebana() {
     semutRebananKepala->runAction(seq(call(this, &SceneRead07::sSemutRebana), rotateBy(0.5f, 10),
                                       rotateBy(0.5f, -10), rotateBy(0.5f, 10), rotateBy(0.5f, -10),
                                       call(this, &SceneRead07::bSemutRebanaFinish)));
-    semutRebananRebana->runAction(
-        seq(rotateBy(0.5f, -10), rotateBy(0.5f, 10), rotateBy(0.5f, -10), rotateBy(0.5f, 10)));
+    semutRebananRebana->runAction(swing(0.5f, -10, 4));
     semutRebananSiku->runAction(seq(rotateBy(0.3f, -5), rotateBy(0.3f, 5), rotateBy(0.4f, -5),
                                     rotateBy(0.3f, 5), rotateBy(0.4f, -5), rotateBy(0.3f, 5)));
     auto beat = [](float t, float sign) {
@@ -305,12 +228,13 @@ void SceneRead07::playAnimApi() {
 
 void SceneRead07::playAnimSusu() {
     idle[SUSU] = false;
-    susuKemasan->runAction(seq(call(this, &SceneRead07::sSusu), shake()));
-    susuAirTumpah->runAction(seq(scaleTo(0, 0.1f), shake(), fadeIn(0), call(this, &SceneRead07::sSusuTumpah),
-                                 scaleTo(0.5f, 1), delay(1), fadeOut(0.4f)));
-    susuTutup->runAction(seq(shake(), call(this, &SceneRead07::sSusuTutup), jumpBy(0.4f, -80, -100, 10, 1),
-                             delay(1), fadeOut(0.3f), place(84, 466), fadeIn(0.3f),
-                             call(this, &SceneRead07::bSusuFinish)));
+    susuKemasan->runAction(seq(call(this, &SceneRead07::sSusu), shake(0.3f, -5, 0, 4)));
+    susuAirTumpah->runAction(seq(scaleTo(0, 0.1f), shake(0.3f, -5, 0, 4), fadeIn(0),
+                                 call(this, &SceneRead07::sSusuTumpah), scaleTo(0.5f, 1), delay(1),
+                                 fadeOut(0.4f)));
+    susuTutup->runAction(seq(shake(0.3f, -5, 0, 4), call(this, &SceneRead07::sSusuTutup),
+                             jumpBy(0.4f, -80, -100, 10, 1), delay(1), fadeOut(0.3f), place(84, 466),
+                             fadeIn(0.3f), call(this, &SceneRead07::bSusuFinish)));
 }
 
 void SceneRead07::playAnimKeju() {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
-#include <initializer_list>
-
 // Page seven: winter night, and the ants feast on their stores around a fire; the sausage and the fire
 // share one busy state.
-class SceneRead07 : public StoryPage {
+class SceneRead07 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 
@@ -29,8 +27,7 @@ class SceneRead07 : public StoryPage {
     };
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimSemutKayu();
     void playAnimSemutMinum();
@@ -122,7 +119,6 @@ class SceneRead07 : public StoryPage {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
     // The spilt milk stays invisible until the carton is tapped.
     void addedOpeningSteps() override;

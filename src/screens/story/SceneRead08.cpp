@@ -1,31 +1,25 @@
 #include "screens/story/SceneRead08.h"
 
-#include "common/CustomVar.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Sprite.h"
-#include "screens/story/SceneRead07.h"
-#include "screens/story/SceneTamat.h"
 #include "screens/story/StoryActions.h"
+
+#include <iterator>
+#include <vector>
 
 using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneRead08", &SceneRead08::scene);
-
-const StoryPage::Values PAGE{
-    "SceneRead08",
-    8,
-    {"Bagaimanakah dengan nasib belalang?", "Belalang terpaksa harus bertahan di musim dingin ini.",
-     "Ia kedinginan, tidak mempunyai makanan dan tidak mempunyai rumah.",
-     "Ia harus berjuang untuk mencari makanan ditengah udara yang begitu dingin."},
-    {1, 2.5f, 3.8f, 5, 5.5f},
-    "sfx/Shared/BS08",
-    {&SceneRead07::scene, true},
-    // The book ends: a fade to the ending page rather than a page turn.
-    {&SceneTamat::scene, false},
+const StoryFrame::Values PAGE{
+    .className = "SceneRead08",
+    .number = 8,
+    .lines = {"Bagaimanakah dengan nasib belalang?", "Belalang terpaksa harus bertahan di musim dingin ini.",
+              "Ia kedinginan, tidak mempunyai makanan dan tidak mempunyai rumah.",
+              "Ia harus berjuang untuk mencari makanan ditengah udara yang begitu dingin."},
+    .delays = {1, 2.5f, 3.8f, 5, 5.5f},
+    .music = "sfx/Shared/BS08",
 };
 
 struct Snowflake {
@@ -48,56 +42,63 @@ constexpr float SNOW_TOP = 800; // above the top edge of the design area
 
 // The grasshopper and his instruments shake twice along (-4, -3).
 IntervalRef shiver() {
-    return repeat(2, seq(moveBy(0.5f, -4, -3), moveBy(0.5f, 4, 3)));
+    return repeat(2, shake(0.5f, -4, -3, 2));
 }
 IntervalRef pulse(float dx, float dy) {
     return repeat(3, seq(together(scaleTo(0.5f, 1.1f), moveBy(0.5f, dx, dy)),
                          together(scaleTo(0.5f, 1), moveBy(0.5f, -dx, -dy))));
 }
+
+const StoryFrame::ObjectRow OBJECTS[] = {
+    StoryFrame::object({503, 275, 250, 300}, &SceneRead08::playAnimBelalang),
+    StoryFrame::object({741, 303, 150, 100}, &SceneRead08::playAnimBiola),
+    StoryFrame::object({813, 213, 150, 100}, &SceneRead08::playAnimTerompet),
+    StoryFrame::object({80, 398, 500, 150}, &SceneRead08::playAnimNada1),
+    StoryFrame::object({}, &SceneRead08::playAnimNada2), // no place of its own
+    StoryFrame::object({}, &SceneRead08::playAnimNada3), // no place of its own
+    StoryFrame::object({}, &SceneRead08::playAnimNada4), // no place of its own
+    StoryFrame::object({837, 412, 200, 150}, &SceneRead08::playAnimSiput),
+};
+static_assert(std::size(OBJECTS) == SceneRead08::OBJECT_COUNT);
 } // namespace
 
 RefPtr<Scene> SceneRead08::scene() {
     return ScreenFrame::createScene<SceneRead08>();
 }
 
-const StoryPage::Values& SceneRead08::values() const {
+const StoryFrame::Values& SceneRead08::values() const {
     return PAGE;
 }
 
-void SceneRead08::setUpObjects() {
-    hitRect[BELALANG] = Rect(503, 275, 250, 300);
-    hitRect[BIOLA] = Rect(741, 303, 150, 100);
-    hitRect[TEROMPET] = Rect(813, 213, 150, 100);
-    hitRect[NADA1] = Rect(80, 398, 500, 150);
-    hitRect[SIPUT] = Rect(837, 412, 200, 150);
+std::span<const StoryFrame::ObjectRow> SceneRead08::objects() const {
+    return OBJECTS;
 }
 
 void SceneRead08::buildPictures() {
-    auto make = [this](const char* name, float x, float y) {
-        return ScreenFrame::addSprite(this, name, {x, y});
+    const SpriteRow rows[] = {
+        {&background, "SceneRead08/Background.jpg", {512, 384}, 0},
+        {&siput, "SceneRead08/Siput.png", {935, 390}, 0},
+        {&jamur, "SceneRead08/JamurAkarPenutupSiput.png", {822, 288}, 0},
+        {&belalangDaun, "SceneRead08/BelalangDaun.png", {765, 338}, 0, KEEP, {0.5f, 0}},
+        {&belalangBadan, "SceneRead08/BelalangBadan.png", {697, 373}, 0},
+        {&belalangBahu, "SceneRead08/BelalangBahu.png", {730, 421}, 0},
+        {&belalangJariTangan, "SceneRead08/BelalangjariTangan.png", {650, 387}, 0},
+        {&belalangKepala, "SceneRead08/BelalangKepala.png", {625, 488}, 0, KEEP, {0.8f, 0.3f}},
+        {&belalangTangan, "SceneRead08/BelalangTangan.png", {735, 397}, 0, MOVE, {1, 1}},
+        {&alatGesekBiola, "SceneRead08/BelalangAlatGesekBiola.png", {840, 299}, 0},
+        {&terumpet, "SceneRead08/BelalangTerumpet.png", {884, 296}, 0},
+        {&biola, "SceneRead08/BelalangBiola.png", {789, 315}, 0},
+        {&tanggaNada, "SceneRead08/NadaTanggaNada.png", {281, 429}, 0},
+        {&nada1, "SceneRead08/Nada1.png", {117, 447}, 0},
+        {&nada2, "SceneRead08/Nada2.png", {275, 520}, 0},
+        {&nada3, "SceneRead08/Nada3.png", {375, 449}, 0},
+        {&kunciG, "SceneRead08/NadaKunciG.png", {208, 442}, 0},
     };
-    background = make("SceneRead08/Background.jpg", 512, 384);
-    siput = make("SceneRead08/Siput.png", 935, 390);
-    jamur = make("SceneRead08/JamurAkarPenutupSiput.png", 822, 288);
-    belalangDaun = make("SceneRead08/BelalangDaun.png", 765, 338);
-    setAnchor(belalangDaun, Vec2(0.5f, 0));
-    belalangBadan = make("SceneRead08/BelalangBadan.png", 697, 373);
-    belalangBahu = make("SceneRead08/BelalangBahu.png", 730, 421);
-    belalangJariTangan = make("SceneRead08/BelalangjariTangan.png", 650, 387);
-    belalangKepala = make("SceneRead08/BelalangKepala.png", 625, 488);
-    setAnchor(belalangKepala, Vec2(0.8f, 0.3f));
-    belalangTangan = make("SceneRead08/BelalangTangan.png", 735, 397);
-    alatGesekBiola = make("SceneRead08/BelalangAlatGesekBiola.png", 840, 299);
-    terumpet = make("SceneRead08/BelalangTerumpet.png", 884, 296);
-    biola = make("SceneRead08/BelalangBiola.png", 789, 315);
-    tanggaNada = make("SceneRead08/NadaTanggaNada.png", 281, 429);
-    nada1 = make("SceneRead08/Nada1.png", 117, 447);
-    nada2 = make("SceneRead08/Nada2.png", 275, 520);
-    nada3 = make("SceneRead08/Nada3.png", 375, 449);
-    kunciG = make("SceneRead08/NadaKunciG.png", 208, 442);
+    buildSprites(rows);
+    std::vector<SpriteRow> snow;
     for (int i = 0; i < SNOWFLAKES; ++i)
-        salju[i] = make(SNOW[i].picture, SNOW[i].x, SNOW_TOP);
-    belalangTangan->setAnchorPoint(Vec2(1, 1));
+        snow.push_back({&salju[i], SNOW[i].picture, {SNOW[i].x, SNOW_TOP}});
+    buildSprites(snow);
 }
 
 void SceneRead08::addedOpeningSteps() {
@@ -110,37 +111,6 @@ void SceneRead08::addedOpeningSteps() {
     }
 }
 
-void SceneRead08::startObject(int index) {
-    switch (index) {
-    case BELALANG:
-        playAnimBelalang();
-        break;
-    case BIOLA:
-        playAnimBiola();
-        break;
-    case TEROMPET:
-        playAnimTerompet();
-        break;
-    case NADA1:
-        playAnimNada1();
-        break;
-    case NADA2:
-        playAnimNada2();
-        break;
-    case NADA3:
-        playAnimNada3();
-        break;
-    case NADA4:
-        playAnimNada4();
-        break;
-    case SIPUT:
-        playAnimSiput();
-        break;
-    default:
-        break;
-    }
-}
-
 void SceneRead08::playAnimBelalang() {
     // The grasshopper, his violin and his trumpet share one busy state.
     idle[BELALANG] = idle[BIOLA] = idle[TEROMPET] = false;
@@ -149,12 +119,10 @@ void SceneRead08::playAnimBelalang() {
                                 rotateBy(0.5f, 2), call(this, &SceneRead08::bBelalangFinish)));
     for (Sprite* part : {belalangBadan, biola, terumpet, alatGesekBiola})
         part->runAction(seq(delay(2), shiver()));
-    auto rock = [](float degrees) {
-        return repeat(2, seq(rotateBy(0.5f, degrees), rotateBy(0.5f, -degrees)));
-    };
+    auto rock = [](float degrees) { return repeat(2, swing(0.5f, degrees, 2)); };
     belalangBahu->runAction(seq(rock(-2), shiver()));
-    belalangJariTangan->runAction(seq(call(this, &SceneRead08::sBelalang),
-                                      repeat(2, seq(moveBy(0.5f, -2, -2), moveBy(0.5f, 2, 2))), shiver()));
+    belalangJariTangan->runAction(
+        seq(call(this, &SceneRead08::sBelalang), repeat(2, shake(0.5f, -2, -2, 2)), shiver()));
     belalangKepala->runAction(seq(rock(-5), shiver()));
     belalangTangan->runAction(seq(rock(10), shiver()));
 }

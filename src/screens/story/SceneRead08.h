@@ -1,14 +1,12 @@
 #pragma once
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "scene/Scene.h"
 
-#include <initializer_list>
-
 // Page eight, the last: snow falls and the grasshopper shivers with his violin and trumpet beside a stave
 // of notes; a snail hides under a mushroom. The grasshopper and his two instruments share one busy state.
-class SceneRead08 : public StoryPage {
+class SceneRead08 : public StoryFrame {
   public:
     static engine::RefPtr<engine::Scene> scene();
 
@@ -17,8 +15,7 @@ class SceneRead08 : public StoryPage {
     static constexpr int SNOWFLAKES = 10;
 
     const Values& values() const override;
-    int objectCount() const override { return OBJECT_COUNT; }
-    void startObject(int index) override;
+    std::span<const ObjectRow> objects() const override;
 
     void playAnimBelalang();
     void playAnimBiola();
@@ -66,7 +63,6 @@ class SceneRead08 : public StoryPage {
     static_assert(OBJECT_COUNT <= MAX_OBJECTS);
 
   protected:
-    void setUpObjects() override;
     void buildPictures() override;
     // The snow starts falling, and falls until the page is replaced.
     void addedOpeningSteps() override;

@@ -1,6 +1,6 @@
 #include "screens/story/SceneTamat.h"
 
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "actions/Actions.h"
 #include "ads/LumoAds.h"
@@ -10,7 +10,6 @@
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
 #include "director/TransitionScene.h"
-#include "platform/SceneRegistry.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "screens/shell/SceneMenu.h"
@@ -20,8 +19,6 @@ using namespace engine;
 using namespace StoryActions;
 
 namespace {
-const bool registered = SceneRegistry::add("SceneTamat", &SceneTamat::scene);
-
 constexpr float SPEAKING_SECONDS = 1.2f;
 constexpr float FADE_SECONDS = 0.25f;
 const char* const MORAL_TEXT =
@@ -39,7 +36,7 @@ RefPtr<Scene> SceneTamat::scene() {
 
 bool SceneTamat::init() {
     const char* name = CustomVar::autoPlay ? "SceneTamat - AutoPlay" : "SceneTamat - Manual";
-    if (!ScreenFrame::setUpHead(this, {name, true})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = name, .usesLatch = true})) return false;
     mascotIdle = grandmotherIdle = true;
 
     RefPtr<Sprite> back = LumoRes::createSprite("BackgroundNotif.jpg");
@@ -75,7 +72,7 @@ void SceneTamat::buildTexts() {
 }
 
 void SceneTamat::buildCharacters() {
-    RefPtr<Sprite> pupi = StoryPage::frameSprite("TamatPupi_01.png");
+    RefPtr<Sprite> pupi = StoryFrame::frameSprite("TamatPupi_01.png");
     pupi->setPosition(130, 200);
     // Each 1.2 s the mascot jumps and bounces back, its second picture showing for the last 0.2 s.
     const char* p1 = "TamatPupi_01.png";
@@ -84,7 +81,7 @@ void SceneTamat::buildCharacters() {
                          seq(moveBy(0.4f, 0, 30), bounceOut(moveBy(0.4f, 0, -30)), delay(0.2f)))));
     mascot = pupi.get();
 
-    RefPtr<Sprite> nenek = StoryPage::frameSprite("TamatNenek_01.png");
+    RefPtr<Sprite> nenek = StoryFrame::frameSprite("TamatNenek_01.png");
     nenek->setPosition(866, 143);
     nenek->setAnchorPoint(Vec2(0.5f, 0.2f));
     nenek->setRotation(7);

@@ -4,6 +4,7 @@
 #include "ads/NativeAds.h"
 #include "common/BuildSettings.h"
 #include "platform/WorkerThreads.h"
+#include "support/TestHttpServer.h"
 
 #include <chrono>
 #include <filesystem>
@@ -30,6 +31,7 @@ class NativeAdsJavaFetchTest : public BridgeVmTest {
         NativeAds::resetState();
         engine::WorkerThreads::instance().shutdown();
         BuildSettings::reset();
+        BuildSettings::applyTransferLimits();
         BridgeVmTest::TearDown();
         std::error_code ignored;
         std::filesystem::remove_all(writable, ignored);
@@ -84,6 +86,26 @@ TEST_F(NativeAdsJavaFetchTest, TheJavaPartFetchesTheTextOnAWorkerThreadAndTheAdG
     }));
     std::string page = record(server.url(""));
     ASSERT_TRUE(settle([&] { return NativeAds::_jsonData == page; }));
+}
+
+// A body that trickles for ever ends the Java fetch at its time-out: the load goes on to the file task and,
+// that failing too, to the offline entry.
+TEST_F(NativeAdsJavaFetchTest, AFetchWhoseBodyNeverEndsRunsOutOfTimeAndTheOfflineEntryShows) {
+    test::TestHttpServer ads;
+    ads.fail("/ad", test::TestHttpServer::Fault::TrickleBody);
+    BuildSettings::set(BuildSettings::Key::NativeAdUrl, ads.base());
+    BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "1000");
+    setStandIns({{"fetchTimeoutSeconds", "1"}});
+    NativeAds::setOfflineData("Pupi Quest", "Petualangan", "com.lumostudio.pupiquest",
+                              "native_data/icon.png");
+    NativeAds::initWithAdspotID("PUPI0000001");
+    NativeAds::downloadAds();
+    ASSERT_TRUE(settle([&] { return ads.countPrefix("/ad?") == 2; })) << "the file task follows the fetch";
+    ASSERT_TRUE(settle([] { return !NativeAds::_onProgress; }));
+    EXPECT_TRUE(NativeAds::_offlineMode);
+    EXPECT_TRUE(NativeAds::_adsReady);
+    EXPECT_EQ(NativeAds::getAdvertiserName(), "Pupi Quest");
+    EXPECT_TRUE(NativeAds::_jsonData.empty());
 }
 
 TEST_F(NativeAdsJavaFetchTest, WithoutInternetTheJavaFetchIsSkipped) {

@@ -63,3 +63,15 @@ TEST_F(BridgeFunctionsTest, GetStringFromUrlGivesEmptyTextWhenTheFetchFails) {
     EXPECT_EQ(getStringFromURL("not an address"), "");
     EXPECT_EQ(JavaStandIns::takeCalls().size(), 2u);
 }
+
+// Nothing drains the stand-ins' call record in a long desktop run: it keeps the latest calls only.
+TEST_F(BridgeFunctionsTest, TheStandInsKeepOnlyTheirLatestCalls) {
+    constexpr int KEPT = 4096;
+    JavaStandIns::takeCalls();
+    for (int i = 0; i < KEPT + 10; ++i)
+        openOtherApps(std::to_string(i).c_str());
+    auto calls = JavaStandIns::takeCalls();
+    ASSERT_EQ(calls.size(), static_cast<size_t>(KEPT));
+    EXPECT_EQ(calls.front().args, std::vector<std::string>{"10"});
+    EXPECT_EQ(calls.back().args, std::vector<std::string>{std::to_string(KEPT + 9)});
+}

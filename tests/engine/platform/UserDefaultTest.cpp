@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "support/DeepJson.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -121,6 +122,7 @@ TEST_F(UserDefaultTest, UnreadableFileIsKeptAsideAndSettingsStartFresh) {
         {"an array", "[1, 2, 3]"},
         {"a string", "\"MUSIC\""},
         {"trailing garbage", "{\"level\": 4} {"},
+        {"nested a million deep", test::deeplyNested("level", 1000000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

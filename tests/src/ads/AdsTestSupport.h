@@ -54,13 +54,15 @@ inline std::vector<std::string> temporaries(const std::string& folder) {
 
 // Short time-outs so that a silent service ends a test quickly, long enough that a real transfer in a
 // sanitizer build on a busy machine still fits; set before a client starts. A stall of two seconds ends a
-// file download. Undone by BuildSettings::reset() and applyTransferLimits().
+// file download, and six seconds a picture that keeps moving. Undone by BuildSettings::reset() and
+// applyTransferLimits().
 inline void useShortTimeouts() {
     BuildSettings::set(BuildSettings::Key::ConnectTimeoutMs, "1000");
     BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "2000");
     BuildSettings::applyTransferLimits();
     engine::TransferLimits limits = engine::HttpClient::limits();
     limits.lowSpeedSeconds = 2;
+    limits.longestTransferMs = 6000;
     engine::HttpClient::setLimits(limits);
 }
 

@@ -78,8 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, DownloaderFaultTest,
     ::testing::Values(FaultCase{"NotFound", Fault::NotFound}, FaultCase{"ServerError", Fault::ServerError},
                       FaultCase{"TruncatedBody", Fault::TruncatedBody},
-                      // A body that never ends is cut by the whole limit only.
+                      // A body that never ends is cut by the whole limit: a picture's, the longest, too,
+                      // also when it trickles just above the low-speed limit.
                       FaultCase{"EndlessBody", Fault::EndlessBody, DownloadLimit::WholeTransfer},
+                      FaultCase{"EndlessPicture", Fault::EndlessBody},
+                      FaultCase{"TricklingPicture", Fault::TrickleBody},
                       // Nothing moving ends a download at the low-speed limit.
                       FaultCase{"NeverAnswers", Fault::NeverAnswers},
                       FaultCase{"NeverAnswersWhole", Fault::NeverAnswers, DownloadLimit::WholeTransfer},
@@ -150,7 +153,7 @@ TEST_F(DownloaderTest, DestroyingAbandonsTransfersInFlightAndFinished) {
     EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
 }
 
-// A picture that streams for ever is cut by no limit; the engine's end still stops it (or the test hangs).
+// A picture that streams for ever is cut only at the longest limit; the engine's end stops it at once.
 TEST_F(DownloaderTest, TheEngineEndStopsTransfersThatNeverEnd) {
     server.fail("/never", Fault::EndlessBody);
     Downloader downloader;

@@ -5,6 +5,7 @@
 #include "platform/TransferThread.h"
 #include "scene/Sprite.h"
 #include "support/BadPictures.h"
+#include "support/DeepJson.h"
 #include "support/Harness.h"
 #include "support/TestHttpServer.h"
 
@@ -20,6 +21,7 @@ using Fault = test::TestHttpServer::Fault;
 namespace {
 
 constexpr const char* LIST_PATH = "/cross/v2/ads_request/com.lumostudio.pupiland/android";
+const std::string DEEP_LIST = test::deeplyNested("ads", 1000000);
 
 class TestApp : public Application {
   public:
@@ -150,6 +152,9 @@ TEST_F(LumoCrossAdsTest, ATwentySixthTransferTakesSlotZeroAndAbandonsItsTransfer
     serveList(units);
     // No time-out may end the quick one beside 25 endless streams on a busy machine: it ends by itself.
     BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "600000");
+    TransferLimits limits = HttpClient::limits();
+    limits.longestTransferMs = 600000;
+    HttpClient::setLimits(limits);
     LumoCrossAds::initWithPackageName("com.lumostudio.pupiland");
     ASSERT_TRUE(adstest::settle([] { return LumoCrossAds::adsVector.size() == 26; }));
     ASSERT_TRUE(adstest::settle([] { return LumoCrossAds::isLoaded("quick"); }));
@@ -290,6 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"EndlessBody", Fault::EndlessBody, "", 0},
         ListCase{"NeverAnswers", Fault::NeverAnswers, "", 0}, ListCase{"HugeBody", Fault::HugeBody, "", 0},
         ListCase{"InvalidJson", Fault::None, "{\"ads\": [", 0},
+        ListCase{"DeepNesting", Fault::None, DEEP_LIST.c_str(), 0},
         ListCase{"NoAds", Fault::None, "{\"units\": []}", 0},
         ListCase{"AdsNotAList", Fault::None, "{\"ads\": {\"id_unit\": 1}}", 0},
         ListCase{"WrongMemberTypes", Fault::None,

@@ -1,4 +1,5 @@
 #include "NativeAdsTestFixture.h"
+#include "support/DeepJson.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -8,6 +9,7 @@
 using Fault = test::TestHttpServer::Fault;
 
 namespace {
+const std::string DEEP_RECORD = test::deeplyNested("items", 1000000);
 
 TEST_F(NativeAdsFixture, TheRequestCarriesThePlacementAndTheFixedQuery) {
     start();
@@ -77,6 +79,22 @@ TEST_F(NativeAdsFixture, DuringARenewalTheOfflineEntryIsServed) {
     ASSERT_TRUE(adstest::settle([] { return !NativeAds::_onProgress; }));
     EXPECT_TRUE(NativeAds::_offlineMode);
     EXPECT_TRUE(NativeAds::_adsReady);
+}
+
+// An icon that trickles in just above the low-speed limit ends at the longest limit: the offline entry
+// shows and the renewal comes.
+TEST_F(NativeAdsFixture, AnIconThatTricklesEndsInTheOfflineEntryAndTheRenewalFollows) {
+    server.serve(AD_PATH, record());
+    server.fail("/icon.png", Fault::TrickleBody);
+    start();
+    advanceTo(6.02);
+    EXPECT_EQ(server.countPrefix("/icon"), 1);
+    EXPECT_TRUE(NativeAds::_offlineMode);
+    EXPECT_TRUE(NativeAds::_adsReady);
+    EXPECT_EQ(NativeAds::getAdvertiserName(), "Pupi Quest");
+    EXPECT_FALSE(fileExists("adicon3.png"));
+    advanceTo(67.02);
+    EXPECT_EQ(adRequests(), 2);
 }
 
 TEST_F(NativeAdsFixture, ABadAnswerAfterTheFirstFileWaitsForTheRenewalNotForSeven) {
@@ -170,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"EndlessBody", Fault::EndlessBody, ""},
         AnswerCase{"NeverAnswers", Fault::NeverAnswers, ""}, AnswerCase{"HugeBody", Fault::HugeBody, ""},
         AnswerCase{"InvalidJson", Fault::None, "{\"items\": [{\"title\": "},
+        AnswerCase{"DeepNesting", Fault::None, DEEP_RECORD.c_str()},
         AnswerCase{"NoItems", Fault::None, "{\"advert\": [1, 2, 3]}"},
         AnswerCase{"EmptyItems", Fault::None, "{\"items\": [  ]}"},
         AnswerCase{"ItemsNotAList", Fault::None, "{\"items\": \"none today\"}"},
@@ -215,8 +234,48 @@ TEST_F(NativeAdsFixture, TheJavaTextFetchRunsOffTheMainThreadBeforeTheFileTask) 
     EXPECT_FALSE(onMainThread);
     EXPECT_FALSE(NativeAds::_offlineMode);
     EXPECT_EQ(NativeAds::getTitle(), "Teks dari Java");
-    // The record is fetched once more after it parsed.
+    // The record is fetched once more after it parsed; that fetch ends before the locals it uses go.
     ASSERT_TRUE(adstest::settle([&] { return fetches == 2; }));
+    ASSERT_TRUE(adstest::settle([] { return engine::WorkerThreads::instance().runningJobs() == 0; }));
+}
+
+// The engine's end does not wait for a Java fetch that never returns: it lets the call go and drops its
+// answer, so that the app can end.
+TEST_F(NativeAdsFixture, TheEngineEndLetsGoOfAFetchThatDoesNotReturn) {
+    struct Held {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false, released = false, returned = false;
+    };
+    auto held = std::make_shared<Held>();
+    NativeAds::setInternetCheck([] { return true; });
+    // Owns what it touches: it runs on after the test's end has let it go. Waiting for ever is not an
+    // option for a test, so a minute stands in for it.
+    NativeAds::setTextFetcher([held](const std::string&) {
+        std::unique_lock lock(held->mutex);
+        held->entered = true;
+        held->changed.notify_all();
+        held->changed.wait_for(lock, std::chrono::minutes(1), [&] { return held->released; });
+        held->returned = true;
+        return std::string("{\"items\": [{\"title\": \"late\"}]}");
+    });
+    start();
+    NativeAds::downloadAds();
+    {
+        std::unique_lock lock(held->mutex);
+        ASSERT_TRUE(held->changed.wait_for(lock, std::chrono::seconds(20), [&] { return held->entered; }));
+    }
+    auto& threads = engine::WorkerThreads::instance();
+    threads.shutdown();
+    {
+        std::lock_guard lock(held->mutex);
+        EXPECT_FALSE(held->returned) << "the end waited for the fetch";
+        held->released = true;
+    }
+    held->changed.notify_all();
+    EXPECT_EQ(threads.runningJobs(), 0u);
+    ASSERT_TRUE(adstest::settle([&] { return threads.abandonedCalls() == 0; }));
+    EXPECT_TRUE(NativeAds::_jsonData.empty()) << "the late answer was handed on";
 }
 
 TEST_F(NativeAdsFixture, AFileOfFifteenCharactersWinsOverTheJavaText) {
@@ -244,7 +303,7 @@ TEST_F(NativeAdsFixture, ShortFileAndShortJavaTextFail) {
 
 TEST(NativeAdsReadLocation, KeepsTheCountryTheWholeTextOrNothing) {
     struct Case {
-        const char* answer;
+        std::string answer;
         const char* kept;
     } cases[] = {
         {R"({"country": "Indonesia", "city": "Bandung"})", "Indonesia"},
@@ -252,10 +311,11 @@ TEST(NativeAdsReadLocation, KeepsTheCountryTheWholeTextOrNothing) {
         {R"(["Indonesia"])", R"(["Indonesia"])"},
         {"<html>busy</html>", ""},
         {R"({"country": 62})", ""},
+        {test::deeplyNested("country", 1000000), ""},
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NativeAds::readLocation(c.answer), c.kept) << c.answer;
+        EXPECT_EQ(NativeAds::readLocation(c.answer), c.kept) << c.answer.substr(0, 80);
 }
 
 TEST_F(NativeAdsFixture, AnInvalidLocationIsAskedAgainAfterTheNextIconAWholeTextIsNot) {

@@ -24,6 +24,8 @@ class NativeAdsFixture : public ::testing::Test {
         server.serve("/imp", "ok", "text/plain");
     }
     void TearDown() override {
+        // A text fetch still running may use the fixture; the engine's end would let it go.
+        EXPECT_TRUE(adstest::settle([] { return engine::WorkerThreads::instance().runningJobs() == 0; }));
         NativeAds::resetState();
         engine::WorkerThreads::instance().setTickersFollowAppTime(false);
         BuildSettings::reset();

@@ -1,12 +1,17 @@
 package com.lumostudio.desktop;
 
 import java.nio.charset.StandardCharsets;
+import java.util.ArrayDeque;
 import java.util.ArrayList;
 import java.util.List;
 
-/** Every call of a stand-in, in order, for tests and the desktop host to read back. */
+/**
+ * The latest calls of the stand-ins, in order, for tests to read back. A long run that nobody drains keeps
+ * only the latest ones, so the heap does not fill with old calls.
+ */
 public final class CallLog {
-    private static final List<String[]> calls = new ArrayList<>();
+    public static final int KEPT = 4096;
+    private static final ArrayDeque<String[]> calls = new ArrayDeque<>();
 
     private CallLog() {}
 
@@ -20,7 +25,8 @@ public final class CallLog {
         entry[1] = method;
         for (int i = 0; i < args.length; i++) entry[i + 2] = String.valueOf(args[i]);
         synchronized (calls) {
-            calls.add(entry);
+            if (calls.size() == KEPT) calls.removeFirst();
+            calls.addLast(entry);
         }
         if (DesktopState.get("throw", "").equals(className + "." + method))
             throw new IllegalStateException("stand-in " + method + " told to throw");

@@ -6,6 +6,9 @@ import java.net.http.HttpRequest;
 import java.net.http.HttpResponse;
 import java.nio.charset.StandardCharsets;
 import java.time.Duration;
+import java.util.concurrent.Executors;
+import java.util.concurrent.ScheduledExecutorService;
+import java.util.concurrent.TimeUnit;
 
 /** Fetches a page as text, as the phone's Java part does for the native-ad client. */
 public final class PageFetcher {
@@ -14,21 +17,63 @@ public final class PageFetcher {
             .connectTimeout(Duration.ofSeconds(10))
             .followRedirects(HttpClient.Redirect.NORMAL)
             .build();
+    private static final ScheduledExecutorService deadlines =
+            Executors.newSingleThreadScheduledExecutor(task -> {
+                Thread thread = new Thread(task, "PageFetcher deadlines");
+                thread.setDaemon(true);
+                return thread;
+            });
 
     private PageFetcher() {}
 
-    /** The body of a successful answer; empty text for anything else. */
+    /** Interrupts the fetching thread, which abandons the exchange, unless the fetch has ended. */
+    private static final class Deadline implements Runnable {
+        private final Thread fetching = Thread.currentThread();
+        private boolean ended;
+        private boolean fired;
+
+        @Override
+        public synchronized void run() {
+            if (ended) return;
+            fired = true;
+            fetching.interrupt();
+        }
+
+        /** Called by the fetching thread; afterwards no interrupt of this deadline reaches it. */
+        synchronized boolean end() {
+            ended = true;
+            if (fired) Thread.interrupted();
+            return fired;
+        }
+    }
+
+    /**
+     * The body of a successful answer; empty text for anything else. The whole fetch, body included, ends
+     * within the stand-in setting "fetchTimeoutSeconds" (30 s): a request's own time-out covers only the
+     * wait for the headers, so a body that trickles would hold the caller for ever.
+     */
     public static String fetch(String url) {
+        long seconds = Math.max(1, DesktopState.getInt("fetchTimeoutSeconds", 30));
+        Deadline deadline = new Deadline();
+        deadlines.schedule(deadline, seconds, TimeUnit.SECONDS);
+        boolean interrupted = false;
         try {
-            HttpRequest request = HttpRequest.newBuilder(URI.create(url)).timeout(Duration.ofSeconds(30)).GET().build();
-            HttpResponse<String> response = client.send(request, HttpResponse.BodyHandlers.ofString(StandardCharsets.UTF_8));
+            HttpRequest request = HttpRequest.newBuilder(URI.create(url))
+                    .timeout(Duration.ofSeconds(seconds))
+                    .GET()
+                    .build();
+            HttpResponse<String> response =
+                    client.send(request, HttpResponse.BodyHandlers.ofString(StandardCharsets.UTF_8));
             if (response.statusCode() / 100 != 2) return "";
             return response.body();
         } catch (InterruptedException e) {
-            Thread.currentThread().interrupt();
+            interrupted = true;
             return "";
         } catch (Exception e) {
             return "";
+        } finally {
+            // An interrupt from elsewhere is kept for the caller.
+            if (!deadline.end() && interrupted) Thread.currentThread().interrupt();
         }
     }
 }

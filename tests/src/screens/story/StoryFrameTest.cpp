@@ -26,50 +26,50 @@ class StoryFrameTest : public StoryPageTest {
     }
     // The seven nodes that slide with the text toggle, at the shown (0) or hidden (1) place: the panel
     // and its lines rise by 129, the two toggles by 120 to stand level with the home button.
-    void expectPanelAt(StoryPage* page, float fraction) {
+    void expectPanelAt(StoryFrame* page, float fraction) {
         const float lineShownY[4] = {747, 721, 695, 669};
-        EXPECT_NEAR(page->textPanel->getPositionY(), 704 + 129 * fraction, 0.5);
-        EXPECT_FLOAT_EQ(page->textPanel->getPositionX(), 558);
+        EXPECT_NEAR(page->textPanel()->getPositionY(), 704 + 129 * fraction, 0.5);
+        EXPECT_FLOAT_EQ(page->textPanel()->getPositionX(), 558);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_NEAR(page->lines[i]->getPositionY(), lineShownY[i] + 129 * fraction, 0.5);
-            EXPECT_FLOAT_EQ(page->lines[i]->getPositionX(), 558);
+            EXPECT_NEAR(page->line(i)->getPositionY(), lineShownY[i] + 129 * fraction, 0.5);
+            EXPECT_FLOAT_EQ(page->line(i)->getPositionX(), 558);
         }
-        EXPECT_NEAR(page->voiceToggle->getPositionY(), 590 + 120 * fraction, 0.5);
-        EXPECT_NEAR(page->textToggle->getPositionY(), 590 + 120 * fraction, 0.5);
-        EXPECT_FLOAT_EQ(page->voiceToggle->getPositionX(), 870);
-        EXPECT_FLOAT_EQ(page->textToggle->getPositionX(), 970);
+        EXPECT_NEAR(page->voiceToggle()->getPositionY(), 590 + 120 * fraction, 0.5);
+        EXPECT_NEAR(page->textToggle()->getPositionY(), 590 + 120 * fraction, 0.5);
+        EXPECT_FLOAT_EQ(page->voiceToggle()->getPositionX(), 870);
+        EXPECT_FLOAT_EQ(page->textToggle()->getPositionX(), 970);
     }
 };
 } // namespace
 
 TEST_F(StoryFrameTest, LayoutFollowsTheTextPanelStateItOpensIn) {
     readAlone();
-    StoryPage* page = open("SceneRead01");
+    StoryFrame* page = open("SceneRead01");
     expectPanelAt(page, 0);
-    EXPECT_EQ(page->textToggle->getSelectedIndex(), 1u);
-    EXPECT_EQ(page->homeButton->getPosition(), Vec2(47, 710));
-    EXPECT_EQ(page->prevButton->getPosition(), Vec2(50, 45));
-    EXPECT_EQ(page->nextButton->getPosition(), Vec2(974, 45));
-    EXPECT_EQ(page->buttonMenu->getLocalZOrder(), 1);
-    EXPECT_EQ(page->lines[0]->getString(), "Saat musim panas tiba, keluarga semut begitu bersemangat.");
-    EXPECT_EQ(page->lines[0]->getTTFConfig().fontSize, 20);
+    EXPECT_EQ(page->textToggle()->getSelectedIndex(), 1u);
+    EXPECT_EQ(page->homeButton()->getPosition(), Vec2(47, 710));
+    EXPECT_EQ(page->prevButton()->getPosition(), Vec2(50, 45));
+    EXPECT_EQ(page->nextButton()->getPosition(), Vec2(974, 45));
+    EXPECT_EQ(page->buttonMenu()->getLocalZOrder(), 1);
+    EXPECT_EQ(page->line(0)->getString(), "Saat musim panas tiba, keluarga semut begitu bersemangat.");
+    EXPECT_EQ(page->line(0)->getTTFConfig().fontSize, 20);
 
     CustomVar::showNaration = false;
     page = open("SceneRead01");
     expectPanelAt(page, 1);
-    EXPECT_EQ(page->textToggle->getSelectedIndex(), 0u);
+    EXPECT_EQ(page->textToggle()->getSelectedIndex(), 0u);
 }
 
 TEST_F(StoryFrameTest, TextToggleSlidesInOneSecondAndASecondTapReversesFromWhereItIs) {
     readAlone();
-    StoryPage* page = open("SceneRead01");
+    StoryFrame* page = open("SceneRead01");
     harness.tap(TEXT_SHOWN);
     EXPECT_FALSE(CustomVar::showNaration) << "set at once";
-    EXPECT_EQ(page->textToggle->getSelectedIndex(), 0u);
+    EXPECT_EQ(page->textToggle()->getSelectedIndex(), 0u);
     harness.advance(0.5);
     expectPanelAt(page, 0.5f);
     // The toggle is halfway up too; tap it where it is now.
-    harness.tap({970, page->textToggle->getPositionY()});
+    harness.tap({970, page->textToggle()->getPositionY()});
     EXPECT_TRUE(CustomVar::showNaration);
     harness.advance(0.5);
     expectPanelAt(page, 0.25f);
@@ -87,37 +87,37 @@ TEST_F(StoryFrameTest, TextToggleSlidesInOneSecondAndASecondTapReversesFromWhere
 
 TEST_F(StoryFrameTest, VoiceOffSilencesAtOnceAndKeepsTheRedLine) {
     readAlone();
-    StoryPage* page = open("SceneRead01");
+    StoryFrame* page = open("SceneRead01");
     advanceTo(2);
-    unsigned line1 = static_cast<unsigned>(page->voiceIds[0]);
+    unsigned line1 = static_cast<unsigned>(page->voiceId(0));
     ASSERT_TRUE(AudioEngine::getInstance()->isEffectPlaying(line1));
     harness.tap(VOICE_SHOWN);
     EXPECT_FALSE(CustomVar::playVoice);
-    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+    EXPECT_EQ(page->voiceToggle()->getSelectedIndex(), 1u);
     EXPECT_FALSE(AudioEngine::getInstance()->isEffectPlaying(line1)) << "silent at once";
     advanceTo(14);
     EXPECT_EQ(voicesPlayed(), 1) << "the rest of the narration runs silently";
-    EXPECT_TRUE(isRed(page->lines[0]));
+    EXPECT_TRUE(isRed(page->line(0)));
     advanceTo(14.7 + FRAME);
-    EXPECT_TRUE(isBlack(page->lines[3]));
-    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+    EXPECT_TRUE(isBlack(page->line(3)));
+    EXPECT_EQ(page->voiceToggle()->getSelectedIndex(), 1u);
 }
 
 // Switched off during the narration and on again, the voice starts the narration over: the first one's
 // end (its page turn at 14.7 s) is dropped and only the new one is heard.
 TEST_F(StoryFrameTest, VoiceOffAndOnRestartsTheWholeNarrationAndItsEnd) {
     readAutomatic();
-    StoryPage* page = open("SceneRead01");
-    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 0u);
+    StoryFrame* page = open("SceneRead01");
+    EXPECT_EQ(page->voiceToggle()->getSelectedIndex(), 0u);
     advanceTo(3);
     // The toggle is hidden in automatic mode; switch it through its callback as a tap would.
-    page->voiceToggle->activate();
+    page->voiceToggle()->activate();
     EXPECT_FALSE(CustomVar::playVoice);
     const int heardBefore = voicesPlayed();
     EXPECT_GE(heardBefore, 1);
     advanceTo(5);
     EXPECT_EQ(voicesPlayed(), heardBefore) << "nothing spoken while off";
-    page->voiceToggle->activate();
+    page->voiceToggle()->activate();
     EXPECT_TRUE(CustomVar::playVoice);
     advanceTo(14.7 + 2 * FRAME);
     EXPECT_EQ(transition(), nullptr) << "the first narration's end was dropped";
@@ -131,20 +131,20 @@ TEST_F(StoryFrameTest, VoiceOffAndOnRestartsTheWholeNarrationAndItsEnd) {
 
 TEST_F(StoryFrameTest, TappingTheIdleVoiceAfterTheNarrationReplaysIt) {
     readAlone();
-    StoryPage* page = open("SceneRead01");
+    StoryFrame* page = open("SceneRead01");
     advanceTo(16);
-    ASSERT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+    ASSERT_EQ(page->voiceToggle()->getSelectedIndex(), 1u);
     harness.tap(VOICE_SHOWN);
     harness.advance(1 + FRAME);
     EXPECT_EQ(playedAt("sfx/vid01a").size(), 2u);
-    EXPECT_TRUE(isRed(page->lines[0]));
+    EXPECT_TRUE(isRed(page->line(0)));
 }
 
 TEST_F(StoryFrameTest, PageOpenedWithTheVoiceOffSpeaksNothing) {
     readAlone();
     CustomVar::playVoice = false;
-    StoryPage* page = open("SceneRead01");
-    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+    StoryFrame* page = open("SceneRead01");
+    EXPECT_EQ(page->voiceToggle()->getSelectedIndex(), 1u);
     advanceTo(20);
     EXPECT_EQ(voicesPlayed(), 0);
     EXPECT_EQ(transition(), nullptr);
@@ -228,7 +228,7 @@ TEST_F(StoryFrameTest, AutomaticModeIgnoresTouchesButNotTheButtonsOrTheBackKey) 
     readAutomatic();
     auto* page = open<SceneRead01>("SceneRead01");
     harness.tap({400, 300}); // the second ant
-    EXPECT_TRUE(page->idle[SceneRead01::SEMUT2]);
+    EXPECT_TRUE(page->isObjectIdle(SceneRead01::SEMUT2));
     harness.pressBack();
     harness.advance(0.5 + FRAME);
     EXPECT_EQ(incomingClass(), "SceneMenu");
@@ -261,9 +261,9 @@ TEST_F(StoryFrameTest, VoiceAndTextStatesCarryOverToTheNextPage) {
     harness.advance(0.5 + 1 + 3 * FRAME);
     ASSERT_EQ(harness.screenClass(), "SceneRead02");
     opened = harness.now();
-    StoryPage* two = page();
-    EXPECT_EQ(two->voiceToggle->getSelectedIndex(), 1u);
-    EXPECT_EQ(two->textToggle->getSelectedIndex(), 0u);
+    StoryFrame* two = page();
+    EXPECT_EQ(two->voiceToggle()->getSelectedIndex(), 1u);
+    EXPECT_EQ(two->textToggle()->getSelectedIndex(), 0u);
     expectPanelAt(two, 1);
     advanceTo(20);
     EXPECT_TRUE(playedAt("sfx/vid02a").empty());

@@ -44,12 +44,12 @@ TEST_F(StoryMenuRoadTest, PagePickerOpensPageOneInEitherMode) {
         SCOPED_TRACE(automatic ? "automatic" : "reading alone");
         chooseFromMenu(automatic);
         ASSERT_EQ(harness.screenClass(), "SceneRead01");
-        auto* page = dynamic_cast<StoryPage*>(harness.screen());
+        auto* page = dynamic_cast<StoryFrame*>(harness.screen());
         EXPECT_EQ(CustomVar::autoPlay, automatic);
         EXPECT_TRUE(CustomVar::playVoice);
         EXPECT_EQ(CustomVar::showNaration, !automatic);
-        EXPECT_EQ(page->voiceToggle->isVisible(), !automatic);
-        EXPECT_EQ(page->textToggle->getSelectedIndex(), automatic ? 0u : 1u);
+        EXPECT_EQ(page->voiceToggle()->isVisible(), !automatic);
+        EXPECT_EQ(page->textToggle()->getSelectedIndex(), automatic ? 0u : 1u);
     }
 }
 

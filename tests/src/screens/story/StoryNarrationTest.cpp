@@ -52,28 +52,28 @@ class StoryNarrationTest : public StoryPageTest, public ::testing::WithParamInte
 TEST_P(StoryNarrationTest, ReadingAloneSpeaksEachLineInRedAtItsTimeAndNeverTurns) {
     const PageCase& p = GetParam();
     readAlone();
-    StoryPage* page = open(p.screen);
+    StoryFrame* page = open(p.screen);
     ASSERT_NE(page, nullptr);
     for (int line = 0; line < 4; ++line) {
         advanceTo(lineTime(p, line) - 2 * FRAME);
-        EXPECT_FALSE(isRed(page->lines[line])) << "line " << line + 1 << " early";
+        EXPECT_FALSE(isRed(page->line(line))) << "line " << line + 1 << " early";
         advanceTo(lineTime(p, line) + FRAME);
         auto at = playedAt(voice(p.number, line));
         ASSERT_EQ(at.size(), 1u) << voice(p.number, line);
         EXPECT_NEAR(at[0], lineTime(p, line), 1.5 * FRAME);
         for (int other = 0; other < 4; ++other)
-            EXPECT_EQ(isRed(page->lines[other]), other == line)
+            EXPECT_EQ(isRed(page->line(other)), other == line)
                 << "line " << other + 1 << " while " << line + 1;
         if (line > 0) {
-            unsigned before = static_cast<unsigned>(page->voiceIds[line - 1]);
+            unsigned before = static_cast<unsigned>(page->voiceId(line - 1));
             EXPECT_FALSE(AudioEngine::getInstance()->isEffectPlaying(before))
                 << "the voice before line " << line + 1 << " has ended";
         }
     }
-    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 0u);
+    EXPECT_EQ(page->voiceToggle()->getSelectedIndex(), 0u);
     advanceTo(narrationLength(p) + FRAME);
-    EXPECT_TRUE(isBlack(page->lines[3])) << "the end of the narration turns line 4 black";
-    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+    EXPECT_TRUE(isBlack(page->line(3))) << "the end of the narration turns line 4 black";
+    EXPECT_EQ(page->voiceToggle()->getSelectedIndex(), 1u);
     harness.advance(3);
     EXPECT_EQ(transition(), nullptr);
     EXPECT_EQ(harness.screen(), page) << "reading alone never turns by itself";
@@ -82,17 +82,17 @@ TEST_P(StoryNarrationTest, ReadingAloneSpeaksEachLineInRedAtItsTimeAndNeverTurns
 TEST_P(StoryNarrationTest, AutomaticReadingSpeaksHiddenAndTurnsForwardAtTheNarrationsEnd) {
     const PageCase& p = GetParam();
     readAutomatic();
-    StoryPage* page = open(p.screen);
+    StoryFrame* page = open(p.screen);
     ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->voiceToggle->isVisible());
-    EXPECT_FLOAT_EQ(page->textPanel->getPositionY(), 833);
+    EXPECT_FALSE(page->voiceToggle()->isVisible());
+    EXPECT_FLOAT_EQ(page->textPanel()->getPositionY(), 833);
     for (int line = 0; line < 4; ++line) {
         advanceTo(lineTime(p, line) + FRAME);
         auto at = playedAt(voice(p.number, line));
         ASSERT_EQ(at.size(), 1u) << voice(p.number, line);
         EXPECT_NEAR(at[0], lineTime(p, line), 1.5 * FRAME);
         for (int other = 0; other < 4; ++other)
-            EXPECT_EQ(isRed(page->lines[other]), other == line);
+            EXPECT_EQ(isRed(page->line(other)), other == line);
     }
     advanceTo(narrationLength(p) - 2 * FRAME);
     EXPECT_EQ(transition(), nullptr);

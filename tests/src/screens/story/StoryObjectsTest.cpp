@@ -174,10 +174,10 @@ Pose poseOf(const Sprite* s) {
             s->getScaleY(),   s->getOpacity(),  s->isFlippedX()};
 }
 
-std::vector<Sprite*> pageSprites(StoryPage* page) {
+std::vector<Sprite*> pageSprites(StoryFrame* page) {
     std::vector<Sprite*> out;
     for (auto& child : page->getChildren())
-        if (auto* sprite = dynamic_cast<Sprite*>(child.get()); sprite && sprite != page->textPanel)
+        if (auto* sprite = dynamic_cast<Sprite*>(child.get()); sprite && sprite != page->textPanel())
             out.push_back(sprite);
     return out;
 }
@@ -194,7 +194,7 @@ const DriftCase DRIFTS[] = {{"SceneRead01", 9.6},  {"SceneRead02", 8.6}, {"Scene
 class StoryDriftTest : public StoryPageTest, public ::testing::WithParamInterface<DriftCase> {
   protected:
     // Known ends that differ from the set-up, after the first run.
-    std::map<Sprite*, Pose> expectedEnds(StoryPage* page, std::map<Sprite*, Pose> setUp) {
+    std::map<Sprite*, Pose> expectedEnds(StoryFrame* page, std::map<Sprite*, Pose> setUp) {
         if (auto* p1 = dynamic_cast<SceneRead01*>(page)) setUp[p1->semut1].position = {200, 357};
         if (auto* p2 = dynamic_cast<SceneRead02*>(page))
             for (Sprite* s : {p2->tanggaNada, p2->kunciG, p2->nada01, p2->nada02, p2->nada03})
@@ -244,7 +244,7 @@ TEST_P(StoryRingTest, ObjectsTakeTurnsUntilThePageTurns) {
 TEST_P(StoryTapTest, FirstIdleObjectInOrderStarts) {
     const TapCase& tap = GetParam();
     readAlone();
-    StoryPage* page = open(tap.screen);
+    StoryFrame* page = open(tap.screen);
     for (int object : tap.busyBefore)
         page->startObject(object);
     std::vector<bool> idleBefore;
@@ -264,7 +264,7 @@ TEST_P(StoryTapTest, FirstIdleObjectInOrderStarts) {
 TEST_P(StoryDriftTest, SpritesEndWhereTheyBeganAfterRepeatedRuns) {
     readAlone();
     CustomVar::playVoice = false;
-    StoryPage* page = open(GetParam().screen);
+    StoryFrame* page = open(GetParam().screen);
     std::map<Sprite*, Pose> setUp;
     for (Sprite* s : pageSprites(page))
         setUp[s] = poseOf(s);
@@ -381,7 +381,7 @@ TEST_F(StoryPageTest, ObjectsStartedAgainInTheirGapEndWhereTheyBegan) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sprite);
         readAlone();
-        StoryPage* page = open(c.screen);
+        StoryFrame* page = open(c.screen);
         Rect rect = page->objectRect(c.object);
         Vec2 inside{rect.getMidX(), rect.getMidY()};
         harness.tap(inside);

@@ -8,7 +8,7 @@
 #include "scene/Label.h"
 #include "scene/MenuItem.h"
 #include "scene/Sprite.h"
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -49,12 +49,12 @@ class StoryPageTest : public ::testing::Test {
         CustomVar::showNaration = false;
     }
 
-    template <class Page = StoryPage> Page* open(const std::string& screen) {
+    template <class Page = StoryFrame> Page* open(const std::string& screen) {
         harness.open(screen);
         opened = harness.now();
         return dynamic_cast<Page*>(harness.screen());
     }
-    StoryPage* page() const { return dynamic_cast<StoryPage*>(harness.screen()); }
+    StoryFrame* page() const { return dynamic_cast<StoryFrame*>(harness.screen()); }
     double elapsed() const { return harness.now() - opened; }
     // Advances to that many seconds after the page opened.
     void advanceTo(double t) {
@@ -85,7 +85,7 @@ class StoryPageTest : public ::testing::Test {
 
     // Runs frame by frame until t, noting each object's busy windows and stopping at a scene change.
     std::vector<BusyWindow> watchObjects(double until) {
-        StoryPage* watched = page();
+        StoryFrame* watched = page();
         std::vector<BusyWindow> windows;
         std::vector<int> open(watched->objectCount(), -1);
         auto look = [&] {

@@ -108,7 +108,7 @@ TEST_P(StorySoundsTest, ATapPlaysTheObjectsSoundsAtTheirTimes) {
     const SoundCase& c = GetParam();
     readAlone();
     CustomVar::playVoice = false; // only the object is heard
-    StoryPage* page = open(c.screen);
+    StoryFrame* page = open(c.screen);
     ASSERT_NE(page, nullptr);
     harness.frames(1);
     double tappedAt = elapsed();

@@ -51,7 +51,7 @@ TEST_F(StoryVoiceTextTest, EachVoiceSpeaksItsPagesLineInsideThePauseAfterIt) {
         SCOPED_TRACE(voice.name);
         char screen[16];
         std::snprintf(screen, sizeof screen, "SceneRead%02d", voice.page);
-        StoryPage* page = open(screen);
+        StoryFrame* page = open(screen);
         ASSERT_NE(page, nullptr);
         ASSERT_GE(voice.line, 0);
         ASSERT_LT(voice.line, 4);

@@ -1,8 +1,9 @@
-#include "screens/story/StoryPage.h"
+#include "screens/story/StoryFrame.h"
 
 #include "actions/Actions.h"
 #include "ads/NativeAds.h"
 #include "common/CustomVar.h"
+#include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
@@ -14,7 +15,10 @@
 #include "scene/Sprite.h"
 #include "screens/shell/SceneMenu.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -39,46 +43,45 @@ RefPtr<MenuItemSprite> spriteButton(const char* picture, MenuItem::Callback call
 }
 } // namespace
 
-RefPtr<Sprite> StoryPage::picture(const char* name) {
+RefPtr<Sprite> StoryFrame::picture(const char* name) {
     return LumoRes::createSprite(name);
 }
 
-RefPtr<Sprite> StoryPage::frameSprite(const char* name) {
+RefPtr<Sprite> StoryFrame::frameSprite(const char* name) {
     RefPtr<Sprite> source = LumoRes::createSprite(name);
     if (!source->getSpriteFrame()) return source; // already logged; the empty sprite keeps the page safe
     return Sprite::createWithSpriteFrame(source->getSpriteFrame());
 }
 
-bool StoryPage::init() {
+bool StoryFrame::init() {
     const Values& page = values();
-    if (!ScreenFrame::setUpHead(this, {page.className, true})) return false;
+    if (!ScreenFrame::setUpHead(this, {.analyticsName = page.className, .usesLatch = true})) return false;
     for (bool& flag : idle)
         flag = true;
-    setUpObjects();
     buildPictures();
     buildTextPanel();
     buildButtons();
-    navigationTarget = Navigation::MENU;
+    _navigationTarget = Navigation::MENU;
     playOpening();
     return true;
 }
 
-void StoryPage::buildTextPanel() {
+void StoryFrame::buildTextPanel() {
     const Values& page = values();
     RefPtr<Sprite> panel = picture("PanelStory.png");
-    textPanel = panel.get();
+    _textPanel = panel.get();
     addChild(panel, 0);
     for (int i = 0; i < 4; ++i) {
         auto label = Label::createWithTTF(page.lines[i], FONT, LINE_FONT_SIZE, Size::ZERO,
                                           TextHAlignment::LEFT, TextVAlignment::TOP);
         label->setTextColor(BLACK_TEXT);
-        lines[i] = label.get();
+        _lines[i] = label.get();
         addChild(label, 0);
     }
     placeTextPanel(CustomVar::showNaration, false);
 }
 
-void StoryPage::buildButtons() {
+void StoryFrame::buildButtons() {
     auto callback = [this](Ref* sender) { defaultButtonCallback(sender); };
     auto home = spriteButton("ButtonHome.png", callback);
     auto previous = spriteButton("ButtonPrev.png", callback);
@@ -89,11 +92,11 @@ void StoryPage::buildButtons() {
     auto text =
         MenuItemToggle::createWithCallback(callback, {spriteButton("ButtonNaration1.png", nullptr).get(),
                                                       spriteButton("ButtonNaration2.png", nullptr).get()});
-    homeButton = home.get();
-    prevButton = previous.get();
-    nextButton = next.get();
-    voiceToggle = voice.get();
-    textToggle = text.get();
+    _homeButton = home.get();
+    _prevButton = previous.get();
+    _nextButton = next.get();
+    _voiceToggle = voice.get();
+    _textToggle = text.get();
     home->setPosition(47, 710);
     previous->setPosition(50, 45);
     next->setPosition(974, 45);
@@ -105,11 +108,11 @@ void StoryPage::buildButtons() {
 
     auto menu = Menu::create(home.get(), previous.get(), next.get(), voice.get(), text.get());
     menu->setPosition(0, 0);
-    buttonMenu = menu.get();
+    _buttonMenu = menu.get();
     addChild(menu, 1);
 }
 
-void StoryPage::placeTextPanel(bool shown, bool slide) {
+void StoryFrame::placeTextPanel(bool shown, bool slide) {
     float shift = shown ? 0 : HIDDEN_SHIFT;
     float toggleY = shown ? TOGGLE_SHOWN_Y : TOGGLE_HIDDEN_Y;
     auto put = [slide](Node* node, float x, float y) {
@@ -119,16 +122,16 @@ void StoryPage::placeTextPanel(bool shown, bool slide) {
         else
             node->setPosition(x, y);
     };
-    put(textPanel, PANEL_X, PANEL_SHOWN_Y + shift);
+    put(_textPanel, PANEL_X, PANEL_SHOWN_Y + shift);
     for (int i = 0; i < 4; ++i)
-        put(lines[i], PANEL_X, LINE_SHOWN_Y[i] + shift);
+        put(_lines[i], PANEL_X, LINE_SHOWN_Y[i] + shift);
     if (slide) {
-        put(voiceToggle, VOICE_X, toggleY);
-        put(textToggle, TEXT_X, toggleY);
+        put(_voiceToggle, VOICE_X, toggleY);
+        put(_textToggle, TEXT_X, toggleY);
     }
 }
 
-void StoryPage::playOpening() {
+void StoryFrame::playOpening() {
     const Values& page = values();
     NativeAds::createTextAds(this, Vec2(512, 50), FONT, 35, Color3B{0, 0, 0}, Color3B{100, 100, 255}, 10);
     if (page.music && LumoAudio::isMusicEnabled()) LumoAudio::playBackgroundMusic(page.music, true);
@@ -136,69 +139,70 @@ void StoryPage::playOpening() {
     if (CustomVar::playVoice)
         sVoice();
     else
-        voiceToggle->setSelectedIndex(1);
+        _voiceToggle->setSelectedIndex(1);
     if (CustomVar::autoPlay) {
-        voiceToggle->setVisible(false);
+        _voiceToggle->setVisible(false);
         if (objectCount() > 0) startObject(0);
     }
 }
 
-void StoryPage::sVoice() {
+void StoryFrame::sVoice() {
     const float* d = values().delays;
-    auto call = [this](void (StoryPage::*member)()) {
+    auto call = [this](void (StoryFrame::*member)()) {
         return CallFunc::create([this, member] { (this->*member)(); });
     };
-    runAction(Sequence::create(DelayTime::create(d[0]), call(&StoryPage::sVoice1), DelayTime::create(d[1]),
-                               call(&StoryPage::sVoice2), DelayTime::create(d[2]), call(&StoryPage::sVoice3),
-                               DelayTime::create(d[3]), call(&StoryPage::sVoice4), DelayTime::create(d[4]),
-                               call(&StoryPage::cekOtomatis)));
+    runAction(Sequence::create(DelayTime::create(d[0]), call(&StoryFrame::sVoice1), DelayTime::create(d[1]),
+                               call(&StoryFrame::sVoice2), DelayTime::create(d[2]),
+                               call(&StoryFrame::sVoice3), DelayTime::create(d[3]),
+                               call(&StoryFrame::sVoice4), DelayTime::create(d[4]),
+                               call(&StoryFrame::cekOtomatis)));
 }
 
-void StoryPage::speakLine(int index) {
+void StoryFrame::speakLine(int index) {
     if (!CustomVar::playVoice) return;
     for (int i = 0; i < 4; ++i)
-        lines[i]->setTextColor(i == index ? RED_TEXT : BLACK_TEXT);
+        _lines[i]->setTextColor(i == index ? RED_TEXT : BLACK_TEXT);
     char voice[16];
     std::snprintf(voice, sizeof voice, "sfx/vid%02d%c", values().number, 'a' + index);
-    voiceIds[index] = static_cast<int32_t>(LumoAudio::playEffect(voice, false));
+    _voiceIds[index] = static_cast<int32_t>(LumoAudio::playEffect(voice, false));
 }
 
-void StoryPage::cekOtomatis() {
+void StoryFrame::cekOtomatis() {
     // A leaving press that is already bouncing keeps its target: the child chose it.
-    if (CustomVar::autoPlay && !leavePending) {
-        navigationTarget = Navigation::NEXT;
+    if (CustomVar::autoPlay && !_leavePending) {
+        _navigationTarget = Navigation::NEXT;
         afterClosing();
     }
-    voiceToggle->setSelectedIndex(1);
-    lines[3]->setTextColor(BLACK_TEXT);
+    _voiceToggle->setSelectedIndex(1);
+    _lines[3]->setTextColor(BLACK_TEXT);
 }
 
-void StoryPage::defaultButtonCallback(Ref* sender) {
+void StoryFrame::defaultButtonCallback(Ref* sender) {
     LumoAudio::playEffect("sfx/touch", false);
-    if (sender == homeButton)
-        leaveBy(homeButton, Navigation::MENU);
-    else if (sender == prevButton)
-        leaveBy(prevButton, Navigation::PREVIOUS);
-    else if (sender == nextButton)
-        leaveBy(nextButton, Navigation::NEXT);
-    else if (sender == textToggle)
+    if (sender == _homeButton)
+        leaveBy(_homeButton, Navigation::MENU);
+    else if (sender == _prevButton)
+        leaveBy(_prevButton, Navigation::PREVIOUS);
+    else if (sender == _nextButton)
+        leaveBy(_nextButton, Navigation::NEXT);
+    else if (sender == _textToggle)
         toggleText();
-    else if (sender == voiceToggle)
+    else if (sender == _voiceToggle)
         toggleVoice();
 }
 
-void StoryPage::leaveBy(MenuItemSprite* button, Navigation target) {
-    if (closed || !ScreenFrame::takeLeaveLatch()) return;
-    navigationTarget = target;
-    leavePending = true;
+void StoryFrame::leaveBy(MenuItemSprite* button, Navigation target) {
+    if (_closed || !ScreenFrame::takeLeaveLatch()) return;
+    _navigationTarget = target;
+    _leavePending = true;
     button->runAction(ScreenFrame::bounce([this] { afterClosing(); }, false));
 }
 
-void StoryPage::toggleText() {
-    Node* sliding[] = {textPanel, lines[0], lines[1], lines[2], lines[3], voiceToggle, textToggle};
+void StoryFrame::toggleText() {
+    Node* sliding[] = {_textPanel, _lines[0], _lines[1], _lines[2], _lines[3], _voiceToggle, _textToggle};
     for (Node* node : sliding)
         node->stopAllActions();
-    unsigned index = textToggle->getSelectedIndex();
+    unsigned index = _textToggle->getSelectedIndex();
     if (index == 1 && !CustomVar::showNaration) {
         placeTextPanel(true, true);
         CustomVar::showNaration = true;
@@ -208,23 +212,23 @@ void StoryPage::toggleText() {
     }
 }
 
-void StoryPage::toggleVoice() {
-    if (voiceToggle->getSelectedIndex() == 0) {
+void StoryFrame::toggleVoice() {
+    if (_voiceToggle->getSelectedIndex() == 0) {
         stopAllActions();
         CustomVar::playVoice = true;
         sVoice();
         return;
     }
     CustomVar::playVoice = false;
-    for (int32_t id : voiceIds)
+    for (int32_t id : _voiceIds)
         LumoAudio::stop(static_cast<unsigned>(id));
 }
 
-void StoryPage::onKeyPressed(KeyCode code, Event*) {
-    if (ScreenFrame::isBackKey(code)) defaultButtonCallback(homeButton);
+void StoryFrame::onKeyPressed(KeyCode code, Event*) {
+    if (ScreenFrame::isBackKey(code)) defaultButtonCallback(_homeButton);
 }
 
-bool StoryPage::onTouchBegan(Touch* touch, Event*) {
+bool StoryFrame::onTouchBegan(Touch* touch, Event*) {
     if (CustomVar::autoPlay) return false;
     Vec2 at = touch->getLocation();
     for (int i = 0; i < objectCount(); ++i) {
@@ -236,36 +240,29 @@ bool StoryPage::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void StoryPage::onTouchMoved(Touch* touch, Event*) {
-    (void)touch->getLocation();
-}
-void StoryPage::onTouchEnded(Touch* touch, Event*) {
-    (void)touch->getLocation();
-}
-
-void StoryPage::afterClosing() {
-    if (closed) return;
-    closed = true;
+void StoryFrame::afterClosing() {
+    if (_closed) return;
+    _closed = true;
     NativeAds::removeAds();
     LumoAudio::stopAllEffects();
     LumoAudio::stopBackgroundMusic();
     stopAllActions();
     if (CustomVar::autoPlay) CustomVar::playVoice = true;
     const Values& page = values();
-    switch (navigationTarget) {
+    switch (_navigationTarget) {
     case Navigation::PREVIOUS:
-        replaceBy(page.previous, true);
+        replaceBy(StoryBook::previousOf(page.number), true);
         break;
     case Navigation::NEXT:
-        replaceBy(page.next, false);
+        replaceBy(StoryBook::nextOf(page.number), false);
         break;
     case Navigation::MENU:
-        replaceBy({&SceneMenu::scene, false}, false);
+        replaceBy({.scene = &SceneMenu::scene, .pageTurn = false}, false);
         break;
     }
 }
 
-void StoryPage::replaceBy(const Neighbour& neighbour, bool backwards) {
+void StoryFrame::replaceBy(const StoryBook::Neighbour& neighbour, bool backwards) {
     RefPtr<Scene> scene = neighbour.scene();
     if (!scene) return; // its set-up failed and said so
     auto* director = Director::getInstance();
@@ -276,18 +273,30 @@ void StoryPage::replaceBy(const Neighbour& neighbour, bool backwards) {
         director->replaceScene(TransitionFade::create(TURN_SECONDS, scene));
 }
 
-bool StoryPage::markIdle(std::initializer_list<int> objects) {
+void StoryFrame::buildSprites(std::span<const SpriteRow> rows) {
+    std::vector<std::pair<int, RefPtr<Sprite>>> drawn;
+    for (const SpriteRow& row : rows) {
+        RefPtr<Sprite> sprite = row.made == FRAMES ? frameSprite(row.picture) : picture(row.picture);
+        sprite->setPosition(row.at);
+        if (row.anchor == KEEP)
+            GlobalVar::setAnchor(sprite.get(), row.anchorPoint);
+        else if (row.anchor == MOVE)
+            sprite->setAnchorPoint(row.anchorPoint);
+        *row.member = sprite.get();
+        drawn.emplace_back(row.drawOrder, std::move(sprite));
+    }
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [order, sprite] : drawn)
+        addChild(sprite, 0);
+}
+
+void StoryFrame::startObject(int index) {
+    if (index >= 0 && index < objectCount()) (this->*objects()[index].start)();
+}
+
+bool StoryFrame::markIdle(std::initializer_list<int> objects) {
     for (int object : objects)
         idle[object] = true;
     return CustomVar::autoPlay;
-}
-
-void StoryPage::setAnchor(Node* sprite, const Vec2& anchor) {
-    if (!sprite) return;
-    Vec2 old = sprite->getAnchorPoint();
-    const Size& size = sprite->getContentSize();
-    Vec2 position = sprite->getPosition();
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position.x + (anchor.x - old.x) * size.width,
-                        position.y + (anchor.y - old.y) * size.height);
 }

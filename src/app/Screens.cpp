@@ -1,0 +1,51 @@
+#include "app/Screens.h"
+
+#include "ads/SceneMore.h"
+#include "ads/SceneTokoLumo.h"
+#include "platform/SceneRegistry.h"
+#include "screens/games/SceneGameHitungBenda.h"
+#include "screens/games/SceneGameLabirin.h"
+#include "screens/games/SceneGamePecahan.h"
+#include "screens/games/SceneGameTepatCepat.h"
+#include "screens/games/SceneResult.h"
+#include "screens/shell/SceneBye.h"
+#include "screens/shell/SceneMenu.h"
+#include "screens/shell/ScenePersetujuan.h"
+#include "screens/shell/SceneSetting.h"
+#include "screens/shell/SceneSplash.h"
+#include "screens/shell/SceneSplashAnimation.h"
+#include "screens/story/SceneRead01.h"
+#include "screens/story/SceneRead02.h"
+#include "screens/story/SceneRead03.h"
+#include "screens/story/SceneRead04.h"
+#include "screens/story/SceneRead05.h"
+#include "screens/story/SceneRead06.h"
+#include "screens/story/SceneRead07.h"
+#include "screens/story/SceneRead08.h"
+#include "screens/story/SceneTamat.h"
+
+void registerScreens() {
+    using engine::SceneRegistry::add;
+    add("SceneSplash", &SceneSplash::scene);
+    add("SceneSplashAnimation", &SceneSplashAnimation::scene);
+    add("ScenePersetujuan", &ScenePersetujuan::scene);
+    add("SceneMenu", &SceneMenu::scene);
+    add("SceneSetting", &SceneSetting::scene);
+    add("SceneBye", &SceneBye::scene);
+    add("SceneRead01", &SceneRead01::scene);
+    add("SceneRead02", &SceneRead02::scene);
+    add("SceneRead03", &SceneRead03::scene);
+    add("SceneRead04", &SceneRead04::scene);
+    add("SceneRead05", &SceneRead05::scene);
+    add("SceneRead06", &SceneRead06::scene);
+    add("SceneRead07", &SceneRead07::scene);
+    add("SceneRead08", &SceneRead08::scene);
+    add("SceneTamat", &SceneTamat::scene);
+    add("SceneGameHitungBenda", &SceneGameHitungBenda::scene);
+    add("SceneGameTepatCepat", &SceneGameTepatCepat::scene);
+    add("SceneGamePecahan", &SceneGamePecahan::scene);
+    add("SceneGameLabirin", &SceneGameLabirin::scene);
+    add("SceneResult", &SceneResult::scene);
+    add("SceneMore", &SceneMore::scene);
+    add("SceneTokoLumo", &SceneTokoLumo::scene);
+}

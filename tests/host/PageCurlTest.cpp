@@ -1,0 +1,65 @@
+#include "backend/sdl/PageCurl.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+constexpr float W = 1024, H = 768;
+
+bool inside(const SDL_Vertex& v) {
+    return v.position.x > 1 && v.position.x < W - 1 && v.position.y > 1 && v.position.y < H - 1;
+}
+
+float rowArea(const PageCurlMesh& mesh) {
+    float area = 0;
+    for (size_t i = 0; i + 3 < mesh.flat.size(); i += 4)
+        area += (mesh.flat[i + 1].position.x - mesh.flat[i].position.x) *
+                (mesh.flat[i + 2].position.y - mesh.flat[i].position.y);
+    return area;
+}
+} // namespace
+
+TEST(PageCurlTest, AtRestThePageLiesFlatAndWhole) {
+    PageCurlMesh mesh = PageCurl::build(W, H, 0);
+    EXPECT_TRUE(mesh.lifting.empty());
+    EXPECT_TRUE(mesh.back.empty());
+    EXPECT_LT(mesh.lifted.w, 0);
+    EXPECT_FLOAT_EQ(rowArea(mesh), W * H);
+    // Flat rows copy the picture unstretched: texture coordinates follow the positions.
+    for (const SDL_Vertex& v : mesh.flat) {
+        EXPECT_FLOAT_EQ(v.tex_coord.x * W, v.position.x);
+        EXPECT_FLOAT_EQ(v.tex_coord.y * H, v.position.y);
+    }
+}
+
+TEST(PageCurlTest, AtTheEndNothingOfThePageIsLeftOnIt) {
+    PageCurlMesh mesh = PageCurl::build(W, H, 1);
+    EXPECT_TRUE(mesh.flat.empty());
+    for (const auto* part : {&mesh.lifting, &mesh.back})
+        for (const SDL_Vertex& v : *part)
+            EXPECT_FALSE(inside(v)) << v.position.x << ", " << v.position.y;
+}
+
+// The corner lifts first, the flat part only shrinks, and on the way the back of the page shows.
+TEST(PageCurlTest, ThePageRollsUpFromItsBottomRightCorner) {
+    PageCurlMesh quarter = PageCurl::build(W, H, 0.25f);
+    ASSERT_GE(quarter.lifted.w, 0);
+    EXPECT_FLOAT_EQ(quarter.lifted.x + quarter.lifted.w, W);
+    EXPECT_FLOAT_EQ(quarter.lifted.y + quarter.lifted.h, H);
+    EXPECT_GT(quarter.lifted.x, W / 4);
+    float before = W * H;
+    for (float turned : {0.1f, 0.25f, 0.5f, 0.75f, 0.9f}) {
+        SCOPED_TRACE(turned);
+        PageCurlMesh mesh = PageCurl::build(W, H, turned);
+        float flat = rowArea(mesh);
+        EXPECT_LT(flat, before);
+        before = flat;
+        EXPECT_FALSE(mesh.back.empty());
+        // The back is one colour a triangle and never the picture's.
+        for (size_t i = 0; i + 2 < mesh.back.size(); i += 3) {
+            EXPECT_EQ(mesh.back[i].color.r, mesh.back[i + 1].color.r);
+            EXPECT_EQ(mesh.back[i].color.r, mesh.back[i + 2].color.r);
+        }
+    }
+}
