@@ -22,6 +22,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -502,38 +503,73 @@ TEST_F(HostRunTest, AHeadlessRunWithTheListAnsweredDownloadsThePicturesAndDoesNo
         EXPECT_TRUE(fs::exists(dir / "w" / "internal" / (std::string("unit_") + name + "_ads.png"))) << name;
 }
 
-// The same script with the same seed gives the same screens, sounds and Java calls at the same app times.
+// The same script with the same seed gives the same screens, sounds and Java calls at the same app times, and
+// another seed does not. The native-ad client's loads are the exception: it counts its next load in whole
+// ticks from the end of the last one, and that end (the Java text fetch, the ad file) lands when the transfer
+// does, so after the first load its Java calls may move by whole seconds and the last may fall past the end.
+// Those are compared without their times, as far as both runs go.
 TEST_F(HostRunTest, TheSameScriptAndSeedGiveTheSameRunTwice) {
     fs::path script = write("script.txt", "14 tap 512 384\n15 tap 300 300\n16 back\n17 tap 700 500\n");
-    auto run = [&](const std::string& name) {
+    struct Run {
+        std::vector<std::string> timed, adLoads;
+    };
+    // By app time: a worker thread's Java call may reach the log after the next frame's events.
+    auto byTime = [](std::vector<std::pair<double, std::string>> lines) {
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> texts;
+        for (auto& line : lines)
+            texts.push_back(std::move(line.second));
+        return texts;
+    };
+    auto text = [](const rapidjson::Value& line) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        line.Accept(writer);
+        return std::string(buffer.GetString());
+    };
+    auto run = [&](const std::string& name, int seed) {
         std::string output;
         fs::path log = dir / (name + ".jsonl");
         EXPECT_EQ(
-            program("--headless --seconds 20 --seed 11 --writable " + (dir / name).string() + " --script " +
-                        script.string() + " --log " + log.string() +
+            program("--headless --seconds 20 --seed " + std::to_string(seed) + " --writable " +
+                        (dir / name).string() + " --script " + script.string() + " --log " + log.string() +
                         " --set crossPromotionUrl=http://127.0.0.1:1 --set nativeAdUrl=http://127.0.0.1:1"
                         " --set geolocationUrl=http://127.0.0.1:1",
                     output),
             0)
             << output;
-        std::vector<std::string> kept;
-        for (const auto& line : readLog(log)) {
+        Run kept;
+        std::vector<std::pair<double, std::string>> timed;
+        bool firstLoadAsked = false;
+        for (auto& line : readLog(log)) {
             std::string ev = line["ev"].GetString();
-            if (ev == "scene" || ev == "java" || ev.rfind("effect", 0) == 0 || ev.rfind("music", 0) == 0) {
-                rapidjson::StringBuffer text;
-                rapidjson::Writer<rapidjson::StringBuffer> writer(text);
-                line.Accept(writer);
-                kept.push_back(text.GetString());
+            if (ev != "scene" && ev != "java" && ev.rfind("effect", 0) != 0 && ev.rfind("music", 0) != 0)
+                continue;
+            std::string method = ev == "java" ? line["method"].GetString() : "";
+            if (method != "hasInternetAccess" && method != "getStringFromURL") {
+                timed.emplace_back(line["t"].GetDouble(), text(line));
+            } else if (!firstLoadAsked) {
+                // The first load is asked on a tick, before any answer has come.
+                timed.emplace_back(line["t"].GetDouble(), text(line));
+                firstLoadAsked = method == "getStringFromURL";
+            } else {
+                line.RemoveMember("t");
+                kept.adLoads.push_back(text(line));
             }
         }
+        kept.timed = byTime(std::move(timed));
         return kept;
     };
-    auto first = run("first");
-    auto second = run("second");
-    ASSERT_GT(first.size(), 10u);
-    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i)
-        ASSERT_EQ(first[i], second[i]) << "event " << i;
-    EXPECT_EQ(first.size(), second.size());
+    auto first = run("first", 11);
+    auto second = run("second", 11);
+    ASSERT_GT(first.timed.size(), 10u);
+    for (size_t i = 0; i < std::min(first.timed.size(), second.timed.size()); ++i)
+        ASSERT_EQ(first.timed[i], second.timed[i]) << "event " << i;
+    EXPECT_EQ(first.timed.size(), second.timed.size());
+    for (size_t i = 0; i < std::min(first.adLoads.size(), second.adLoads.size()); ++i)
+        EXPECT_EQ(first.adLoads[i], second.adLoads[i]) << "ad load call " << i;
+    EXPECT_NE(run("other", 12).timed, first.timed) << "another seed should change the run";
 }
 
 // A real window under a virtual display: the renderer, the pacing and the window's screenshot.
