@@ -108,7 +108,7 @@ void NativeAds::createTextAds(Layer* layer, const Vec2& position, const char* fo
 
     GlobalVar::addChildFromParent(Sprite::create("native_data/LabelAd.png"), button, 425, 30);
 
-    auto menu = Menu::create(button.get());
+    auto menu = Menu::create(button);
     menu->setPosition(0, 0);
     menu->setName(RIBBON_MENU);
     layer->addChild(menu, z);
@@ -161,7 +161,7 @@ void NativeAds::createIconAds(Layer* layer, const Vec2& position, int z) {
     GlobalVar::addChildFromParent(getAdvertiserIcon(), panel, 0, 0);
     panel->runAction(
         RepeatForever::create(Sequence::create(ScaleTo::create(0.65f, 1.04f), ScaleTo::create(0.65f, 1))));
-    auto menu = Menu::create(panel.get());
+    auto menu = Menu::create(panel);
     menu->setPosition(0, 0);
     menu->setName(ICON_MENU);
     layer->addChild(menu, z);

@@ -79,7 +79,7 @@ void GameFrame::buildHomeButton() {
                                          [this](Ref* sender) { homeButtonPressed(sender); });
     button->setPosition(game.homeButton);
     homeButton = button.get();
-    auto menu = Menu::create(button.get());
+    auto menu = Menu::create(button);
     menu->setPosition(0, 0);
     homeMenu = menu.get();
     addChild(menu, 1);

@@ -75,7 +75,7 @@ void SceneMenu::buildMainScreen() {
     toggle->setSelectedIndex(LumoAudio::isMusicEnabled() ? 0 : 1);
     toggle->setPosition(1075, 495);
     musicToggle = toggle.get();
-    auto menu = Menu::create(toggle.get());
+    auto menu = Menu::create(toggle);
     menu->setPosition(0, 0);
     menuButtons = menu.get();
     addChild(menu, 0);

@@ -26,7 +26,7 @@ RefPtr<MenuItemSprite> plainButton(const char* picture, bool withDisabled, MenuI
     auto normal = LumoRes::createSprite(picture);
     auto pressed = LumoRes::createSprite(picture);
     RefPtr<Sprite> disabled = withDisabled ? LumoRes::createSprite(picture) : nullptr;
-    return MenuItemSprite::create(normal.get(), pressed.get(), disabled.get(), std::move(callback));
+    return MenuItemSprite::create(normal, pressed, disabled, std::move(callback));
 }
 
 RefPtr<Label> outlinedLabel(const std::string& text, const char* font, float size, int outline) {
