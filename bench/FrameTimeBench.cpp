@@ -5,7 +5,7 @@
 // the decoded picture bytes held then (the app's and the renderer's copies) and the Java VM's own share.
 #include "AppStartUp.h"
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/SoftwareCanvas.h"
 #include "base/Log.h"
@@ -26,7 +26,7 @@
 using namespace engine;
 
 namespace {
-constexpr double FRAME = HeadlessBackend::FRAME;
+constexpr double FRAME = EngineRun::FRAME;
 constexpr double BUDGET_MS = 1000.0 / 60;
 // After the menu's entrance: the book button, then the automatic reading in the page picker.
 constexpr float STORY_X = 432, STORY_Y = 260, AUTOMATIC_X = 292, AUTOMATIC_Y = 60;
@@ -52,7 +52,7 @@ class Run {
   public:
     void start() {
         log::setStderrLevel(LogPriority::Error);
-        HeadlessBackend::start({PUPILAND_BENCH_ASSETS, "", {1024, 768}});
+        EngineRun::start({PUPILAND_BENCH_ASSETS, "", {1024, 768}});
         _beforeVm = residentBytes();
         AppStartUp::runStartHook(true, PUPILAND_BENCH_JAVA_JAR);
         _vmShare = residentBytes() - _beforeVm;
@@ -101,7 +101,7 @@ class Run {
         Director::getInstance()->setDrawHook(nullptr);
         _renderer.reset();
         _canvas.reset();
-        HeadlessBackend::shutdown();
+        EngineRun::shutdown();
     }
 
     double now() const { return _now; }

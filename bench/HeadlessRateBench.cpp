@@ -1,7 +1,7 @@
 // How fast a headless run goes: app seconds per wall second, with a screen of the size the app's pages
 // have (a background, some sixty pictures moving, labels), stepping 1/60 s frames.
 #include "actions/Actions.h"
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "base/Log.h"
 #include "director/Director.h"
 #include "scene/Label.h"
@@ -41,14 +41,14 @@ RefPtr<Scene> pageLikeScene() {
 
 void HeadlessRate(benchmark::State& state) {
     log::setStderrLevel(LogPriority::Error);
-    HeadlessBackend::start({PUPILAND_BENCH_ASSETS, "", {1024, 768}});
+    EngineRun::start({PUPILAND_BENCH_ASSETS, "", {1024, 768}});
     Director::getInstance()->runWithScene(pageLikeScene());
     const double appSeconds = 10;
     for (auto _ : state)
-        HeadlessBackend::runFor(appSeconds);
+        EngineRun::runFor(appSeconds);
     state.counters["app_s_per_wall_s"] =
         benchmark::Counter(appSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    HeadlessBackend::shutdown();
+    EngineRun::shutdown();
 }
 } // namespace
 

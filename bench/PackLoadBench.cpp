@@ -2,7 +2,7 @@
 // until every picture has its pixels), against decoding the same PNG files with SDL_image alone on as many
 // threads. Rounds alternate between the two so that a noisy moment hits both; prints the medians and their
 // ratio, for the placeholder packs of the build and for packs of 2048 x 2048 generated for the run.
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "base/Log.h"
 #include "common/LumoRes.h"
 #include "scene/PictureDecoder.h"
@@ -34,7 +34,7 @@ std::string packName(int i) {
 }
 
 double appLoad(const std::string& assets) {
-    HeadlessBackend::start({assets, "", {1024, 768}});
+    EngineRun::start({assets, "", {1024, 768}});
     Texture2D::addDrawingRenderer();
     auto begin = Clock::now();
     for (int i = 0; i < PACKS; ++i)
@@ -45,7 +45,7 @@ double appLoad(const std::string& assets) {
             texture->getSurface();
     double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     Texture2D::removeDrawingRenderer();
-    HeadlessBackend::shutdown();
+    EngineRun::shutdown();
     return seconds;
 }
 

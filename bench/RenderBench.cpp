@@ -1,7 +1,7 @@
 // The renderer's cost for a frame of 300 sprites at 1024 x 768 on SDL's software renderer, against raw
 // SDL_RenderCopy calls of the same textures and rectangles, in alternating rounds of one run. Prints both
 // and the median of the rounds' ratios.
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/SoftwareCanvas.h"
 #include "base/Log.h"
@@ -26,7 +26,7 @@ constexpr int WIDTH = 1024, HEIGHT = 768;
 struct Stage {
     Stage() {
         log::setStderrLevel(LogPriority::Error);
-        HeadlessBackend::start({PUPILAND_BENCH_ASSETS, "", {WIDTH, HEIGHT}});
+        EngineRun::start({PUPILAND_BENCH_ASSETS, "", {WIDTH, HEIGHT}});
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile("tpack/TestPack.plist",
                                                                  "tpack/TestPack.png");
         scene = Scene::create();
@@ -42,7 +42,7 @@ struct Stage {
     }
     ~Stage() {
         scene.reset();
-        HeadlessBackend::shutdown();
+        EngineRun::shutdown();
     }
     RefPtr<Scene> scene;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "base/Log.h"
 
 #include <cstddef>
@@ -15,7 +15,7 @@ namespace fuzzsupport {
 inline std::string startEngine() {
     // Every rejected input logs a line; only crashes matter here.
     engine::log::setStderrLevel(engine::LogPriority::Error);
-    return engine::HeadlessBackend::start({PUPILAND_FUZZ_ASSETS, "", {1024, 768}});
+    return engine::EngineRun::start({PUPILAND_FUZZ_ASSETS, "", {1024, 768}});
 }
 
 inline void writeInput(const std::string& path, const uint8_t* data, size_t size) {

@@ -6,8 +6,9 @@
 #include "ScriptInput.h"
 
 #include "app/Screens.h"
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "backend/sdl/SdlInput.h"
+#include "backend/sdl/SdlMixer.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/SdlWindow.h"
 #include "backend/sdl/SoftwareCanvas.h"
@@ -20,13 +21,12 @@
 #include "common/GlobalVar.h"
 #include "common/LumoRes.h"
 #include "director/Director.h"
+#include "director/SceneRegistry.h"
 #include "platform/Application.h"
 #include "platform/ApplicationOpener.h"
 #include "platform/AudioEngine.h"
 #include "platform/JniHelper.h"
 #include "platform/MessageBox.h"
-#include "platform/SceneRegistry.h"
-#include "platform/SdlMixer.h"
 #include "platform/TransferThread.h"
 #include "platform/WebViewLoop.h"
 #include "platform/WorkerThreads.h"
@@ -44,7 +44,7 @@
 using engine::Director;
 
 namespace {
-constexpr double FRAME = engine::HeadlessBackend::FRAME;
+constexpr double FRAME = engine::EngineRun::FRAME;
 // Half a frame: an event is due in the first frame whose start reaches its time.
 constexpr double DUE_SLACK = FRAME / 2;
 // How often a headless frame that waits for background work looks whether it has ended.
@@ -142,11 +142,13 @@ bool HostSession::prepare() {
 bool HostSession::start() {
     std::string writable = _options.writableDir;
     if (writable.empty() && !_options.headless) writable = defaultWindowWritableFolder();
-    std::string inUse = engine::HeadlessBackend::start(
-        {_options.assetDir,
-         writable,
-         {static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)}});
-    // Only a folder the backend made for this run is removed; its fallback is the temporary folder itself.
+    std::string inUse = engine::EngineRun::start(
+        {.assetDir = _options.assetDir,
+         .writableDir = writable,
+         .windowSize = {static_cast<float>(_options.windowWidth), static_cast<float>(_options.windowHeight)},
+         .viewTitle = "Pupiland",
+         .temporaryFolderName = "pupiland"});
+    // Only a folder the engine made for this run is removed; its fallback is the temporary folder itself.
     std::error_code ignored;
     if (writable.empty() &&
         !std::filesystem::equivalent(inUse, std::filesystem::temp_directory_path(), ignored))
@@ -375,7 +377,7 @@ void HostSession::finish(const char* reason) {
     _canvas.reset();
     _window.reset();
     _log.reset();
-    engine::HeadlessBackend::shutdown();
+    engine::EngineRun::shutdown();
     engine::WorkerThreads::instance().setTickersFollowAppTime(false);
     // Last: the app's transfers and pages have ended with the engine.
     _standIns.reset();

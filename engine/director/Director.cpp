@@ -25,7 +25,7 @@ void emitScene(Scene* scene, const char* phase) {
 
 Node* Director::screenOf(Scene* scene) {
     if (!scene) return nullptr;
-    Node* screen = scene->getChildByTag(1);
+    Node* screen = scene->getChildByTag(Scene::SCREEN_TAG);
     if (!screen && scene->getChildrenCount() == 1) screen = scene->getChildren().front().get();
     return screen;
 }

@@ -22,7 +22,8 @@ class TransitionScene;
 class Director {
   public:
     static Director* getInstance();
-    // A scene's screen: the layer its screen's scene() put in it (tag 1, or its only child); null if none.
+    // A scene's screen: the layer its screen's scene() put in it (tagged Scene::SCREEN_TAG, or its only
+    // child); null if none.
     static Node* screenOf(Scene* scene);
     // What the event log calls a scene: its screen's class, else the scene's own (a transition's).
     static std::string screenName(Scene* scene);

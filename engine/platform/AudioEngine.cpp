@@ -2,11 +2,11 @@
 
 #include "base/KeepLatest.h"
 
+#include "backend/headless/SilentMixer.h"
 #include "base/Clock.h"
 #include "base/EngineEvents.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
-#include "platform/SilentMixer.h"
 
 #include <algorithm>
 

@@ -11,6 +11,9 @@ class Scene : public Node {
     Scene();
     const char* typeName() const override { return "Scene"; }
 
+    // The tag of the layer a screen's scene() puts in its scene: how the director finds a scene's screen.
+    static constexpr int SCREEN_TAG = 1;
+
     // Set when the scene is replaced or popped: it may go on moving under a transition, but it is on
     // its way out.
     void markLeaving() { _leaving = true; }

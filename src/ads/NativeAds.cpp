@@ -57,16 +57,16 @@ std::string iconFile(int number) {
     return "adicon" + std::to_string(number) + ".png";
 }
 
-// As a failed icon download: the offline entry is served and nothing is counted.
-void iconFailed() {
-    NativeAds::_timer = 0;
-    NativeAds::_offlineMode = true;
-    NativeAds::_adsReady = true;
-    NativeAds::_onProgress = false;
-    NativeAds::_hasRegistered = true;
-}
-
 } // namespace
+
+// As a failed icon download: the offline entry is served and nothing is counted.
+void NativeAds::iconFailed() {
+    _timer = 0;
+    _offlineMode = true;
+    _adsReady = true;
+    _onProgress = false;
+    _hasRegistered = true;
+}
 
 void NativeAds::initWithAdspotID(const std::string& placementId) {
     BuildSettings::applyTransferLimits();
@@ -338,4 +338,56 @@ void NativeAds::resetState() {
         text->clear();
     textFetcher = nullptr;
     internetCheck = nullptr;
+}
+
+NativeAds::State NativeAds::state() {
+    return {.timer = _timer,
+            .refreshTime = _refreshTime,
+            .refreshCounter = _refreshCounter,
+            .offlineMode = _offlineMode,
+            .nativeLoaded = _nativeLoaded,
+            .onProgress = _onProgress,
+            .adsReady = _adsReady,
+            .hasRegistered = _hasRegistered,
+            .isShowingOnlineAds = _isShowingOnlineAds,
+            .nativeURL = _nativeURL,
+            .jsonData = _jsonData,
+            .parsedIconUrl = _parsedIconUrl,
+            .parsedImpUrl = _parsedImpUrl,
+            .parsedUrl = _parsedUrl,
+            .parsedTitle = _parsedTitle,
+            .parsedAdvertiserName = _parsedAdvertiserName,
+            .activeURL = _activeURL,
+            .offlineText = _offlineText,
+            .location = _location};
+}
+
+void NativeAds::setLoadedAd(const AdRecord& ad) {
+    _offlineMode = false;
+    _adsReady = true;
+    _hasRegistered = false;
+    _parsedAdvertiserName = ad.advertiserName;
+    _parsedTitle = ad.title;
+    _parsedUrl = ad.clickUrl;
+    _parsedImpUrl = ad.impUrl;
+}
+
+void NativeAds::setTimer(int seconds) {
+    _timer = seconds;
+}
+
+void NativeAds::setLoadUnderWay(bool underWay) {
+    _onProgress = underWay;
+}
+
+void NativeAds::setAdsReady(bool ready) {
+    _adsReady = ready;
+}
+
+void NativeAds::setOfflineMode(bool offline) {
+    _offlineMode = offline;
+}
+
+void NativeAds::setLocation(const std::string& location) {
+    _location = location;
 }

@@ -87,7 +87,24 @@ class NativeAds {
     // The ribbon button last built; clears itself when its screen goes.
     static engine::WeakPtr<engine::MenuItemSprite> ribbonPointer;
 
-    // The state, read on the main thread only. Public so that tests can watch the state machine.
+    // What tests watch of the state machine, as it stands.
+    struct State {
+        int timer, refreshTime, refreshCounter;
+        bool offlineMode, nativeLoaded, onProgress, adsReady, hasRegistered, isShowingOnlineAds;
+        std::string nativeURL, jsonData, parsedIconUrl, parsedImpUrl, parsedUrl, parsedTitle,
+            parsedAdvertiserName, activeURL, offlineText, location;
+    };
+    static State state();
+    // For tests: an online ad in place as a finished load leaves it, and single steps of the machine.
+    static void setLoadedAd(const AdRecord& ad);
+    static void setTimer(int seconds);
+    static void setLoadUnderWay(bool underWay);
+    static void setAdsReady(bool ready);
+    static void setOfflineMode(bool offline);
+    static void setLocation(const std::string& location);
+
+  private:
+    // The state, on the main thread only.
     static int _timer;
     static int _refreshTime;
     static int _refreshCounter;
@@ -113,8 +130,8 @@ class NativeAds {
     static std::string _location;
     static std::unique_ptr<engine::Downloader> _downloader;
 
-  private:
     static void onAdFileDownloaded();
+    static void iconFailed();
     static void fetchTextThen(std::function<void(std::string)> done);
     static void registerImpressionOnce();
     static bool mayShowAd();

@@ -2,7 +2,7 @@
 
 #include "ads/SceneMore.h"
 #include "ads/SceneTokoLumo.h"
-#include "platform/SceneRegistry.h"
+#include "director/SceneRegistry.h"
 #include "screens/games/SceneGameHitungBenda.h"
 #include "screens/games/SceneGameLabirin.h"
 #include "screens/games/SceneGamePecahan.h"

@@ -20,8 +20,6 @@ class Sprite;
 // press feedback of buttons.
 namespace ScreenFrame {
 
-constexpr int LAYER_TAG = 1;
-
 // New scene holding a new layer of the screen class, or null (with a log line) when its set-up fails.
 template <class Screen> engine::RefPtr<engine::Scene> createScene(bool tagged = true) {
     auto scene = engine::Scene::create();
@@ -30,7 +28,7 @@ template <class Screen> engine::RefPtr<engine::Scene> createScene(bool tagged = 
         engine::log::write(engine::LogPriority::Error, "ScreenFrame", "a screen's set-up failed");
         return nullptr;
     }
-    if (tagged) layer->setTag(LAYER_TAG);
+    if (tagged) layer->setTag(engine::Scene::SCREEN_TAG);
     scene->addChild(layer);
     return scene;
 }

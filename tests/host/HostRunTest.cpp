@@ -6,12 +6,12 @@
 #include "actions/Sequence.h"
 #include "director/Director.h"
 #include "director/EventListener.h"
+#include "director/SceneRegistry.h"
 #include "director/TransitionScene.h"
 #include "platform/Application.h"
 #include "platform/AudioEngine.h"
 #include "platform/FileUtils.h"
 #include "platform/MessageBox.h"
-#include "platform/SceneRegistry.h"
 #include "platform/UserDefault.h"
 #include "scene/Layer.h"
 #include "support/TestHttpServer.h"
@@ -44,7 +44,7 @@ class HostTestScreen : public Layer {
         auto s = Scene::create();
         auto layer = makeRef<HostTestScreen>();
         layer->init();
-        s->addChild(layer, 0, 1);
+        s->addChild(layer, 0, Scene::SCREEN_TAG);
         return s;
     }
     bool init() override {
@@ -81,7 +81,7 @@ class HostBoxScreen : public HostTestScreen {
         auto s = Scene::create();
         auto layer = makeRef<HostBoxScreen>();
         layer->init();
-        s->addChild(layer, 0, 1);
+        s->addChild(layer, 0, Scene::SCREEN_TAG);
         return s;
     }
     bool init() override {
@@ -101,7 +101,7 @@ class HostTestOther : public LayerColor {
         auto s = Scene::create();
         auto layer = makeRef<HostTestOther>();
         layer->initWithColor(Color4B(0, 0, 255, 255), 1024, 768);
-        s->addChild(layer, 0, 1);
+        s->addChild(layer, 0, Scene::SCREEN_TAG);
         return s;
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "backend/sdl/SdlRenderer.h"
 #include "backend/sdl/SoftwareCanvas.h"
 #include "base/Clock.h"
@@ -32,7 +32,7 @@ class RenderFixture : public ::testing::Test {
     void TearDown() override {
         renderer.reset();
         canvas.reset();
-        engine::HeadlessBackend::shutdown();
+        engine::EngineRun::shutdown();
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }
@@ -42,9 +42,9 @@ class RenderFixture : public ::testing::Test {
                  engine::ResolutionPolicy policy = engine::ResolutionPolicy::SHOW_ALL) {
         renderer.reset();
         canvas.reset();
-        engine::HeadlessBackend::start({PUPILAND_TEST_ASSETS,
-                                        (dir / "writable").string(),
-                                        {static_cast<float>(width), static_cast<float>(height)}});
+        engine::EngineRun::start({PUPILAND_TEST_ASSETS,
+                                  (dir / "writable").string(),
+                                  {static_cast<float>(width), static_cast<float>(height)}});
         engine::FileUtils::getInstance()->addSearchPath(dir.string());
         view()->setDesignResolutionSize(1024, 768, policy);
         canvas = std::make_unique<engine::SoftwareCanvas>(width, height);
@@ -61,7 +61,7 @@ class RenderFixture : public ::testing::Test {
 
     void frames(int count) {
         for (int i = 0; i < count; ++i)
-            engine::Director::getInstance()->mainLoop(engine::HeadlessBackend::FRAME);
+            engine::Director::getInstance()->mainLoop(engine::EngineRun::FRAME);
     }
 
     // The drawn pixel at a design point.

@@ -1,6 +1,6 @@
 #include "backend/sdl/SdlInput.h"
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "director/Director.h"
 #include "director/EventListener.h"
 #include "scene/Scene.h"
@@ -16,7 +16,7 @@ using namespace engine;
 class SdlInputTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        HeadlessBackend::start({PUPILAND_TEST_ASSETS, "", {1280, 720}});
+        EngineRun::start({PUPILAND_TEST_ASSETS, "", {1280, 720}});
         view()->setDesignResolutionSize(1024, 768, ResolutionPolicy::SHOW_ALL);
         auto scene = Scene::create();
         Director::getInstance()->runWithScene(scene);
@@ -41,7 +41,7 @@ class SdlInputTest : public ::testing::Test {
     }
     void TearDown() override {
         input.reset();
-        HeadlessBackend::shutdown();
+        EngineRun::shutdown();
     }
     GLView* view() { return Director::getInstance()->getOpenGLView(); }
     void seen(const char* what, Vec2 p) {

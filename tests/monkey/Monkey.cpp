@@ -3,12 +3,12 @@
 #include "AppStartUp.h"
 #include "ScriptInput.h"
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "director/Director.h"
+#include "director/SceneRegistry.h"
 #include "platform/MessageBox.h"
-#include "platform/SceneRegistry.h"
 #include "platform/WorkerThreads.h"
 #include "scene/Scene.h"
 
@@ -24,7 +24,7 @@
 using engine::Director;
 
 namespace {
-constexpr double FRAME = engine::HeadlessBackend::FRAME;
+constexpr double FRAME = engine::EngineRun::FRAME;
 
 // Lines the log sink saw that end the run; the sink may be called on any thread.
 std::mutex faultMutex;
@@ -85,7 +85,7 @@ Monkey::Result Monkey::run() {
 // attributes and the launch step. Settings stay in the writable folder from one run to the next, as on a
 // phone.
 void Monkey::startApp() {
-    engine::HeadlessBackend::start({_options.assetDir, _writable, {1024, 768}});
+    engine::EngineRun::start({_options.assetDir, _writable, {1024, 768}});
     // Headless, the services' tickers count app time, as in the host.
     engine::WorkerThreads::instance().setTickersFollowAppTime(true);
     _input = std::make_unique<HostInput>(*Director::getInstance()->getEventDispatcher(), _dialog);
@@ -114,7 +114,7 @@ void Monkey::stopApp() {
     engine::MessageBox::setPresenter(nullptr);
     _input.reset();
     _dialog.clear();
-    engine::HeadlessBackend::shutdown();
+    engine::EngineRun::shutdown();
     engine::WorkerThreads::instance().setTickersFollowAppTime(false);
 }
 

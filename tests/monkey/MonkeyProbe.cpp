@@ -14,17 +14,16 @@ constexpr int MAX_BACK_PRESSES = 12;
 constexpr double PAUSE = 2.5;
 
 SceneMenu* runningMenu() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || engine::Director::getInstance()->isInTransition()) return nullptr;
-    engine::Node* layer = scene->getChildByTag(1);
-    if (!layer && scene->getChildrenCount() == 1) layer = scene->getChildren().front().get();
-    return dynamic_cast<SceneMenu*>(layer);
+    engine::Director* director = engine::Director::getInstance();
+    if (director->isInTransition()) return nullptr;
+    return dynamic_cast<SceneMenu*>(engine::Director::screenOf(director->getRunningScene()));
 }
 
 // The menu's main panel with nothing over it, its input open and no road out under way (the leave latch
 // free): where the book button works.
 bool menuAtRest(const SceneMenu* menu) {
-    return menu && menu->activePanel == 1 && menu->exitDialogState == 0 && !menu->isAnnouncementShown() &&
+    return menu && menu->activePanel == SceneMenu::MAIN_SCREEN &&
+           menu->exitDialogState == SceneMenu::EXIT_CLOSED && !menu->isAnnouncementShown() &&
            !menu->inputLocked && CustomVar::isReplacable;
 }
 
@@ -86,7 +85,7 @@ bool Monkey::menuOpensPageOne() {
     tapNode(menu->buttonStory);
     wait(PAUSE);
     menu = runningMenu();
-    if (!menu || menu->activePanel != 3 || !menu->thumbnails[0]) return false;
+    if (!menu || menu->activePanel != SceneMenu::PAGE_PICKER || !menu->thumbnails[0]) return false;
     tapNode(menu->thumbnails[0]);
     wait(0.5);
     tapNode(menu->buttonBacaSendiri);

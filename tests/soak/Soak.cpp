@@ -5,7 +5,7 @@
 #include "AppStartUp.h"
 #include "Monkey.h"
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "director/Director.h"
@@ -31,7 +31,7 @@
 using engine::Director;
 
 namespace {
-constexpr double FRAME = engine::HeadlessBackend::FRAME;
+constexpr double FRAME = engine::EngineRun::FRAME;
 constexpr int WARM_UP_ROUNDS = 10;
 constexpr double MAX_GROWTH_MB = 2;
 // The longest game clock with its leave, and then some.
@@ -68,11 +68,10 @@ struct CacheEntries {
 
 SceneMenu* menuAtRest() {
     auto* director = Director::getInstance();
-    engine::Scene* scene = director->getRunningScene();
-    if (!scene || director->isInTransition()) return nullptr;
-    auto* menu = dynamic_cast<SceneMenu*>(scene->getChildByTag(1));
-    if (!menu || menu->activePanel != 1 || menu->exitDialogState != 0 || menu->isAnnouncementShown() ||
-        menu->inputLocked)
+    if (director->isInTransition()) return nullptr;
+    auto* menu = dynamic_cast<SceneMenu*>(Director::screenOf(director->getRunningScene()));
+    if (!menu || menu->activePanel != SceneMenu::MAIN_SCREEN ||
+        menu->exitDialogState != SceneMenu::EXIT_CLOSED || menu->isAnnouncementShown() || menu->inputLocked)
         return nullptr;
     return menu;
 }
@@ -127,8 +126,8 @@ void pressBack() {
 bool backToMenu() {
     return waitFor(
         [] {
-            engine::Scene* scene = Director::getInstance()->getRunningScene();
-            auto* menu = scene ? dynamic_cast<SceneMenu*>(scene->getChildByTag(1)) : nullptr;
+            auto* menu =
+                dynamic_cast<SceneMenu*>(Director::screenOf(Director::getInstance()->getRunningScene()));
             if (menu && menu->isAnnouncementShown() && !Director::getInstance()->isInTransition())
                 pressBack();
             return menuAtRest() != nullptr;
@@ -188,7 +187,7 @@ int main(int argc, char** argv) {
     int sink = engine::log::addSink(noteLogLine);
     auto writable = std::filesystem::temp_directory_path() / ("pupiland-soak-" + std::to_string(::getpid()));
     std::filesystem::create_directories(writable);
-    engine::HeadlessBackend::start({PUPILAND_SOAK_ASSETS, writable.string(), {1024, 768}});
+    engine::EngineRun::start({PUPILAND_SOAK_ASSETS, writable.string(), {1024, 768}});
     // The services' tickers count app time, as in the host's headless run: on the clock, the native ads'
     // first fetch would come in whichever round the machine's speed puts seven seconds at.
     engine::WorkerThreads::instance().setTickersFollowAppTime(true);
@@ -232,7 +231,7 @@ int main(int argc, char** argv) {
         fault = "resident memory grew by more than 2 MB after the first ten rounds";
 #endif
     const std::string screen = runningScreenClass();
-    engine::HeadlessBackend::shutdown();
+    engine::EngineRun::shutdown();
     engine::log::removeSink(sink);
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);

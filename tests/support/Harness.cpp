@@ -1,37 +1,29 @@
 #include "support/Harness.h"
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "base/Clock.h"
+#include "base/EngineEvents.h"
 #include "base/Random.h"
 #include "common/BuildSettings.h"
 #include "common/CustomVar.h"
 #include "common/GlobalVar.h"
 #include "common/LumoRes.h"
 #include "director/Director.h"
+#include "director/SceneRegistry.h"
 #include "platform/Application.h"
 #include "platform/HttpClient.h"
 #include "platform/JniHelper.h"
-#include "platform/SceneRegistry.h"
 #include "platform/WorkerThreads.h"
 #include "scene/Sprite.h"
 
-#include <cxxabi.h>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
-#include <typeinfo>
 
 namespace test {
 using namespace engine;
 
 std::string className(const Node* node) {
-    if (!node) return "";
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 ? demangled.get() : typeid(*node).name();
-    auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    return node ? events::className(*node) : "";
 }
 
 namespace {
@@ -74,36 +66,33 @@ const LoadValues loadValues;
 
 Harness::Harness(Size window) {
     loadValues.restore();
-    _writable = HeadlessBackend::start({PUPILAND_TEST_ASSETS, "", window});
+    _writable = EngineRun::start({PUPILAND_TEST_ASSETS, "", window});
     // The services' one-second tickers count app time here, so every run of a test is the same.
     WorkerThreads::instance().setTickersFollowAppTime(true);
     random::seed(20261226);
     Application::clearOpenedUrls();
     AudioEngine::getInstance()->clearEvents();
-    _sink = log::addSink([this](const LogRecord& r) {
-        _logs.push_back({r.time, r.priority, r.tag, r.message});
-    });
+    _log.clear();
     // A blank stage that tests can put nodes on; one frame puts it on, then app time starts at 0.
     Director::getInstance()->runWithScene(Scene::create());
-    HeadlessBackend::step();
+    EngineRun::step();
     AppClock::reset();
 }
 
 Harness::~Harness() {
-    HeadlessBackend::shutdown();
+    EngineRun::shutdown();
     WorkerThreads::instance().setTickersFollowAppTime(false);
     loadValues.restore();
-    log::removeSink(_sink);
     if (!_allowMissing)
-        for (auto& line : _logs)
-            if (line.tag == "asset") ADD_FAILURE() << "asset the code names is missing: " << line.message;
+        for (auto& line : _log.lines("asset"))
+            ADD_FAILURE() << "asset the code names is missing: " << line.message;
     std::error_code ignored;
     std::filesystem::remove_all(_writable, ignored);
 }
 
 void Harness::run(Scene* scene) {
     Director::getInstance()->replaceScene(scene);
-    HeadlessBackend::step();
+    EngineRun::step();
 }
 
 void Harness::open(const std::string& screenClass) {
@@ -128,7 +117,7 @@ bool Harness::launch() {
     }
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();
-    HeadlessBackend::step();
+    EngineRun::step();
     return true;
 }
 
@@ -138,12 +127,12 @@ void Harness::loadAppPacks() {
 }
 
 void Harness::advance(double seconds) {
-    HeadlessBackend::runFor(seconds);
+    EngineRun::runFor(seconds);
 }
 
 void Harness::frames(int count) {
     for (int i = 0; i < count; ++i)
-        HeadlessBackend::step();
+        EngineRun::step();
 }
 
 double Harness::now() const {
@@ -183,10 +172,7 @@ Scene* Harness::runningScene() const {
 }
 
 Node* Harness::screen() const {
-    Scene* scene = runningScene();
-    if (!scene) return nullptr;
-    if (Node* tagged = scene->getChildByTag(1)) return tagged;
-    return scene->getChildrenCount() == 1 ? scene->getChildren().front().get() : nullptr;
+    return Director::screenOf(runningScene());
 }
 
 std::string Harness::screenClass() const {
@@ -214,9 +200,7 @@ std::vector<Node*> Harness::findByPicture(const std::string& pictureName) const 
 }
 
 bool Harness::logged(const std::string& fragment) const {
-    for (auto& line : _logs)
-        if (line.message.find(fragment) != std::string::npos) return true;
-    return false;
+    return _log.contains("", fragment);
 }
 
 std::vector<AudioEngine::Event> Harness::sounds(const std::string& op) const {

@@ -6,6 +6,7 @@
 #include "platform/AudioEngine.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 #include <string>
@@ -47,7 +48,7 @@ class Harness {
     void pressKey(engine::KeyCode code);
 
     engine::Scene* runningScene() const;
-    // The running screen's layer (the scene's child with tag 1, or its only child) and its class name.
+    // The running screen's layer (Director::screenOf) and its class name.
     engine::Node* screen() const;
     std::string screenClass() const;
     // Every node under the running scene, in drawing order.
@@ -56,12 +57,8 @@ class Harness {
     // Sprites showing that picture (frame or file name).
     std::vector<engine::Node*> findByPicture(const std::string& pictureName) const;
 
-    struct LogLine {
-        double time;
-        engine::LogPriority priority;
-        std::string tag, message;
-    };
-    const std::vector<LogLine>& logs() const { return _logs; }
+    // The lines logged since the harness started, with their app times.
+    std::vector<engine::LogRecord> logs() const { return _log.lines(); }
     bool logged(const std::string& fragment) const;
     // Effects started, in order, with their times ("sfx/touch.ogg").
     std::vector<engine::AudioEngine::Event> sounds(const std::string& op = "playEffect") const;
@@ -72,8 +69,7 @@ class Harness {
     void allowMissingAssets() { _allowMissing = true; }
 
   private:
-    std::vector<LogLine> _logs;
-    int _sink = 0;
+    LogCapture _log;
     std::string _writable;
     bool _allowMissing = false;
 };

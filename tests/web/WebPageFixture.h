@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 #include "common/BuildSettings.h"
 #include "common/GlobalVar.h"
 #include "platform/Application.h"
@@ -28,25 +28,20 @@ class WebPageFixture : public ::testing::Test {
         ASSERT_TRUE(engine::WebViewLoop::start())
             << "the web page tests need a display: run them under xvfb-run";
         if (!engine::Application::getInstance()) pupilandStartHook(nullptr);
-        savedLanguage = GlobalVar::language;
         engine::MessageBox::clearShown();
         h.loadAppPacks();
         // The menu that the pages return to opens without its first-start announcement.
         engine::UserDefault::getInstance()->setBoolForKey("FirstLumoDialogUpdate", false);
     }
-    void TearDown() override {
-        BuildSettings::reset();
-        GlobalVar::language = savedLanguage;
-        engine::MessageBox::clearShown();
-    }
+    void TearDown() override { engine::MessageBox::clearShown(); }
 
     // Frames until the condition holds; false after a minute of app time, which a loaded machine never
     // needs for a page from this machine.
     bool waitFor(const std::function<bool()>& done, double seconds = 60) {
-        for (double waited = 0; waited < seconds; waited += engine::HeadlessBackend::FRAME) {
+        for (double waited = 0; waited < seconds; waited += engine::EngineRun::FRAME) {
             if (done()) return true;
             h.frames(1);
-            engine::WebViewLoop::idle(engine::HeadlessBackend::FRAME);
+            engine::WebViewLoop::idle(engine::EngineRun::FRAME);
         }
         return done();
     }
@@ -139,7 +134,6 @@ class WebPageFixture : public ::testing::Test {
 
     WebPageServer server;
     test::Harness h;
-    int savedLanguage = 0;
 };
 
 } // namespace webtest

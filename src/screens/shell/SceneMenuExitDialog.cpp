@@ -9,7 +9,7 @@
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
-#include "platform/SceneRegistry.h"
+#include "director/SceneRegistry.h"
 #include "scene/Menu.h"
 #include "scene/Sprite.h"
 

@@ -1,6 +1,6 @@
 #include "BridgeCases.h"
 #include "JavaStandIns.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "platform/JniHelper.h"
 
@@ -13,7 +13,7 @@ using engine::LogPriority;
 class MissingClassTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        bridgetest::LogCapture startLog;
+        test::LogCapture startLog;
         started = bridgetest::JavaStandIns::start(PUPILAND_JAVA_LOADER_JAR);
         loadedByJava = startLog.contains("jni", "JNI_OnLoad");
     }
@@ -24,7 +24,7 @@ class MissingClassTest : public ::testing::Test {
     }
     static inline bool started = false;
     static inline bool loadedByJava = false;
-    bridgetest::LogCapture log;
+    test::LogCapture log;
 };
 
 TEST_F(MissingClassTest, EveryFunctionGivesItsFailureValueWithOneReportAndLeavesNothingPending) {

@@ -46,7 +46,7 @@ class NativeAdsJavaFetchTest : public BridgeVmTest {
     int fetches(const std::vector<bridgetest::JavaStandIns::Call>& calls) const {
         int n = 0;
         for (const auto& call : calls)
-            n += call.method == "getStringFromURL" && call.args == std::vector{NativeAds::_nativeURL};
+            n += call.method == "getStringFromURL" && call.args == std::vector{NativeAds::state().nativeURL};
         return n;
     }
 
@@ -74,9 +74,9 @@ TEST_F(NativeAdsJavaFetchTest, TheJavaPartFetchesTheTextOnAWorkerThreadAndTheAdG
                               "native_data/icon.png");
     NativeAds::initWithAdspotID("PUPI0000001");
     NativeAds::downloadAds();
-    ASSERT_TRUE(settle([] { return !NativeAds::_onProgress; }));
-    EXPECT_FALSE(NativeAds::_offlineMode);
-    EXPECT_EQ(NativeAds::_parsedTitle, "Dari Java");
+    ASSERT_TRUE(settle([] { return !NativeAds::state().onProgress; }));
+    EXPECT_FALSE(NativeAds::state().offlineMode);
+    EXPECT_EQ(NativeAds::state().parsedTitle, "Dari Java");
     // One fetch for the load and one more after the record parsed; each handed back on the main thread.
     std::vector<bridgetest::JavaStandIns::Call> calls;
     ASSERT_TRUE(settle([&] {
@@ -85,7 +85,7 @@ TEST_F(NativeAdsJavaFetchTest, TheJavaPartFetchesTheTextOnAWorkerThreadAndTheAdG
         return fetches(calls) == 2;
     }));
     std::string page = record(server.url(""));
-    ASSERT_TRUE(settle([&] { return NativeAds::_jsonData == page; }));
+    ASSERT_TRUE(settle([&] { return NativeAds::state().jsonData == page; }));
 }
 
 // A body that trickles for ever ends the Java fetch at its time-out: the load goes on to the file task and,
@@ -101,19 +101,19 @@ TEST_F(NativeAdsJavaFetchTest, AFetchWhoseBodyNeverEndsRunsOutOfTimeAndTheOfflin
     NativeAds::initWithAdspotID("PUPI0000001");
     NativeAds::downloadAds();
     ASSERT_TRUE(settle([&] { return ads.countPrefix("/ad?") == 2; })) << "the file task follows the fetch";
-    ASSERT_TRUE(settle([] { return !NativeAds::_onProgress; }));
-    EXPECT_TRUE(NativeAds::_offlineMode);
-    EXPECT_TRUE(NativeAds::_adsReady);
+    ASSERT_TRUE(settle([] { return !NativeAds::state().onProgress; }));
+    EXPECT_TRUE(NativeAds::state().offlineMode);
+    EXPECT_TRUE(NativeAds::state().adsReady);
     EXPECT_EQ(NativeAds::getAdvertiserName(), "Pupi Quest");
-    EXPECT_TRUE(NativeAds::_jsonData.empty());
+    EXPECT_TRUE(NativeAds::state().jsonData.empty());
 }
 
 TEST_F(NativeAdsJavaFetchTest, WithoutInternetTheJavaFetchIsSkipped) {
     setStandIns({{"internet", "false"}});
     NativeAds::initWithAdspotID("PUPI0000001");
     NativeAds::downloadAds();
-    ASSERT_TRUE(settle([] { return !NativeAds::_onProgress; }));
-    EXPECT_TRUE(NativeAds::_offlineMode);
+    ASSERT_TRUE(settle([] { return !NativeAds::state().onProgress; }));
+    EXPECT_TRUE(NativeAds::state().offlineMode);
     EXPECT_EQ(fetches(bridgetest::JavaStandIns::takeCalls()), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "common/BuildSettings.h"
 #include "common/GlobalVar.h"
@@ -28,7 +28,7 @@ class GlobalVarForwardsTest : public ::testing::Test {
         engine::Director::destroyInstance();
         BuildSettings::reset();
     }
-    bridgetest::LogCapture log;
+    test::LogCapture log;
 };
 
 TEST_F(GlobalVarForwardsTest, AddressesOpenThroughTheApplicationObject) {

@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "platform/MessageBox.h"
 
@@ -10,7 +10,7 @@ class MessageBoxTest : public ::testing::Test {
   protected:
     void SetUp() override { MessageBox::clearShown(); }
     void TearDown() override { MessageBox::setPresenter(nullptr); }
-    bridgetest::LogCapture log;
+    test::LogCapture log;
 };
 
 TEST_F(MessageBoxTest, EachBoxIsRecordedLoggedAndPresentedAsGiven) {

@@ -1,5 +1,5 @@
 #include "BridgeCases.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "ads/LumoAds.h"
 #include "bridge/LumoAnalytics.h"
@@ -18,7 +18,7 @@ class NoJavaVmTest : public ::testing::Test {
         ASSERT_EQ(JniHelper::getJavaVM(), nullptr);
         JniHelper::clearRecords();
     }
-    bridgetest::LogCapture log;
+    test::LogCapture log;
 };
 
 TEST_F(NoJavaVmTest, EveryFunctionGivesItsFailureValueWithOneReport) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "JavaStandIns.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include "ads/LumoAds.h"
 #include "base/Clock.h"
@@ -60,5 +60,5 @@ class BridgeVmTest : public ::testing::Test {
     }
 
     static inline bool javaStarted = false;
-    bridgetest::LogCapture log;
+    test::LogCapture log;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "actions/Actions.h"
-#include "base/Log.h"
 #include "engine/EngineFixture.h"
 #include "scene/Sprite.h"
-
-#include <string>
-#include <vector>
+#include "support/LogCapture.h"
 
 namespace test {
 
@@ -30,35 +27,6 @@ class ActionFixture : public EngineFixture {
     static unsigned long long frameNumber() { return director()->getTotalFrames(); }
 
     engine::RefPtr<engine::Sprite> sprite;
-};
-
-// Collects log lines while alive.
-class LogCapture {
-  public:
-    LogCapture() {
-        _sink = engine::log::addSink([this](const engine::LogRecord& r) { records.push_back(r); });
-    }
-    ~LogCapture() { engine::log::removeSink(_sink); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    size_t count(engine::LogPriority atLeast) const {
-        size_t n = 0;
-        for (auto& r : records)
-            n += r.priority >= atLeast;
-        return n;
-    }
-    size_t countTag(const std::string& tag) const {
-        size_t n = 0;
-        for (auto& r : records)
-            n += r.tag == tag;
-        return n;
-    }
-
-    std::vector<engine::LogRecord> records;
-
-  private:
-    int _sink = 0;
 };
 
 } // namespace test

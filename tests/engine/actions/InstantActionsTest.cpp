@@ -96,9 +96,9 @@ TEST_F(InstantActions, UnknownPictureNameLogsOnceAndKeepsThePicture) {
     sprite->runAction(ShowPicture::create("Test/Nowhere.png"));
     frames(3);
     EXPECT_EQ(sprite->getSpriteFrame(), frame0.get());
-    ASSERT_EQ(logs.countTag("asset"), 1u);
-    EXPECT_NE(logs.records[0].message.find("Test/Nowhere.png"), std::string::npos);
-    EXPECT_NE(logs.records[0].message.find("frame"), std::string::npos);
+    ASSERT_EQ(logs.count("asset"), 1u);
+    EXPECT_NE(logs.lines()[0].message.find("Test/Nowhere.png"), std::string::npos);
+    EXPECT_NE(logs.lines()[0].message.find("frame"), std::string::npos);
 }
 
 TEST_F(InstantActions, SpriteOnlyActionsLeaveAPlainNodeAlone) {
@@ -109,7 +109,7 @@ TEST_F(InstantActions, SpriteOnlyActionsLeaveAPlainNodeAlone) {
                                      ShowPicture::create(frameNamed("Test/X.png")), Place::create({5, 5})));
     frame();
     EXPECT_EQ(node->getPosition(), Vec2(5, 5)); // the sequence went on past them
-    EXPECT_EQ(logs.countTag("asset"), 0u);
+    EXPECT_EQ(logs.count("asset"), 0u);
     EXPECT_EQ(logs.count(LogPriority::Warn), 3u);
 }
 

@@ -1,9 +1,10 @@
 #include "platform/AudioEngine.h"
 
+#include "backend/headless/SilentMixer.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
-#include "platform/SilentMixer.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,9 @@ class AudioEngineTest : public ::testing::Test {
         ASSERT_TRUE(FileUtils::getInstance()->isFileExist(ONE_SECOND)) << "placeholder assets not generated";
         AudioEngine::end();
         AppClock::reset(100);
-        sink = engine::log::addSink([this](const engine::LogRecord& r) { logs.push_back(r); });
+        logs.clear();
     }
     void TearDown() override {
-        engine::log::removeSink(sink);
         AudioEngine::end();
         AppClock::reset();
         FileUtils::getInstance()->setSearchPaths(savedSearchPaths);
@@ -43,14 +43,10 @@ class AudioEngineTest : public ::testing::Test {
 
     static AudioEngine* audio() { return AudioEngine::getInstance(); }
     static void at(double time) { AppClock::reset(time); }
-    int logCount(const std::string& tag) const {
-        return static_cast<int>(
-            std::count_if(logs.begin(), logs.end(), [&](auto& r) { return r.tag == tag; }));
-    }
+    int logCount(const std::string& tag) const { return static_cast<int>(logs.count(tag)); }
 
     std::vector<std::string> savedSearchPaths;
-    int sink = 0;
-    std::vector<engine::LogRecord> logs;
+    test::LogCapture logs;
 };
 
 TEST_F(AudioEngineTest, EffectPlaysForItsLengthInAppTime) {
@@ -155,8 +151,8 @@ TEST_F(AudioEngineTest, MissingFilePlaysNothingAndLogsOneMissingAsset) {
     EXPECT_EQ(audio()->playEffect("sfx/nope.ogg"), AudioEngine::INVALID_ID);
     EXPECT_EQ(audio()->playEffect(nullptr), AudioEngine::INVALID_ID);
     EXPECT_EQ(logCount("asset"), 2);
-    ASSERT_FALSE(logs.empty());
-    EXPECT_NE(logs.front().message.find("sfx/nope.ogg"), std::string::npos);
+    ASSERT_FALSE(logs.lines().empty());
+    EXPECT_NE(logs.lines().front().message.find("sfx/nope.ogg"), std::string::npos);
 
     for (unsigned id : {AudioEngine::INVALID_ID, 0u, playing + 100}) {
         audio()->stopEffect(id);
@@ -288,7 +284,7 @@ TEST_F(AudioEngineTest, UnavailableBackendFallsBackToTheSilentMixer) {
     audio()->setBackend(std::make_unique<UnavailableBackend>());
     EXPECT_STREQ(audio()->backend().name(), "silent mixer");
     ASSERT_EQ(logCount("engine"), 1);
-    EXPECT_NE(logs.back().message.find("no such device"), std::string::npos);
+    EXPECT_NE(logs.lines().back().message.find("no such device"), std::string::npos);
     unsigned id = audio()->playEffect(SHORT);
     EXPECT_TRUE(audio()->isEffectPlaying(id));
 }

@@ -1,9 +1,9 @@
 // What the engine records for the tests and the host's log must not grow for as long as the app runs.
+#include "engine/StartedEngine.h"
 #include "platform/Application.h"
 #include "platform/AudioEngine.h"
 #include "platform/JniHelper.h"
 #include "platform/MessageBox.h"
-#include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ void expectKeptSize(size_t size, size_t kept) {
 } // namespace
 
 TEST(LongRunRecordsTest, TheAudioRecordKeepsItsLatestCommandsOnly) {
-    test::Harness h;
+    test::StartedEngine started;
     auto* audio = AudioEngine::getInstance();
     for (size_t i = 0; i < 5 * AudioEngine::RECORDED_EVENTS; ++i)
         audio->stopAllEffects();
@@ -39,7 +39,7 @@ TEST(LongRunRecordsTest, TheAudioRecordKeepsItsLatestCommandsOnly) {
 }
 
 TEST(LongRunRecordsTest, TheJavaCallRecordKeepsItsLatestLookupsOnly) {
-    test::Harness h;
+    test::StartedEngine started;
     JniHelper::clearRecords();
     for (size_t i = 0; i < 3 * JniHelper::KEPT_RECORDS; ++i)
         JniHelper::callStaticVoidMethod("com/lumostudio/Missing", "early");
@@ -52,7 +52,7 @@ TEST(LongRunRecordsTest, TheJavaCallRecordKeepsItsLatestLookupsOnly) {
 
 // A page that keeps failing shows a box each time; a run that keeps opening links records each address.
 TEST(LongRunRecordsTest, TheMessageBoxAndOpenedAddressRecordsKeepTheirLatestEntriesOnly) {
-    test::Harness h;
+    test::StartedEngine started;
     RecordingApp app;
     struct Record {
         const char* name;

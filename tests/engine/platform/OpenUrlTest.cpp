@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/ApplicationOpener.h"
 #include "platform/MainThreadQueue.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ class OpenUrlTest : public ::testing::Test {
         subscription = engine::events::subscribe([this](const engine::events::Record& r) {
             if (r.name == "open-url") results.emplace_back(r.find("url")->text(), r.find("result")->text());
         });
-        sink = engine::log::addSink([this](const engine::LogRecord& r) { logs.push_back(r.message); });
+        logs.clear();
     }
     void TearDown() override {
         EXPECT_TRUE(ApplicationOpener::instance().waitUntilCollected(std::chrono::seconds(60)));
@@ -46,7 +47,6 @@ class OpenUrlTest : public ::testing::Test {
         Application::clearOpenedUrls();
         engine::MainThreadQueue::instance().clear();
         engine::events::unsubscribe(subscription);
-        engine::log::removeSink(sink);
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
@@ -68,16 +68,13 @@ class OpenUrlTest : public ::testing::Test {
         std::sort(lines.begin(), lines.end());
         return lines;
     }
-    bool logged(const std::string& fragment) const {
-        return std::any_of(logs.begin(), logs.end(),
-                           [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
-    }
+    bool logged(const std::string& fragment) const { return logs.contains("", fragment); }
 
     TestApp app;
     fs::path dir;
-    int subscription = 0, sink = 0;
+    int subscription = 0;
     std::vector<std::pair<std::string, std::string>> results;
-    std::vector<std::string> logs;
+    test::LogCapture logs;
 };
 
 TEST_F(OpenUrlTest, OnlyWebAddressesWithAHostReachTheOpener) {
@@ -111,12 +108,13 @@ TEST_F(OpenUrlTest, OnlyWebAddressesWithAHostReachTheOpener) {
     };
     for (const Refused& c : refused) {
         SCOPED_TRACE(c.url);
-        size_t logsBefore = logs.size();
+        size_t logsBefore = logs.lines().size();
         EXPECT_FALSE(app.openURL(c.url));
         EXPECT_EQ(results.back(), std::make_pair(c.url, std::string("refused")));
-        ASSERT_EQ(logs.size(), logsBefore + 1) << "one line per refused address";
-        EXPECT_NE(logs.back().find(c.reason), std::string::npos) << logs.back();
-        EXPECT_EQ(logs.back().find('\n'), std::string::npos) << "the address stays on one line";
+        ASSERT_EQ(logs.lines().size(), logsBefore + 1) << "one line per refused address";
+        const std::string last = logs.lines().back().message;
+        EXPECT_NE(last.find(c.reason), std::string::npos) << last;
+        EXPECT_EQ(last.find('\n'), std::string::npos) << "the address stays on one line";
     }
     EXPECT_TRUE(Application::openedUrls().empty());
     EXPECT_TRUE(started().empty()) << "no opener for a refused address";

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "support/DeepJson.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -32,12 +33,9 @@ class UserDefaultTest : public ::testing::Test {
         dir = mkdtemp(pattern.data());
         FileUtils::getInstance()->setWritablePath(dir.string());
         UserDefault::destroyInstance();
-        sink = engine::log::addSink([this](const engine::LogRecord& r) {
-            if (r.priority >= engine::LogPriority::Warn) warnings.push_back(r.message);
-        });
+        logs.clear();
     }
     void TearDown() override {
-        engine::log::removeSink(sink);
         UserDefault::destroyInstance();
         FileUtils::getInstance()->setWritablePath(savedWritable);
         std::error_code ignored;
@@ -53,8 +51,8 @@ class UserDefaultTest : public ::testing::Test {
 
     fs::path dir;
     std::string savedWritable;
-    int sink = 0;
-    std::vector<std::string> warnings;
+    size_t warnings() const { return logs.count(engine::LogPriority::Warn); }
+    test::LogCapture logs;
 };
 
 TEST_F(UserDefaultTest, ValuesSurviveARestartWithTheirTypes) {
@@ -71,7 +69,7 @@ TEST_F(UserDefaultTest, ValuesSurviveARestartWithTheirTypes) {
     EXPECT_EQ(settings()->getIntegerForKey("lowest", 0), INT_MIN);
     EXPECT_EQ(settings()->getStringForKey("name", "none"), text);
     EXPECT_EQ(settings()->getStringForKey("empty", "none"), "");
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(warnings(), 0u);
 
     rapidjson::Document json;
     std::string content = readFile(file());
@@ -89,7 +87,7 @@ TEST_F(UserDefaultTest, MissingFileGivesDefaultsSilentlyAndWritesNothing) {
     EXPECT_EQ(settings()->getIntegerForKey("level", 3), 3);
     EXPECT_EQ(settings()->getStringForKey("name", "pupi"), "pupi");
     EXPECT_FALSE(fs::exists(file()));
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(warnings(), 0u);
 }
 
 TEST_F(UserDefaultTest, GetterOfAnotherTypeReturnsTheDefault) {
@@ -127,19 +125,19 @@ TEST_F(UserDefaultTest, UnreadableFileIsKeptAsideAndSettingsStartFresh) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        warnings.clear();
+        logs.clear();
         writeSettingsFile(c.content);
 
         EXPECT_EQ(settings()->getIntegerForKey("level", 1), 1);
         EXPECT_EQ(settings()->getBoolForKey("MUSIC", true), true);
-        EXPECT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings(), 1u);
         EXPECT_EQ(readFile(dir / "UserDefault.json.corrupt"), c.content);
 
         settings()->setIntegerForKey("level", 2);
         restart();
         EXPECT_EQ(settings()->getIntegerForKey("level", 1), 2);
         EXPECT_EQ(settings()->getBoolForKey("MUSIC", true), true);
-        EXPECT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings(), 1u);
     }
 }
 
@@ -162,7 +160,7 @@ TEST_F(UserDefaultTest, ValuesOfOtherTypesAreKeptThroughASave) {
     ASSERT_TRUE(json["list"].IsArray());
     EXPECT_TRUE(json["list"][1]["a"].IsNull());
     EXPECT_EQ(json["level"].GetInt(), 4);
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(warnings(), 0u);
 }
 
 TEST_F(UserDefaultTest, FailedSaveKeepsTheValueInMemoryWithAWarning) {
@@ -170,7 +168,7 @@ TEST_F(UserDefaultTest, FailedSaveKeepsTheValueInMemoryWithAWarning) {
     fs::remove_all(dir);
     settings()->setIntegerForKey("level", 2);
     EXPECT_EQ(settings()->getIntegerForKey("level", 0), 2);
-    EXPECT_FALSE(warnings.empty());
+    EXPECT_NE(warnings(), 0u);
 }
 
 } // namespace

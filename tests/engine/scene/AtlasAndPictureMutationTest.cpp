@@ -1,10 +1,11 @@
 // The texture-atlas reader and the picture path take thousands of damaged files: none may crash, a pack
 // loads whole or not at all with a line, and pixels that decode have the size the header gave.
-#include "backend/headless/HeadlessBackend.h"
 #include "base/Log.h"
+#include "engine/StartedEngine.h"
 #include "scene/SpriteFrameCache.h"
 #include "scene/Texture2D.h"
 #include "scene/TextureCache.h"
+#include "support/LogCapture.h"
 #include "support/Mutation.h"
 
 #include <SDL2/SDL.h>
@@ -53,23 +54,14 @@ std::string readFile(const std::string& path) {
 
 class AtlasAndPictureMutationTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        writable = HeadlessBackend::start({PUPILAND_TEST_ASSETS, "", {1024, 768}});
-        sink = log::addSink([this](const LogRecord&) { ++lines; });
-    }
-    void TearDown() override {
-        log::removeSink(sink);
-        HeadlessBackend::shutdown();
-        std::error_code ignored;
-        std::filesystem::remove_all(writable, ignored);
-    }
     void write(const std::string& path, const std::string& bytes) const {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    std::string writable;
-    int sink = 0;
-    int lines = 0;
+    test::StartedEngine started;
+    const std::string& writable = started.writable;
+    int lines() const { return static_cast<int>(logs.lines().size()); }
+    test::LogCapture logs;
 };
 } // namespace
 
@@ -83,11 +75,11 @@ TEST_F(AtlasAndPictureMutationTest, AtlasReaderLoadsAPackWholeOrNotAtAllWithALin
         {seed}, PLIST_SNIPPETS,
         [&](const std::string& text) {
             write(plist, text);
-            const int linesBefore = lines;
+            const int linesBefore = lines();
             frames->addSpriteFramesWithFile(plist, "tpack/TestPack.png");
             const bool loaded = frames->isSpriteFramesWithFileLoaded(plist);
             if (!loaded) {
-                EXPECT_GT(lines, linesBefore) << "a refused pack says why";
+                EXPECT_GT(lines(), linesBefore) << "a refused pack says why";
             }
             frames->removeSpriteFramesFromFile(plist);
             EXPECT_EQ(frames->frameCount(), before) << "removing the pack takes every frame it gave";
@@ -106,10 +98,10 @@ TEST_F(AtlasAndPictureMutationTest, PicturePathGivesPixelsOfTheHeadersSizeOrNone
         seeds, PNG_SNIPPETS,
         [&](const std::string& bytes) {
             write(picture, bytes);
-            const int linesBefore = lines;
+            const int linesBefore = lines();
             Texture2D* texture = textures->addImage(picture);
             if (!texture) {
-                EXPECT_GT(lines, linesBefore) << "a file that is no picture says so";
+                EXPECT_GT(lines(), linesBefore) << "a file that is no picture says so";
                 return;
             }
             SDL_Surface* pixels = texture->getSurface();
@@ -117,7 +109,7 @@ TEST_F(AtlasAndPictureMutationTest, PicturePathGivesPixelsOfTheHeadersSizeOrNone
                 EXPECT_EQ(pixels->w, texture->getPixelsWide());
                 EXPECT_EQ(pixels->h, texture->getPixelsHigh());
             } else {
-                EXPECT_GT(lines, linesBefore) << "a picture that does not decode says so";
+                EXPECT_GT(lines(), linesBefore) << "a picture that does not decode says so";
             }
             textures->removeTexture(texture);
         },
@@ -134,9 +126,9 @@ TEST_F(AtlasAndPictureMutationTest, APngWhoseChunkRunsPastTheEndIsRefusedInstead
     write(picture, damaged);
     Texture2D* texture = TextureCache::getInstance()->addImage(picture);
     ASSERT_NE(texture, nullptr) << "the header alone reads";
-    const int linesBefore = lines;
+    const int linesBefore = lines();
     EXPECT_EQ(texture->getSurface(), nullptr);
-    EXPECT_GT(lines, linesBefore);
+    EXPECT_GT(lines(), linesBefore);
 }
 
 // A header may claim any size; one of gigabytes is refused before anything is allocated for it.
@@ -145,7 +137,7 @@ TEST_F(AtlasAndPictureMutationTest, APictureClaimingAHugeSizeIsNotLoaded) {
     huge.replace(16, 8, std::string("\0\0\x80\0\0\0\x80\0", 8)); // 32768 x 32768
     const std::string picture = writable + "huge.png";
     write(picture, huge);
-    const int linesBefore = lines;
+    const int linesBefore = lines();
     EXPECT_EQ(TextureCache::getInstance()->addImage(picture), nullptr);
-    EXPECT_GT(lines, linesBefore);
+    EXPECT_GT(lines(), linesBefore);
 }

@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "scene/FontCache.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +19,22 @@ class LabelTest : public ::testing::Test {
     void SetUp() override {
         _oldSearchPaths = FileUtils::getInstance()->getSearchPaths();
         FileUtils::getInstance()->setSearchPaths({PUPILAND_TEST_ASSETS});
-        _sink = log::addSink([this](const LogRecord& r) { logs.push_back(r); });
+        logs.clear();
     }
     void TearDown() override {
-        log::removeSink(_sink);
         FontCache::destroyInstance();
         FileUtils::getInstance()->setSearchPaths(_oldSearchPaths);
     }
-    int linesTagged(const std::string& tag) const {
-        return static_cast<int>(
-            std::count_if(logs.begin(), logs.end(), [&](auto& r) { return r.tag == tag; }));
-    }
+    int linesTagged(const std::string& tag) const { return static_cast<int>(logs.count(tag)); }
     static RefPtr<Label> label(const std::string& text, float size = 20, Size dimensions = Size::ZERO) {
         return Label::createWithTTF(text, FONT, size, dimensions);
     }
     static float widthOf(const std::string& text) { return label(text)->getContentSize().width; }
 
-    std::vector<LogRecord> logs;
+    test::LogCapture logs;
 
   private:
     std::vector<std::string> _oldSearchPaths;
-    int _sink = 0;
 };
 
 std::vector<std::string> words(const std::string& text) {
@@ -270,7 +266,8 @@ TEST_F(LabelTest, MissingFontGivesAnEmptyLabelAndOneAssetLine) {
         text->enableOutline(Color4B::BLACK, 2);
         EXPECT_EQ(text->getContentSize(), Size::ZERO);
         ASSERT_EQ(linesTagged("asset"), 1);
-        auto assetLine = std::find_if(logs.begin(), logs.end(), [](auto& r) { return r.tag == "asset"; });
+        auto lines = logs.lines();
+        auto assetLine = std::find_if(lines.begin(), lines.end(), [](auto& r) { return r.tag == "asset"; });
         EXPECT_EQ(assetLine->message, std::string("missing font: ") + font);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/EngineFixture.h"
 #include "scene/MenuItem.h"
 #include "scene/Sprite.h"
+#include "support/LogCapture.h"
 
 #include <functional>
 #include <memory>
@@ -359,19 +360,15 @@ TEST_F(MenuItemSpriteTest, OnePictureForNormalAndPressedStaysShownInBothStates) 
 }
 
 TEST_F(MenuItemSpriteTest, AnImageOwnedElsewhereIsRefusedWithALogLine) {
-    std::vector<std::string> warnings;
-    int sink = log::addSink([&](const LogRecord& r) {
-        if (r.priority == LogPriority::Warn) warnings.push_back(r.message);
-    });
+    test::LogCapture logs;
     auto owner = Node::create();
     auto taken = picture(10, 10);
     owner->addChild(taken);
     auto item = buttonOf(50, 50, 1);
     item->setSelectedImage(taken);
-    log::removeSink(sink);
     EXPECT_EQ(item->getSelectedImage(), nullptr);
     EXPECT_EQ(taken->getParent(), owner.get());
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(logs.count(LogPriority::Warn), 1u);
 }
 
 TEST_F(MenuItemSpriteTest, ADisabledItemDoesNotRunItsCallback) {

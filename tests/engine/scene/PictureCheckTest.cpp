@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "support/BadPictures.h"
+#include "support/LogCapture.h"
 #include "support/TestHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,9 @@ class PictureCheckTest : public ::testing::Test {
         std::string pattern = (fs::temp_directory_path() / "pupiland-picture-check-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
-        _sink = log::addSink([this](const LogRecord& r) {
-            if (r.tag == "test") ++warnings;
-        });
+        logs.clear();
     }
     void TearDown() override {
-        log::removeSink(_sink);
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
@@ -34,11 +32,10 @@ class PictureCheckTest : public ::testing::Test {
         return path;
     }
 
-    fs::path dir;
-    int warnings = 0;
+    int warnings() const { return static_cast<int>(logs.count("test")); }
 
-  private:
-    int _sink = 0;
+    fs::path dir;
+    test::LogCapture logs;
 };
 
 TEST_F(PictureCheckTest, PicturesUpToTheSideLimitPassBothChecks) {
@@ -69,11 +66,11 @@ TEST_F(PictureCheckTest, AFileThatFailsIsRemovedAndReportedOnce) {
     EXPECT_FALSE(PictureCheck::keepIfPicture(path, PictureCheck::Depth::Header, "test"));
     EXPECT_FALSE(fs::exists(path));
     EXPECT_FALSE(PictureCheck::keepIfPicture(path, PictureCheck::Depth::Header, "test"));
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warnings(), 1);
 
     path = write(test::tinyPng());
     EXPECT_TRUE(PictureCheck::keepIfPicture(path, PictureCheck::Depth::Decode, "test"));
     EXPECT_TRUE(fs::exists(path));
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warnings(), 1);
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 #include "scene/TextureCache.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,9 @@ class SpriteFrameCacheTest : public ::testing::Test {
         dir = pattern;
         FileUtils::getInstance()->setSearchPaths({PUPILAND_TEST_ASSETS, dir.string()});
         fs::copy_file(FileUtils::getInstance()->fullPathForFilename(TEST_TEXTURE), dir / "Atlas.png");
-        _sink = log::addSink([this](const LogRecord& r) { logs.push_back(r); });
+        logs.clear();
     }
     void TearDown() override {
-        log::removeSink(_sink);
         SpriteFrameCache::destroyInstance();
         TextureCache::destroyInstance();
         FileUtils::getInstance()->setSearchPaths(_oldSearchPaths);
@@ -61,18 +61,14 @@ class SpriteFrameCacheTest : public ::testing::Test {
     }
 
     void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
-    int linesTagged(const std::string& tag) const {
-        return static_cast<int>(
-            std::count_if(logs.begin(), logs.end(), [&](auto& r) { return r.tag == tag; }));
-    }
+    int linesTagged(const std::string& tag) const { return static_cast<int>(logs.count(tag)); }
     static SpriteFrameCache* cache() { return SpriteFrameCache::getInstance(); }
 
     fs::path dir;
-    std::vector<LogRecord> logs;
+    test::LogCapture logs;
 
   private:
     std::vector<std::string> _oldSearchPaths;
-    int _sink = 0;
 };
 
 TEST_F(SpriteFrameCacheTest, GeneratedPackGivesItsFramesOnItsTexture) {
@@ -241,7 +237,7 @@ TEST_F(SpriteFrameCacheTest, MissingPlistOrTextureLeavesTheCacheAsItWasWithOneAs
         EXPECT_EQ(cache()->frameCount(), 0u);
         EXPECT_FALSE(cache()->isSpriteFramesWithFileLoaded(c.plist));
         ASSERT_EQ(linesTagged("asset"), 1);
-        EXPECT_EQ(logs.back().message, c.expectedLine);
+        EXPECT_EQ(logs.lines().back().message, c.expectedLine);
     }
     EXPECT_EQ(TextureCache::getInstance()->textureCount(), 0u);
 }
@@ -274,7 +270,8 @@ TEST_F(SpriteFrameCacheTest, MalformedPlistIsRefusedWholeWithAWarning) {
         EXPECT_EQ(cache()->frameCount(), 3u) << "frames of other packs untouched";
         EXPECT_EQ(linesTagged("asset"), 0);
         ASSERT_EQ(linesTagged("engine"), 1);
-        EXPECT_NE(logs.back().message.find("Broken.plist"), std::string::npos) << logs.back().message;
+        EXPECT_NE(logs.lines().back().message.find("Broken.plist"), std::string::npos)
+            << logs.lines().back().message;
     }
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/FileUtils.h"
 #include "scene/SpriteFrameCache.h"
 #include "scene/TextureCache.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,9 @@ class SpriteTest : public test::EngineFixture {
         FileUtils::getInstance()->setSearchPaths({PUPILAND_TEST_ASSETS});
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile("tpack/TestPack.plist",
                                                                  "tpack/TestPack.png");
-        _sink = log::addSink([this](const LogRecord& r) { logs.push_back(r); });
+        logs.clear();
     }
     void TearDown() override {
-        log::removeSink(_sink);
         SpriteFrameCache::destroyInstance();
         TextureCache::destroyInstance();
         FileUtils::getInstance()->setSearchPaths(_oldSearchPaths);
@@ -32,16 +32,15 @@ class SpriteTest : public test::EngineFixture {
     }
     std::vector<std::string> assetLines() const {
         std::vector<std::string> out;
-        for (auto& r : logs)
+        for (auto& r : logs.lines())
             if (r.tag == "asset") out.push_back(r.message);
         return out;
     }
 
-    std::vector<LogRecord> logs;
+    test::LogCapture logs;
 
   private:
     std::vector<std::string> _oldSearchPaths;
-    int _sink = 0;
 };
 
 void expectEmpty(const Sprite& sprite) {

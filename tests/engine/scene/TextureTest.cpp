@@ -2,6 +2,7 @@
 #include "platform/FileUtils.h"
 #include "scene/PictureDecoder.h"
 #include "scene/TextureCache.h"
+#include "support/LogCapture.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -24,12 +25,11 @@ class TextureTest : public ::testing::Test {
         std::string pattern = (fs::temp_directory_path() / "pupiland-texture-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
-        _sink = log::addSink([this](const LogRecord& r) { logs.push_back(r); });
+        logs.clear();
     }
     void TearDown() override {
         if (_drawing) Texture2D::removeDrawingRenderer();
         PictureDecoder::instance().shutdown();
-        log::removeSink(_sink);
         TextureCache::destroyInstance();
         FileUtils::getInstance()->setSearchPaths(_oldSearchPaths);
         std::error_code ignored;
@@ -48,10 +48,7 @@ class TextureTest : public ::testing::Test {
         std::string data = FileUtils::getInstance()->getStringFromFile(asset);
         return data.substr(0, bytes);
     }
-    int linesTagged(const std::string& tag) const {
-        return static_cast<int>(
-            std::count_if(logs.begin(), logs.end(), [&](auto& r) { return r.tag == tag; }));
-    }
+    int linesTagged(const std::string& tag) const { return static_cast<int>(logs.count(tag)); }
 
     // As while a window or a screenshot renderer exists.
     void startDrawing() {
@@ -63,12 +60,11 @@ class TextureTest : public ::testing::Test {
     }
 
     fs::path dir;
-    std::vector<LogRecord> logs;
+    test::LogCapture logs;
 
   private:
     bool _drawing = false;
     std::vector<std::string> _oldSearchPaths;
-    int _sink = 0;
 };
 
 struct SizeCase {
@@ -129,7 +125,7 @@ TEST_F(TextureTest, MissingOrNonPictureFileGivesNullAndOneAssetLine) {
         logs.clear();
         EXPECT_FALSE(Texture2D::createFromFile(c.path));
         ASSERT_EQ(linesTagged("asset"), 1);
-        EXPECT_EQ(logs.back().message, "missing picture: " + c.path);
+        EXPECT_EQ(logs.lines().back().message, "missing picture: " + c.path);
     }
 }
 
@@ -154,8 +150,8 @@ TEST_F(TextureTest, ABackgroundDecodeThatFailsGivesItsOwnReason) {
     while (Texture2D::takeFinishedDecodes().empty())
         std::this_thread::yield();
     ASSERT_EQ(linesTagged("engine"), 1);
-    EXPECT_EQ(logs.back().message.find("ALSA"), std::string::npos) << logs.back().message;
-    EXPECT_NE(logs.back().message.find("cannot decode picture " + path + ": "), std::string::npos);
+    EXPECT_EQ(logs.lines().back().message.find("ALSA"), std::string::npos) << logs.lines().back().message;
+    EXPECT_NE(logs.lines().back().message.find("cannot decode picture " + path + ": "), std::string::npos);
 }
 
 TEST_F(TextureTest, CacheLoadsEachNameOnceAndLogsAMissingName) {
@@ -169,7 +165,7 @@ TEST_F(TextureTest, CacheLoadsEachNameOnceAndLogsAMissingName) {
     EXPECT_EQ(cache->getTextureForKey("Test/Nowhere.png"), nullptr);
     EXPECT_EQ(cache->textureCount(), 1u);
     ASSERT_EQ(linesTagged("asset"), 1);
-    EXPECT_EQ(logs.back().message, "missing picture: Test/Nowhere.png");
+    EXPECT_EQ(logs.lines().back().message, "missing picture: Test/Nowhere.png");
 }
 
 TEST_F(TextureTest, RemovedTextureLivesOnWhileSomeoneHoldsIt) {

@@ -18,10 +18,6 @@ namespace {
 class DownloaderTest : public ::testing::Test {
   protected:
     void SetUp() override { adstest::useShortTimeouts(); }
-    void TearDown() override {
-        BuildSettings::reset();
-        BuildSettings::applyTransferLimits();
-    }
 
     std::string target(const std::string& name) const { return h.writablePath() + name; }
 

@@ -33,7 +33,6 @@ class LumoCrossAdsDialogTest : public ::testing::Test {
         h.run(scene);
         menutest::cacheUnitPicture("exit_ads_id");
     }
-    void TearDown() override { BuildSettings::reset(); }
     void show() {
         LumoCrossAdsDialog::showExitAds(
             layer, "PanelDialog.png", "ButtonClose.png", [this](Ref*) { ++closes; }, 99);

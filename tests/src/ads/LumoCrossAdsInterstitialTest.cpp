@@ -26,10 +26,7 @@ class LumoCrossAdsInterstitialTest : public ::testing::Test {
         h.run(Scene::create());
         below = h.runningScene();
     }
-    void TearDown() override {
-        BuildSettings::reset();
-        LumoCrossAdsInterstitial::_closeAdsCallback = nullptr;
-    }
+    void TearDown() override { LumoCrossAdsInterstitial::_closeAdsCallback = nullptr; }
     void show() {
         LumoCrossAdsInterstitial::showInterstitial([this](Ref*) { ++calls; });
     }

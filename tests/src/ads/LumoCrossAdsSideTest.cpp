@@ -31,7 +31,6 @@ class LumoCrossAdsSideTest : public ::testing::Test {
         scene->addChild(made);
         h.run(scene);
     }
-    void TearDown() override { BuildSettings::reset(); }
 
     void cache(int count) {
         for (int i = 0; i < count; ++i)

@@ -34,18 +34,12 @@ class LumoCrossAdsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         LumoCrossAds::resetState();
-        WorkerThreads::instance().setTickersFollowAppTime(true);
         adstest::useShortTimeouts();
         BuildSettings::set(BuildSettings::Key::CrossPromotionUrl, server.base());
         server.serve("/pic/1.png", test::tinyPng(), "image/png");
         server.serve("/pic/2.png", test::tinyPng() + "second", "image/png");
     }
-    void TearDown() override {
-        LumoCrossAds::resetState();
-        WorkerThreads::instance().setTickersFollowAppTime(false);
-        BuildSettings::reset();
-        BuildSettings::applyTransferLimits();
-    }
+    void TearDown() override { LumoCrossAds::resetState(); }
 
     std::string unit(int id, const std::string& name, const std::string& picture) const {
         return R"({"id_unit": )" + std::to_string(id) + R"(, "name_unit": ")" + name +
@@ -216,7 +210,8 @@ TEST_F(LumoCrossAdsTest, ANulInAUnitNameDoesNotPassForTheNameBeforeIt) {
 }
 
 int linesAbout(const test::Harness& h, const std::string& fragment) {
-    return static_cast<int>(std::count_if(h.logs().begin(), h.logs().end(), [&](const auto& line) {
+    const std::vector<engine::LogRecord> lines = h.logs();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
         return line.message.find(fragment) != std::string::npos;
     }));
 }

@@ -14,14 +14,14 @@ TEST_P(NativeAdsBadIconTest, AnIconThatIsNoPictureKeepsTheOfflineEntry) {
     start();
     advanceTo(6.02);
     EXPECT_EQ(server.count("/icon.png"), 1);
-    EXPECT_EQ(NativeAds::_refreshCounter, 3);
+    EXPECT_EQ(NativeAds::state().refreshCounter, 3);
     EXPECT_FALSE(fileExists("adicon3.png"));
-    EXPECT_TRUE(NativeAds::_offlineMode);
-    EXPECT_TRUE(NativeAds::_adsReady);
-    EXPECT_TRUE(NativeAds::_hasRegistered);
+    EXPECT_TRUE(NativeAds::state().offlineMode);
+    EXPECT_TRUE(NativeAds::state().adsReady);
+    EXPECT_TRUE(NativeAds::state().hasRegistered);
     EXPECT_EQ(NativeAds::getAdvertiserName(), "Pupi Quest");
     ASSERT_TRUE(NativeAds::getAdvertiserIcon());
-    EXPECT_FALSE(NativeAds::_isShowingOnlineAds);
+    EXPECT_FALSE(NativeAds::state().isShowingOnlineAds);
     EXPECT_EQ(NativeAds::getTitle(), "Petualangan seru bersama Pupi!");
     ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(server.count("/imp"), 0);
@@ -35,12 +35,12 @@ TEST_F(NativeAdsFixture, AnIconSpoiltAfterItCameDropsBackToTheOfflineEntry) {
     server.serve(AD_PATH, record());
     start();
     advanceTo(6.02);
-    ASSERT_FALSE(NativeAds::_offlineMode);
+    ASSERT_FALSE(NativeAds::state().offlineMode);
     engine::FileUtils::getInstance()->writeStringToFile("<html>gone</html>",
                                                         h.writablePath() + "adicon3.png");
     NativeAds::getAdvertiserIcon();
-    EXPECT_TRUE(NativeAds::_offlineMode);
-    EXPECT_FALSE(NativeAds::_isShowingOnlineAds);
+    EXPECT_TRUE(NativeAds::state().offlineMode);
+    EXPECT_FALSE(NativeAds::state().isShowingOnlineAds);
     EXPECT_FALSE(fileExists("adicon3.png"));
     ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(server.count("/imp"), 0);

@@ -44,14 +44,14 @@ class NativeAdsRibbonTest : public NativeAdsFixture {
         return index < own.size() ? own[index] : nullptr;
     }
     // Puts an online ad in place as a finished load leaves it.
-    void goOnline() {
-        NativeAds::_offlineMode = false;
-        NativeAds::_adsReady = true;
-        NativeAds::_hasRegistered = false;
-        NativeAds::_parsedAdvertiserName = "Kiko";
-        NativeAds::_parsedTitle = "Belajar huruf bersama Kiko";
-        NativeAds::_parsedUrl = "http://127.0.0.1:9/click";
-        NativeAds::_parsedImpUrl = server.base() + "/imp";
+    void goOnline(const std::string& advertiser = "Kiko",
+                  const std::string& title = "Belajar huruf bersama Kiko") {
+        NativeAds::AdRecord ad;
+        ad.advertiserName = advertiser;
+        ad.title = title;
+        ad.clickUrl = "http://127.0.0.1:9/click";
+        ad.impUrl = server.base() + "/imp";
+        NativeAds::setLoadedAd(ad);
         std::string icon = test::tinyPng();
         FileUtils::getInstance()->writeDataToFile(std::vector<uint8_t>(icon.begin(), icon.end()),
                                                   h.writablePath() + "adicon2.png");
@@ -157,7 +157,8 @@ TEST_F(NativeAdsRibbonTest, TitleSizeDropsAtSixtySixBytes) {
         float size;
     } cases[] = {{65, 25}, {66, 20}};
     for (const Case& c : cases) {
-        NativeAds::_offlineText = std::string(c.bytes, 'a');
+        NativeAds::setOfflineData("Pupi Quest", std::string(c.bytes, 'a'), "com.lumostudio.pupiquest",
+                                  "native_data/icon.png");
         auto on = Layer::create();
         h.runningScene()->addChild(on);
         show(on);
@@ -167,21 +168,21 @@ TEST_F(NativeAdsRibbonTest, TitleSizeDropsAtSixtySixBytes) {
 
 TEST_F(NativeAdsRibbonTest, WhileNoAdMayBeShownTheLayerRetriesEachSecond) {
     start();
-    NativeAds::_timer = 61;
-    NativeAds::_adsReady = false;
-    NativeAds::_onProgress = true; // a load is under way and does not end
+    NativeAds::setTimer(61);
+    NativeAds::setAdsReady(false);
+    NativeAds::setLoadUnderWay(true); // and it does not end
     show(layer);
     EXPECT_FALSE(ribbon(layer));
     h.advance(2.5);
     EXPECT_FALSE(ribbon(layer));
-    NativeAds::_adsReady = true;
+    NativeAds::setAdsReady(true);
     h.advance(0.49);
     EXPECT_FALSE(ribbon(layer));
     h.advance(0.03);
     EXPECT_TRUE(ribbon(layer));
 
     // A screen that goes ends its retries.
-    NativeAds::_adsReady = false;
+    NativeAds::setAdsReady(false);
     auto leaving = Layer::create();
     h.runningScene()->addChild(leaving);
     show(leaving);
@@ -227,7 +228,7 @@ TEST_F(NativeAdsRibbonTest, ATapOpensTheAdOrTheSiblingApp) {
     ASSERT_EQ(h.openedUrls().size(), 1u);
     EXPECT_EQ(h.openedUrls()[0], "http://127.0.0.1:9/click");
 
-    NativeAds::_offlineMode = true;
+    NativeAds::setOfflineMode(true);
     auto next = Layer::create();
     h.runningScene()->addChild(next);
     JniHelper::clearRecords();
@@ -255,7 +256,7 @@ TEST_P(NativeAdsClickTest, ATapOnTheRibbonOpensOnlyAWebAddress) {
     server.serve(AD_PATH, record("Belajar huruf bersama Kiko", GetParam().clickUrl));
     start();
     advanceTo(6.02);
-    ASSERT_FALSE(NativeAds::_offlineMode);
+    ASSERT_FALSE(NativeAds::state().offlineMode);
     std::vector<std::string> results;
     int subscription = engine::events::subscribe([&](const engine::events::Record& r) {
         if (r.name == "open-url") results.push_back(r.find("result")->text());
@@ -280,10 +281,9 @@ INSTANTIATE_TEST_SUITE_P(ClickUrls, NativeAdsClickTest,
 namespace {
 TEST_F(NativeAdsRibbonTest, AdTextsShowWithoutControlCharactersAndOnlyAsFarAsTheirBox) {
     start();
-    goOnline();
-    NativeAds::_parsedAdvertiserName = "Ki\x1b"
-                                       "ko\nStudio\xE2\x80\xAE";
-    NativeAds::_parsedTitle = std::string(100000, 'W');
+    goOnline("Ki\x1b"
+             "ko\nStudio\xE2\x80\xAE",
+             std::string(100000, 'W'));
     show(layer);
     auto* advertiser = dynamic_cast<Label*>(child(layer, 0));
     auto* title = dynamic_cast<Label*>(child(layer, 2));

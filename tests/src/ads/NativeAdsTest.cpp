@@ -13,10 +13,10 @@ const std::string DEEP_RECORD = test::deeplyNested("items", 1000000);
 
 TEST_F(NativeAdsFixture, TheRequestCarriesThePlacementAndTheFixedQuery) {
     start();
-    EXPECT_EQ(NativeAds::_nativeURL, server.base() +
-                                         "/ad?adspot_id=PUPI0000001&ad_type=5&audience_id_type=3&os=android"
-                                         "&number=1");
-    EXPECT_EQ(NativeAds::_refreshTime, 61);
+    EXPECT_EQ(NativeAds::state().nativeURL,
+              server.base() + "/ad?adspot_id=PUPI0000001&ad_type=5&audience_id_type=3&os=android"
+                              "&number=1");
+    EXPECT_EQ(NativeAds::state().refreshTime, 61);
 }
 
 TEST_F(NativeAdsFixture, UnreachableNetworkServesOfflineAndAsksEachTimeTheCounterReachesSeven) {
@@ -28,9 +28,9 @@ TEST_F(NativeAdsFixture, UnreachableNetworkServesOfflineAndAsksEachTimeTheCounte
     EXPECT_EQ(adRequests(), 0);
     advanceTo(6.02);
     EXPECT_EQ(adRequests(), 1);
-    EXPECT_TRUE(NativeAds::_adsReady);
-    EXPECT_EQ(NativeAds::_timer, 0);
-    EXPECT_FALSE(NativeAds::_nativeLoaded);
+    EXPECT_TRUE(NativeAds::state().adsReady);
+    EXPECT_EQ(NativeAds::state().timer, 0);
+    EXPECT_FALSE(NativeAds::state().nativeLoaded);
     advanceTo(12.95);
     EXPECT_EQ(adRequests(), 1);
     advanceTo(13.02);
@@ -43,25 +43,25 @@ TEST_F(NativeAdsFixture, OnlineAdArrivesAtSevenAndIsRenewedEverySixtyOneTicks) {
     server.serve(AD_PATH, record());
     start();
     advanceTo(6.02);
-    EXPECT_FALSE(NativeAds::_offlineMode);
-    EXPECT_TRUE(NativeAds::_adsReady);
-    EXPECT_EQ(NativeAds::_refreshCounter, 3);
+    EXPECT_FALSE(NativeAds::state().offlineMode);
+    EXPECT_TRUE(NativeAds::state().adsReady);
+    EXPECT_EQ(NativeAds::state().refreshCounter, 3);
     EXPECT_TRUE(fileExists("adicon3.png"));
     EXPECT_EQ(NativeAds::getAdvertiserName(), "Kiko");
     EXPECT_EQ(NativeAds::getTitle(), "Belajar huruf bersama Kiko");
-    EXPECT_EQ(NativeAds::_activeURL, "http://127.0.0.1:9/click");
+    EXPECT_EQ(NativeAds::state().activeURL, "http://127.0.0.1:9/click");
 
     advanceTo(66.95);
     EXPECT_EQ(adRequests(), 1);
     advanceTo(67.02);
     EXPECT_EQ(adRequests(), 2);
-    EXPECT_EQ(NativeAds::_refreshCounter, 4);
+    EXPECT_EQ(NativeAds::state().refreshCounter, 4);
     advanceTo(189.02);
     EXPECT_EQ(adRequests(), 4);
     // The fourth icon removed icon 3 before it fetched icon 6.
     EXPECT_FALSE(fileExists("adicon3.png"));
     EXPECT_TRUE(fileExists("adicon6.png"));
-    EXPECT_EQ(NativeAds::_refreshCounter, 6);
+    EXPECT_EQ(NativeAds::state().refreshCounter, 6);
 }
 
 TEST_F(NativeAdsFixture, DuringARenewalTheOfflineEntryIsServed) {
@@ -70,15 +70,15 @@ TEST_F(NativeAdsFixture, DuringARenewalTheOfflineEntryIsServed) {
     advanceTo(6.02);
     server.fail("/icon.png", Fault::NeverAnswers);
     advanceTo(66.95);
-    while (!NativeAds::_onProgress && h.now() < 67.1)
+    while (!NativeAds::state().onProgress && h.now() < 67.1)
         h.frames(1);
     ASSERT_TRUE(adstest::settle([&] { return server.countPrefix("/icon") == 2; }))
         << "the renewal's icon is asked for";
-    EXPECT_TRUE(NativeAds::_onProgress);
+    EXPECT_TRUE(NativeAds::state().onProgress);
     EXPECT_EQ(NativeAds::getAdvertiserName(), "Pupi Quest");
-    ASSERT_TRUE(adstest::settle([] { return !NativeAds::_onProgress; }));
-    EXPECT_TRUE(NativeAds::_offlineMode);
-    EXPECT_TRUE(NativeAds::_adsReady);
+    ASSERT_TRUE(adstest::settle([] { return !NativeAds::state().onProgress; }));
+    EXPECT_TRUE(NativeAds::state().offlineMode);
+    EXPECT_TRUE(NativeAds::state().adsReady);
 }
 
 // An icon that trickles in just above the low-speed limit ends at the longest limit: the offline entry
@@ -89,8 +89,8 @@ TEST_F(NativeAdsFixture, AnIconThatTricklesEndsInTheOfflineEntryAndTheRenewalFol
     start();
     advanceTo(6.02);
     EXPECT_EQ(server.countPrefix("/icon"), 1);
-    EXPECT_TRUE(NativeAds::_offlineMode);
-    EXPECT_TRUE(NativeAds::_adsReady);
+    EXPECT_TRUE(NativeAds::state().offlineMode);
+    EXPECT_TRUE(NativeAds::state().adsReady);
     EXPECT_EQ(NativeAds::getAdvertiserName(), "Pupi Quest");
     EXPECT_FALSE(fileExists("adicon3.png"));
     advanceTo(67.02);
@@ -101,8 +101,8 @@ TEST_F(NativeAdsFixture, ABadAnswerAfterTheFirstFileWaitsForTheRenewalNotForSeve
     server.serve(AD_PATH, "this is not a record at all");
     start();
     advanceTo(6.02);
-    EXPECT_TRUE(NativeAds::_nativeLoaded);
-    EXPECT_TRUE(NativeAds::_offlineMode);
+    EXPECT_TRUE(NativeAds::state().nativeLoaded);
+    EXPECT_TRUE(NativeAds::state().offlineMode);
     advanceTo(66.95);
     EXPECT_EQ(adRequests(), 1);
     advanceTo(67.02);
@@ -122,7 +122,7 @@ TEST_F(NativeAdsFixture, OneImpressionPerOnlineAdAndNoneWhileOffline) {
     ASSERT_TRUE(adstest::settle([&] { return server.count("/imp") >= 1; }));
     ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(server.count("/imp"), 1);
-    EXPECT_TRUE(NativeAds::_hasRegistered);
+    EXPECT_TRUE(NativeAds::state().hasRegistered);
 }
 
 TEST_F(NativeAdsFixture, AnIconThatHasGoneDropsBackToTheOfflineEntry) {
@@ -132,8 +132,8 @@ TEST_F(NativeAdsFixture, AnIconThatHasGoneDropsBackToTheOfflineEntry) {
     ASSERT_TRUE(engine::FileUtils::getInstance()->removeFile(h.writablePath() + "adicon3.png"));
     auto icon = NativeAds::getAdvertiserIcon();
     ASSERT_TRUE(icon);
-    EXPECT_TRUE(NativeAds::_offlineMode);
-    EXPECT_FALSE(NativeAds::_isShowingOnlineAds);
+    EXPECT_TRUE(NativeAds::state().offlineMode);
+    EXPECT_FALSE(NativeAds::state().isShowingOnlineAds);
     EXPECT_EQ(NativeAds::getAdvertiserName(), "Pupi Quest");
     EXPECT_EQ(server.count("/imp"), 0);
 }
@@ -144,11 +144,11 @@ TEST_F(NativeAdsFixture, MissingKeysAreReportedAndStopTheLocationLookups) {
     start();
     advanceTo(6.02);
     EXPECT_TRUE(h.logged("action PERINGATAN / Native_Key invalid : imp_url. title. "));
-    EXPECT_EQ(NativeAds::_location, "IGNORE_LOCATION");
-    EXPECT_TRUE(NativeAds::_offlineMode);
-    EXPECT_TRUE(NativeAds::_adsReady);
-    EXPECT_EQ(NativeAds::_refreshCounter, 2) << "no icon for an incomplete record";
-    EXPECT_TRUE(NativeAds::_parsedIconUrl.empty());
+    EXPECT_EQ(NativeAds::state().location, "IGNORE_LOCATION");
+    EXPECT_TRUE(NativeAds::state().offlineMode);
+    EXPECT_TRUE(NativeAds::state().adsReady);
+    EXPECT_EQ(NativeAds::state().refreshCounter, 2) << "no icon for an incomplete record";
+    EXPECT_TRUE(NativeAds::state().parsedIconUrl.empty());
 }
 
 struct AnswerCase {
@@ -167,14 +167,14 @@ TEST_P(NativeAdsAnswerTest, FallsBackToTheOfflineEntry) {
     else
         server.fail(AD_PATH, c.fault);
     start();
-    NativeAds::_timer = 3;
+    NativeAds::setTimer(3);
     NativeAds::downloadAds();
-    ASSERT_TRUE(adstest::settle([] { return !NativeAds::_onProgress; }, 5));
-    EXPECT_TRUE(NativeAds::_offlineMode);
-    EXPECT_TRUE(NativeAds::_adsReady);
-    EXPECT_TRUE(NativeAds::_hasRegistered);
-    EXPECT_EQ(NativeAds::_timer, 0);
-    EXPECT_EQ(NativeAds::_refreshCounter, 2);
+    ASSERT_TRUE(adstest::settle([] { return !NativeAds::state().onProgress; }, 5));
+    EXPECT_TRUE(NativeAds::state().offlineMode);
+    EXPECT_TRUE(NativeAds::state().adsReady);
+    EXPECT_TRUE(NativeAds::state().hasRegistered);
+    EXPECT_EQ(NativeAds::state().timer, 0);
+    EXPECT_EQ(NativeAds::state().refreshCounter, 2);
     EXPECT_EQ(NativeAds::getAdvertiserName(), "Pupi Quest");
     EXPECT_EQ(server.countPrefix("/icon"), 0);
     EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
@@ -210,7 +210,7 @@ TEST_F(NativeAdsFixture, TheJavaTextFetchRunsOffTheMainThreadBeforeTheFileTask) 
     NativeAds::setTextFetcher([&](const std::string& url) {
         onMainThread = onMainThread || std::this_thread::get_id() == mainThread;
         ++fetches;
-        if (url != NativeAds::_nativeURL) return std::string();
+        if (url != NativeAds::state().nativeURL) return std::string();
         std::unique_lock lock(mutex);
         released.wait_for(lock, std::chrono::seconds(5), [&] { return release; });
         return record("Teks dari Java");
@@ -229,10 +229,10 @@ TEST_F(NativeAdsFixture, TheJavaTextFetchRunsOffTheMainThreadBeforeTheFileTask) 
         release = true;
     }
     released.notify_all();
-    ASSERT_TRUE(adstest::settle([] { return !NativeAds::_onProgress; }));
+    ASSERT_TRUE(adstest::settle([] { return !NativeAds::state().onProgress; }));
     EXPECT_EQ(adRequests(), 1);
     EXPECT_FALSE(onMainThread);
-    EXPECT_FALSE(NativeAds::_offlineMode);
+    EXPECT_FALSE(NativeAds::state().offlineMode);
     EXPECT_EQ(NativeAds::getTitle(), "Teks dari Java");
     // The record is fetched once more after it parsed; that fetch ends before the locals it uses go.
     ASSERT_TRUE(adstest::settle([&] { return fetches == 2; }));
@@ -275,7 +275,7 @@ TEST_F(NativeAdsFixture, TheEngineEndLetsGoOfAFetchThatDoesNotReturn) {
     held->changed.notify_all();
     EXPECT_EQ(threads.runningJobs(), 0u);
     ASSERT_TRUE(adstest::settle([&] { return threads.abandonedCalls() == 0; }));
-    EXPECT_TRUE(NativeAds::_jsonData.empty()) << "the late answer was handed on";
+    EXPECT_TRUE(NativeAds::state().jsonData.empty()) << "the late answer was handed on";
 }
 
 TEST_F(NativeAdsFixture, AFileOfFifteenCharactersWinsOverTheJavaText) {
@@ -284,9 +284,9 @@ TEST_F(NativeAdsFixture, AFileOfFifteenCharactersWinsOverTheJavaText) {
     server.serve(AD_PATH, "{\"items\":  [ ]}");
     start();
     NativeAds::downloadAds();
-    ASSERT_TRUE(adstest::settle([] { return !NativeAds::_onProgress; }));
-    EXPECT_TRUE(NativeAds::_offlineMode);
-    EXPECT_EQ(NativeAds::_jsonData, "{\"items\":  [ ]}");
+    ASSERT_TRUE(adstest::settle([] { return !NativeAds::state().onProgress; }));
+    EXPECT_TRUE(NativeAds::state().offlineMode);
+    EXPECT_EQ(NativeAds::state().jsonData, "{\"items\":  [ ]}");
 }
 
 TEST_F(NativeAdsFixture, ShortFileAndShortJavaTextFail) {
@@ -295,10 +295,10 @@ TEST_F(NativeAdsFixture, ShortFileAndShortJavaTextFail) {
     server.fail(AD_PATH, Fault::EmptyBody);
     start();
     NativeAds::downloadAds();
-    ASSERT_TRUE(adstest::settle([] { return !NativeAds::_onProgress; }));
-    EXPECT_TRUE(NativeAds::_nativeLoaded);
-    EXPECT_TRUE(NativeAds::_offlineMode);
-    EXPECT_TRUE(NativeAds::_adsReady);
+    ASSERT_TRUE(adstest::settle([] { return !NativeAds::state().onProgress; }));
+    EXPECT_TRUE(NativeAds::state().nativeLoaded);
+    EXPECT_TRUE(NativeAds::state().offlineMode);
+    EXPECT_TRUE(NativeAds::state().adsReady);
 }
 
 TEST(NativeAdsReadLocation, KeepsTheCountryTheWholeTextOrNothing) {
@@ -329,7 +329,7 @@ TEST_F(NativeAdsFixture, AnInvalidLocationIsAskedAgainAfterTheNextIconAWholeText
     server.serve("/json/", R"({"ip": "127.0.0.1"})");
     advanceTo(67.02);
     ASSERT_TRUE(adstest::settle([&] { return server.count("/json/") == 3; }));
-    ASSERT_TRUE(adstest::settle([] { return NativeAds::_location == R"({"ip": "127.0.0.1"})"; }));
+    ASSERT_TRUE(adstest::settle([] { return NativeAds::state().location == R"({"ip": "127.0.0.1"})"; }));
     advanceTo(128.02);
     ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(server.count("/json/"), 3);
@@ -337,9 +337,9 @@ TEST_F(NativeAdsFixture, AnInvalidLocationIsAskedAgainAfterTheNextIconAWholeText
 
 TEST_F(NativeAdsFixture, TheCountryDecidesIsIndonesia) {
     start();
-    ASSERT_TRUE(adstest::settle([] { return NativeAds::_location == "Indonesia"; }));
+    ASSERT_TRUE(adstest::settle([] { return NativeAds::state().location == "Indonesia"; }));
     EXPECT_TRUE(NativeAds::isIndonesia());
-    NativeAds::_location = "Malaysia";
+    NativeAds::setLocation("Malaysia");
     EXPECT_FALSE(NativeAds::isIndonesia());
 }
 

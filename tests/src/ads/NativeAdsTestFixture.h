@@ -14,7 +14,6 @@ class NativeAdsFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         NativeAds::resetState();
-        engine::WorkerThreads::instance().setTickersFollowAppTime(true);
         adstest::useShortTimeouts();
         BuildSettings::set(BuildSettings::Key::NativeAdUrl, server.base());
         BuildSettings::set(BuildSettings::Key::GeolocationUrl, server.base());
@@ -27,9 +26,6 @@ class NativeAdsFixture : public ::testing::Test {
         // A text fetch still running may use the fixture; the engine's end would let it go.
         EXPECT_TRUE(adstest::settle([] { return engine::WorkerThreads::instance().runningJobs() == 0; }));
         NativeAds::resetState();
-        engine::WorkerThreads::instance().setTickersFollowAppTime(false);
-        BuildSettings::reset();
-        BuildSettings::applyTransferLimits();
     }
 
     static constexpr const char* AD_PATH = "/ad";
@@ -49,7 +45,7 @@ class NativeAdsFixture : public ::testing::Test {
     void advanceTo(double time) {
         while (h.now() + 1e-9 < time) {
             h.frames(1);
-            ASSERT_TRUE(adstest::settle([] { return !NativeAds::_onProgress; }))
+            ASSERT_TRUE(adstest::settle([] { return !NativeAds::state().onProgress; }))
                 << "load still under way at " << h.now();
         }
     }

@@ -2,7 +2,7 @@
 #include "actions/Actions.h"
 #include "common/CustomVar.h"
 #include "director/Director.h"
-#include "platform/SceneRegistry.h"
+#include "director/SceneRegistry.h"
 #include "scene/Sprite.h"
 #include "support/Harness.h"
 

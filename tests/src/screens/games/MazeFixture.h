@@ -7,7 +7,7 @@
 #include "screens/games/MazeLayouts.h"
 #include "screens/games/SceneGameLabirin.h"
 #include "src/screens/games/MazeRoutes.h"
-#include "support/Harness.h"
+#include "support/ScreenTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,7 +15,8 @@
 
 namespace mazetest {
 
-constexpr double FRAME = 1.0 / 60;
+using test::FRAME;
+
 // The maze stands 10 above the grid's stored places; a cell's centre as the child sees it.
 inline engine::Vec2 cellCentre(Cell cell) {
     return MazeLayouts::pairPosition(cell) + engine::Vec2(0, 40);
@@ -23,38 +24,19 @@ inline engine::Vec2 cellCentre(Cell cell) {
 
 // The maze opened headless with the packs the splash loads; the first maze is built 2 s after opening
 // and can be grabbed 0.7 s later.
-class MazeTest : public ::testing::Test {
+class MazeTest : public test::ScreenTest {
   protected:
     void SetUp() override {
         NativeAds::resetState();
         // As the app's start-up does: the ribbon shows the sibling app while no online ad is there.
         NativeAds::setOfflineData("Pupi Quest", "Petualangan seru bersama Pupi!", "com.lumostudio.pupiquest",
                                   "native_data/icon.png");
-        saved[0] = GlobalVar::resultsGame;
-        saved[1] = GlobalVar::resultsScore;
-        saved[2] = GlobalVar::resultsStar;
-        saved[3] = GlobalVar::resultsType;
-        savedLatch = CustomVar::isReplacable;
         h.loadAppPacks();
-        // The screen's actions tick from the frame that puts it on stage.
-        opened = h.now();
-        h.open("SceneGameLabirin");
-        game = dynamic_cast<SceneGameLabirin*>(h.screen());
+        game = open<SceneGameLabirin>("SceneGameLabirin");
         ASSERT_NE(game, nullptr);
     }
-    void TearDown() override {
-        GlobalVar::resultsGame = saved[0];
-        GlobalVar::resultsScore = saved[1];
-        GlobalVar::resultsStar = saved[2];
-        GlobalVar::resultsType = saved[3];
-        CustomVar::isReplacable = savedLatch;
-        NativeAds::resetState();
-    }
+    void TearDown() override { NativeAds::resetState(); }
 
-    double elapsed() const { return h.now() - opened; }
-    void advanceTo(double t) {
-        if (t > elapsed()) h.advance(t - elapsed());
-    }
     // Until the first maze can be grabbed.
     void untilReady() { advanceTo(2.75); }
 
@@ -108,18 +90,7 @@ class MazeTest : public ::testing::Test {
         return walk;
     }
 
-    int countPlayed(const std::string& sound) const {
-        int n = 0;
-        for (auto& e : h.sounds())
-            if (e.file == sound + ".ogg") ++n;
-        return n;
-    }
-
-    test::Harness h;
     SceneGameLabirin* game = nullptr;
-    double opened = 0;
-    int saved[4] = {};
-    bool savedLatch = true;
 };
 
 } // namespace mazetest

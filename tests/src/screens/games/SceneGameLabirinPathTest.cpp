@@ -42,7 +42,7 @@ TEST_F(MazeTest, APathDrawnAlongTheCorridorsReachesTheTargetScoresTenAndBuildsAn
     EXPECT_FALSE(game->touchReady);
     EXPECT_FALSE(game->pathReady);
     ASSERT_FALSE(game->pathX.empty());
-    EXPECT_EQ(countPlayed("sfx/jalan"), 1);
+    EXPECT_EQ(played("sfx/jalan"), 1);
     const unsigned walking = game->walkingSound;
     EXPECT_FALSE(game->pathLine->getSegments().empty());
 
@@ -55,7 +55,7 @@ TEST_F(MazeTest, APathDrawnAlongTheCorridorsReachesTheTargetScoresTenAndBuildsAn
     EXPECT_EQ(game->score, 0);
     advanceTo(drawn + walk + FRAME);
     EXPECT_EQ(stoppedIds(h), std::vector<unsigned>{walking});
-    EXPECT_EQ(countPlayed("sfx/jalan"), 1) << "started once";
+    EXPECT_EQ(played("sfx/jalan"), 1) << "started once";
     EXPECT_TRUE(game->pathLine->getSegments().empty());
     EXPECT_EQ(character()->getPositionX(), from.x) << "on the last point, jumping";
     EXPECT_EQ(game->score, 10);
@@ -65,12 +65,12 @@ TEST_F(MazeTest, APathDrawnAlongTheCorridorsReachesTheTargetScoresTenAndBuildsAn
     EXPECT_EQ(lights[0]->getPosition(), target);
     int cheers = 0;
     for (int n = 1; n <= 4; ++n)
-        cheers += countPlayed("sfx/true" + std::to_string(n));
+        cheers += played("sfx/true" + std::to_string(n));
     EXPECT_EQ(cheers, 1);
 
     advanceTo(drawn + walk + 0.15);
     EXPECT_EQ(game->scoreLabel->getString(), "10") << "the score shows after the light's fade-in";
-    EXPECT_EQ(countPlayed("sfx/star"), 1);
+    EXPECT_EQ(played("sfx/star"), 1);
     EXPECT_EQ(game->currentLayout, firstLayout);
     advanceTo(drawn + walk + 0.75);
     EXPECT_NE(game->currentLayout, firstLayout) << "the next maze, 0.7 s after the walk";
@@ -99,7 +99,7 @@ TEST_F(MazeTest, TouchingAWallEndsTheDrawingAndTheCharacterWalksOnlyWhatWasDrawn
     const size_t points = game->pathX.size();
     EXPECT_EQ(points, static_cast<size_t>(moves / 8));
     const size_t segments = game->pathLine->getSegments().size();
-    EXPECT_EQ(countPlayed("sfx/jalan"), points > 0 ? 1 : 0) << "the walk starts on the wall";
+    EXPECT_EQ(played("sfx/jalan"), points > 0 ? 1 : 0) << "the walk starts on the wall";
     // The rest of that touch draws and records nothing.
     for (int i = 0; i < 16; ++i)
         h.touchMove(finger - way * static_cast<float>(i));
@@ -144,7 +144,7 @@ TEST_F(MazeTest, ATouchOffTheCharacterOrAShortTapMakesNoWalk) {
         EXPECT_FALSE(game->drawing);
         h.frames(1);
         EXPECT_EQ(character()->getPosition(), at);
-        EXPECT_EQ(countPlayed("sfx/jalan"), 0);
+        EXPECT_EQ(played("sfx/jalan"), 0);
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(MazeTest, TheClocksEndDuringAWalkStopsTheCharacterScoresNothingAndGoesToT
     EXPECT_EQ(game->timerLabel->getString(), "00:00");
     const Vec2 stoppedAt = character()->getPosition();
     EXPECT_NE(stoppedAt, end) << "the walk is cut where it is";
-    EXPECT_EQ(countPlayed("sfx/timering"), 2) << "the clock's own ring and the leave's";
+    EXPECT_EQ(played("sfx/timering"), 2) << "the clock's own ring and the leave's";
     auto* fade = dynamic_cast<TransitionFadeDown*>(h.runningScene());
     ASSERT_NE(fade, nullptr);
     EXPECT_NEAR(fade->duration(), 1, 1e-6);
@@ -226,13 +226,13 @@ TEST_F(MazeTest, AStarDueAfterTheTimeOutDoesNotSoundUnderTheFade) {
     const double walk = walkSeconds();
     advanceTo(elapsed() + walk + FRAME);
     ASSERT_EQ(game->score, 10);
-    ASSERT_EQ(countPlayed("sfx/star"), 0) << "the star comes after the light's fade-in";
+    ASSERT_EQ(played("sfx/star"), 0) << "the star comes after the light's fade-in";
     game->timeLeft = 1;
     game->cekWaktu(1);
     h.frames(1);
-    ASSERT_NE(dynamic_cast<TransitionScene*>(h.runningScene()), nullptr);
+    ASSERT_NE(transition(), nullptr);
     h.advance(0.5);
-    EXPECT_EQ(countPlayed("sfx/star"), 0);
+    EXPECT_EQ(played("sfx/star"), 0);
 }
 
 // A touch the platform takes away ends the drawing as a lifted finger does: the character walks what was
@@ -251,7 +251,7 @@ TEST_F(MazeTest, ACancelledDrawingEndsAsALiftedFingerDoes) {
     const Vec2 last(game->pathX.back(), game->pathY.back());
     h.touchCancel();
     EXPECT_FALSE(game->drawing);
-    EXPECT_EQ(countPlayed("sfx/jalan"), 1) << "the walk starts at the cancel";
+    EXPECT_EQ(played("sfx/jalan"), 1) << "the walk starts at the cancel";
 
     const Vec2 elsewhere = cellCentre(way[1]) + Vec2(0, 300);
     h.touchDown(elsewhere);
@@ -271,16 +271,16 @@ TEST_F(MazeTest, HomeAndTheBackKeyLeaveForTheMenuOnceWithoutATransition) {
             game = dynamic_cast<SceneGameLabirin*>(h.screen());
             ASSERT_NE(game, nullptr);
         }
-        const int touchesBefore = countPlayed("sfx/touch");
+        const int touchesBefore = played("sfx/touch");
         if (backKey)
             h.pressBack();
         else
             h.tap({58, 710});
         h.pressBack();
         h.tap({58, 710});
-        EXPECT_EQ(countPlayed("sfx/touch"), touchesBefore + 1) << "only the first leaves";
+        EXPECT_EQ(played("sfx/touch"), touchesBefore + 1) << "only the first leaves";
         h.advance(0.5 + FRAME);
         EXPECT_EQ(h.screenClass(), "SceneMenu");
-        EXPECT_EQ(dynamic_cast<TransitionScene*>(h.runningScene()), nullptr);
+        EXPECT_EQ(transition(), nullptr);
     }
 }

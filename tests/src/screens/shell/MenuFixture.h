@@ -8,13 +8,13 @@
 #include "common/CustomVar.h"
 #include "common/GlobalVar.h"
 #include "director/Director.h"
+#include "director/SceneRegistry.h"
 #include "platform/Application.h"
 #include "platform/FileUtils.h"
 #include "platform/JniHelper.h"
-#include "platform/SceneRegistry.h"
 #include "platform/UserDefault.h"
 #include "screens/shell/SceneMenu.h"
-#include "support/Harness.h"
+#include "support/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ inline void cacheUnitPicture(const std::string& unit) {
 }
 
 // A menu seen before (no announcement), entrance over, input unlocked.
-class MenuTest : public ::testing::Test {
+class MenuTest : public test::ScreenTest {
   protected:
     void SetUp() override {
         CustomVar::isReplacable = true;
@@ -62,19 +62,13 @@ class MenuTest : public ::testing::Test {
                                   "native_data/icon.png");
         beforeOpen();
         h.loadAppPacks();
-        h.open("SceneMenu");
+        open("SceneMenu");
         if (waitForEntrance()) h.advance(1.2);
     }
-    // Back to the load values, so the next test starts where a fresh process would.
+    // Back to the load values, so the next test starts where a fresh process would (the harness puts the
+    // shared modules' values back).
     void TearDown() override {
         NativeAds::resetState();
-        BuildSettings::reset();
-        CustomVar::isReplacable = true;
-        CustomVar::autoPlay = false;
-        CustomVar::playVoice = false;
-        CustomVar::showNaration = true;
-        GlobalVar::resultsGame = GlobalVar::resultsType = 0;
-        GlobalVar::winSize = GlobalVar::relativeSize = engine::Size();
         LumoCrossAdsDialog::shouldShowExitAds = true;
         LumoCrossAdsDialog::isShowingExitAds = false;
     }
@@ -83,20 +77,12 @@ class MenuTest : public ::testing::Test {
     virtual void beforeOpen() {}
 
     SceneMenu* menu() const { return dynamic_cast<SceneMenu*>(h.screen()); }
-    int heard(const std::string& sound) const {
-        int n = 0;
-        for (auto& e : h.sounds())
-            if (e.file == sound + ".ogg") ++n;
-        return n;
-    }
 
     // The menu set off for that screen: the scene changes to it.
     bool tookRoad(const std::string& screen) const {
         return engine::SceneRegistry::has(screen) &&
                (engine::Director::getInstance()->isInTransition() || h.screenClass() == screen);
     }
-
-    test::Harness h;
 };
 
 } // namespace menutest

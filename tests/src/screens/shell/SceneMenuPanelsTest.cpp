@@ -33,7 +33,7 @@ TEST_F(SceneMenuEntranceTest, InputIsLockedForTheFirstHalfSecondThenTheTitleAnim
     h.advance(0.1);
     EXPECT_FALSE(menu()->inputLocked);
     EXPECT_FALSE(menu()->titleIdle) << "the entrance ends in the title animation";
-    EXPECT_EQ(heard("sfx/title"), 1);
+    EXPECT_EQ(played("sfx/title"), 1);
     h.advance(1.0);
     EXPECT_NEAR(menu()->buttonParents->getPositionX(), 975, 0.5) << "slid in by 1 s";
 }
@@ -49,10 +49,10 @@ TEST_F(SceneMenuPanelsTest, EachPickerOpensFromItsButtonAndClosesFromItsCloseBut
                           Case{STORY, SceneMenu::PAGE_PICKER, &SceneMenu::pageRoot, 0}}) {
         SCOPED_TRACE(c.panel);
         Sprite* root = menu()->*c.root;
-        const int headingBefore = heard("sfx/title_pilih_bermain");
+        const int headingBefore = played("sfx/title_pilih_bermain");
         h.tap(c.button);
         EXPECT_EQ(menu()->activePanel, c.panel);
-        EXPECT_EQ(heard("sfx/title_pilih_bermain") - headingBefore, c.headingSounds);
+        EXPECT_EQ(played("sfx/title_pilih_bermain") - headingBefore, c.headingSounds);
         EXPECT_TRUE(menu()->pickerOpened);
         EXPECT_FALSE(menu()->menuButtons->isEnabled());
         EXPECT_FALSE(LumoCrossAdsSide::isVisible(menu()));
@@ -230,14 +230,14 @@ TEST_F(SceneMenuPanelsTest, TheParentsButtonOpensTheGateAfterItsPressFeedbackWit
     const size_t stops = h.sounds("stopAllEffects").size();
     h.tap(PARENTS);
     EXPECT_EQ(h.sounds("stopAllEffects").size(), stops + 1) << "effects stopped at the tap";
-    EXPECT_EQ(heard("sfx/touch"), 1);
+    EXPECT_EQ(played("sfx/touch"), 1);
     h.advance(0.5 - 2.0 / 60);
     EXPECT_FALSE(Director::getInstance()->isInTransition()) << "the press feedback first";
     h.advance(4.0 / 60);
     auto* fade = dynamic_cast<TransitionFade*>(h.runningScene());
     ASSERT_NE(fade, nullptr);
     EXPECT_DOUBLE_EQ(fade->duration(), 0.5);
-    EXPECT_EQ(test::className(fade->getInScene()->getChildByTag(1)), "ScenePersetujuan");
+    EXPECT_EQ(incomingClass(), "ScenePersetujuan");
     h.advance(0.55);
     EXPECT_EQ(h.screenClass(), "ScenePersetujuan");
     EXPECT_TRUE(LumoAudio::isBackgroundMusicPlaying());

@@ -31,13 +31,13 @@ TEST_F(SceneMenuTitleTest, TheTitleAnimatesForTwoAndAQuarterSecondsAndATapRepeat
     EXPECT_TRUE(menu()->titleIdle) << "idle again 2.25 s after it began";
     EXPECT_NEAR(menu()->title->getScale(), 1, 0.01);
 
-    const int before = heard("sfx/title");
+    const int before = played("sfx/title");
     h.tap(menu()->title->getPosition());
     EXPECT_FALSE(menu()->titleIdle);
     h.advance(1);
     EXPECT_NEAR(menu()->title->getScale(), 1.2, 0.01);
     h.tap(menu()->title->getPosition());
-    EXPECT_EQ(heard("sfx/title"), before + 1) << "a tap while it animates does not restart it";
+    EXPECT_EQ(played("sfx/title"), before + 1) << "a tap while it animates does not restart it";
 }
 
 TEST_F(SceneMenuBurstTest, TheFirstBurstIsAtTheTitleAndLaterOnesAtTheTouch) {
@@ -68,9 +68,9 @@ TEST_F(SceneMenuTitleTest, TheCharactersLoopEverySevenSecondsAndATapDoesNotResta
     EXPECT_TRUE(menu()->charaAIdle);
     h.advance(3 - 1.2 + 1.0 / 60);
     EXPECT_FALSE(menu()->charaAIdle);
-    EXPECT_EQ(heard("sfx/Shared/03Semut2"), 1);
+    EXPECT_EQ(played("sfx/Shared/03Semut2"), 1);
     h.tap(CHARA_A);
-    EXPECT_EQ(heard("sfx/Shared/03Semut2"), 1) << "already moving";
+    EXPECT_EQ(played("sfx/Shared/03Semut2"), 1) << "already moving";
     h.advance(0.6);
     EXPECT_TRUE(menu()->charaAIdle);
     EXPECT_NEAR(menu()->charaA->getPositionY(), 218, 0.01);
@@ -81,7 +81,7 @@ TEST_F(SceneMenuTitleTest, TheCharactersLoopEverySevenSecondsAndATapDoesNotResta
     EXPECT_EQ(menu()->charaB->getPosition(), Vec2(962, 209)) << "its moves add up to nothing";
     h.tap(CHARA_B);
     EXPECT_FALSE(menu()->charaBIdle) << "a tap runs it at once";
-    EXPECT_EQ(heard("sfx/Shared/02Biola2"), 2);
+    EXPECT_EQ(played("sfx/Shared/02Biola2"), 2);
     h.advance(3);
-    EXPECT_EQ(heard("sfx/Shared/03Semut2"), 2) << "the second cycle's call at 10 s";
+    EXPECT_EQ(played("sfx/Shared/03Semut2"), 2) << "the second cycle's call at 10 s";
 }

@@ -124,7 +124,6 @@ TEST(SceneSettingWindowTest, TheVersionSitsInTheBottomRightCornerOfTheWindowWhat
             EXPECT_NEAR(box.getMaxX(), origin.x + visible.width - box.size.height / 2, 0.01)
                 << "half its height in from the right edge";
         }
-        GlobalVar::winSize = GlobalVar::relativeSize = Size(); // the load values
     }
 }
 

@@ -35,7 +35,7 @@ class SceneTamatTest : public StoryPageTest {
             n += r.methodName == "showInterstitialAds";
         return n;
     }
-    std::vector<AudioEngine::Event> music(const std::string& op) const { return harness.sounds(op); }
+    std::vector<AudioEngine::Event> music(const std::string& op) const { return h.sounds(op); }
     double musicStoppedAt() const {
         auto stops = music("stopMusic");
         return stops.empty() ? -1 : stops.back().time - opened;
@@ -58,8 +58,7 @@ TEST_F(SceneTamatTest, LaysOutTheMoralAndReportsItsReadingMode) {
         SCOPED_TRACE(automatic ? "automatic" : "reading alone");
         SceneTamat* page = openEnding(automatic);
         ASSERT_NE(page, nullptr);
-        EXPECT_TRUE(
-            harness.logged(automatic ? "screen SceneTamat - AutoPlay" : "screen SceneTamat - Manual"));
+        EXPECT_TRUE(h.logged(automatic ? "screen SceneTamat - AutoPlay" : "screen SceneTamat - Manual"));
         EXPECT_EQ(page->heading->getString(), "Pesan Moral");
         EXPECT_EQ(page->heading->getPosition(), Vec2(498, 550));
         EXPECT_EQ(page->moral->getString(),
@@ -95,8 +94,8 @@ TEST_F(SceneTamatTest, AutomaticReadingClosesAtElevenSeconds) {
         EXPECT_EQ(interstitialRequests(), 2);
         EXPECT_NEAR(musicStoppedAt(), 11, 1.5 * FRAME) << "the tune is stopped";
         EXPECT_EQ(themeStarted(), musicOn);
-        harness.advance(0.3);
-        EXPECT_EQ(harness.screenClass(), "SceneMenu");
+        h.advance(0.3);
+        EXPECT_EQ(h.screenClass(), "SceneMenu");
     }
 }
 
@@ -147,9 +146,9 @@ TEST_F(SceneTamatTest, ClosingByTapOrBackKey) {
         advanceTo(c.at);
         size_t themesBefore = music("playMusic").size();
         if (c.backKey)
-            harness.pressBack();
+            h.pressBack();
         else
-            harness.tap(CLOSE);
+            h.tap(CLOSE);
         EXPECT_FALSE(CustomVar::isReplacable);
         EXPECT_EQ(playedAt("sfx/touch").size(), 1u);
         advanceTo(c.leavesAt - FRAME);
@@ -164,7 +163,7 @@ TEST_F(SceneTamatTest, ClosingByTapOrBackKey) {
             EXPECT_EQ(musicStoppedAt(), -1) << "the theme that plays goes on into the menu";
             EXPECT_EQ(music("playMusic").size(), themesBefore);
         }
-        harness.advance(0.3);
+        h.advance(0.3);
     }
 }
 
@@ -176,18 +175,18 @@ TEST_F(SceneTamatTest, ACloseDuringTheLastHalfSecondLeavesOnce) {
         openEnding(true);
         advanceTo(10.7);
         if (backKey)
-            harness.pressBack();
+            h.pressBack();
         else
-            harness.tap(CLOSE);
+            h.tap(CLOSE);
         advanceTo(11 + FRAME);
         expectFadeToTheMenu();
         TransitionScene* first = transition();
-        harness.advance(0.2);
+        h.advance(0.2);
         EXPECT_EQ(transition(), first) << "the pressed close finds the page closed";
         EXPECT_EQ(interstitialRequests(), 2);
-        harness.advance(0.2);
-        EXPECT_EQ(harness.screenClass(), "SceneMenu");
-        harness.advance(0.5);
+        h.advance(0.2);
+        EXPECT_EQ(h.screenClass(), "SceneMenu");
+        h.advance(0.5);
         EXPECT_EQ(interstitialRequests(), 2);
     }
 }
@@ -198,16 +197,16 @@ TEST_F(SceneTamatTest, ACharacterSpeaksOnceInItsSecondAndAHalf) {
         AudioEngine::getInstance()->clearEvents();
         SceneTamat* page = openEnding(automatic);
         advanceTo(1);
-        harness.tap(MASCOT);
-        harness.tap(GRANDMOTHER);
+        h.tap(MASCOT);
+        h.tap(GRANDMOTHER);
         EXPECT_FALSE(page->mascotIdle);
         advanceTo(2);
-        harness.tap(MASCOT);
-        harness.tap(GRANDMOTHER);
+        h.tap(MASCOT);
+        h.tap(GRANDMOTHER);
         advanceTo(2.2 + FRAME);
         EXPECT_TRUE(page->mascotIdle) << "quiet for 1.2 s only";
-        harness.tap(MASCOT);
-        harness.tap(ELSEWHERE);
+        h.tap(MASCOT);
+        h.tap(ELSEWHERE);
         EXPECT_EQ(playedAt("sfx/tamat_bye").size(), 2u);
         EXPECT_EQ(playedAt("sfx/tamat_nenek").size(), 1u);
         EXPECT_EQ(transition(), nullptr);
@@ -219,11 +218,11 @@ TEST_F(SceneTamatTest, ACharacterSpeaksOnceInItsSecondAndAHalf) {
 TEST_F(SceneTamatTest, NoCharacterSpeaksAfterTheEndingHasClosed) {
     openEnding(false);
     advanceTo(12.4);
-    harness.tap(CLOSE);
+    h.tap(CLOSE);
     while (!transition() && elapsed() < 14)
-        harness.frames(1);
+        h.frames(1);
     ASSERT_NE(transition(), nullptr);
-    double closedAt = harness.now() - opened;
+    double closedAt = h.now() - opened;
     advanceTo(closedAt + 2);
     for (const char* line : {"sfx/tamat_bye", "sfx/tamat_nenek"})
         for (double t : playedAt(line))
@@ -234,7 +233,7 @@ TEST_F(SceneTamatTest, NoCharacterSpeaksAfterTheEndingHasClosed) {
 TEST_F(SceneTamatTest, ATappedCharacterSkipsItsTurn) {
     openEnding(false);
     advanceTo(12.5);
-    harness.tap(MASCOT);
+    h.tap(MASCOT);
     advanceTo(14);
     auto bye = playedAt("sfx/tamat_bye");
     ASSERT_EQ(bye.size(), 1u);
@@ -245,11 +244,11 @@ TEST_F(SceneTamatTest, ATappedCharacterSkipsItsTurn) {
 
 TEST_F(SceneTamatTest, CloseTapsAfterTheLatchIsTakenAreNotClaimed) {
     SceneTamat* page = openEnding(false);
-    harness.tap(CLOSE);
+    h.tap(CLOSE);
     auto touch = makeRef<Touch>();
     touch->setTouchInfo(0, CLOSE, true);
     EXPECT_FALSE(page->onTouchBegan(touch, nullptr));
-    harness.pressBack();
+    h.pressBack();
     EXPECT_EQ(playedAt("sfx/touch").size(), 1u);
     touch->setTouchInfo(0, ELSEWHERE, true);
     EXPECT_TRUE(page->onTouchBegan(touch, nullptr));
@@ -259,12 +258,12 @@ TEST_F(SceneTamatTest, CloseTapsAfterTheLatchIsTakenAreNotClaimed) {
 TEST_F(SceneTamatTest, OverlappingPicturesAreTriedCloseMascotGrandmother) {
     SceneTamat* page = openEnding(false);
     page->grandmother->setPosition(MASCOT);
-    harness.tap(MASCOT);
+    h.tap(MASCOT);
     EXPECT_EQ(playedAt("sfx/tamat_bye").size(), 1u);
     EXPECT_TRUE(playedAt("sfx/tamat_nenek").empty());
     page->mascot->setPosition(CLOSE);
     advanceTo(1.5);
-    harness.tap(CLOSE);
+    h.tap(CLOSE);
     EXPECT_FALSE(CustomVar::isReplacable) << "the close button wins";
     EXPECT_EQ(playedAt("sfx/tamat_bye").size(), 1u);
     advanceTo(2.1);

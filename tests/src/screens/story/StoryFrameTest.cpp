@@ -63,24 +63,24 @@ TEST_F(StoryFrameTest, LayoutFollowsTheTextPanelStateItOpensIn) {
 TEST_F(StoryFrameTest, TextToggleSlidesInOneSecondAndASecondTapReversesFromWhereItIs) {
     readAlone();
     StoryFrame* page = open("SceneRead01");
-    harness.tap(TEXT_SHOWN);
+    h.tap(TEXT_SHOWN);
     EXPECT_FALSE(CustomVar::showNaration) << "set at once";
     EXPECT_EQ(page->textToggle()->getSelectedIndex(), 0u);
-    harness.advance(0.5);
+    h.advance(0.5);
     expectPanelAt(page, 0.5f);
     // The toggle is halfway up too; tap it where it is now.
-    harness.tap({970, page->textToggle()->getPositionY()});
+    h.tap({970, page->textToggle()->getPositionY()});
     EXPECT_TRUE(CustomVar::showNaration);
-    harness.advance(0.5);
+    h.advance(0.5);
     expectPanelAt(page, 0.25f);
-    harness.advance(0.5);
+    h.advance(0.5);
     expectPanelAt(page, 0);
 
-    harness.tap(TEXT_SHOWN);
-    harness.advance(1.05);
+    h.tap(TEXT_SHOWN);
+    h.advance(1.05);
     expectPanelAt(page, 1);
-    harness.tap(TEXT_HIDDEN);
-    harness.advance(1.05);
+    h.tap(TEXT_HIDDEN);
+    h.advance(1.05);
     expectPanelAt(page, 0);
     EXPECT_EQ(touchSounds(), 4);
 }
@@ -91,7 +91,7 @@ TEST_F(StoryFrameTest, VoiceOffSilencesAtOnceAndKeepsTheRedLine) {
     advanceTo(2);
     unsigned line1 = static_cast<unsigned>(page->voiceId(0));
     ASSERT_TRUE(AudioEngine::getInstance()->isEffectPlaying(line1));
-    harness.tap(VOICE_SHOWN);
+    h.tap(VOICE_SHOWN);
     EXPECT_FALSE(CustomVar::playVoice);
     EXPECT_EQ(page->voiceToggle()->getSelectedIndex(), 1u);
     EXPECT_FALSE(AudioEngine::getInstance()->isEffectPlaying(line1)) << "silent at once";
@@ -134,8 +134,8 @@ TEST_F(StoryFrameTest, TappingTheIdleVoiceAfterTheNarrationReplaysIt) {
     StoryFrame* page = open("SceneRead01");
     advanceTo(16);
     ASSERT_EQ(page->voiceToggle()->getSelectedIndex(), 1u);
-    harness.tap(VOICE_SHOWN);
-    harness.advance(1 + FRAME);
+    h.tap(VOICE_SHOWN);
+    h.advance(1 + FRAME);
     EXPECT_EQ(playedAt("sfx/vid01a").size(), 2u);
     EXPECT_TRUE(isRed(page->line(0)));
 }
@@ -153,21 +153,21 @@ TEST_F(StoryFrameTest, PageOpenedWithTheVoiceOffSpeaksNothing) {
 TEST_F(StoryFrameTest, DoubleTapsAndBackKeyLeaveOnceAfterThePressFeedback) {
     readAlone();
     open("SceneRead01");
-    harness.tap(HOME);
-    harness.advance(0.1);
-    harness.tap(HOME);
-    harness.pressBack();
-    harness.tap(NEXT);
+    h.tap(HOME);
+    h.advance(0.1);
+    h.tap(HOME);
+    h.pressBack();
+    h.tap(NEXT);
     EXPECT_FALSE(CustomVar::isReplacable);
     EXPECT_EQ(touchSounds(), 4) << "every tap sounds";
     advanceTo(0.5 - FRAME);
     EXPECT_EQ(transition(), nullptr);
-    harness.advance(2 * FRAME);
+    h.advance(2 * FRAME);
     ASSERT_NE(dynamic_cast<TransitionFade*>(transition()), nullptr);
     EXPECT_EQ(incomingClass(), "SceneMenu");
     EXPECT_FALSE(Director::getInstance()->isDepthTest());
     TransitionScene* first = transition();
-    harness.advance(0.5);
+    h.advance(0.5);
     EXPECT_EQ(transition(), first) << "no second scene change";
 }
 
@@ -201,10 +201,10 @@ TEST_F(StoryFrameTest, EachRoadLeavesOnceForItsNeighbour) {
         SCOPED_TRACE(std::string(c.page) + " to " + c.incoming);
         readAlone();
         open(c.page);
-        harness.tap(c.button);
-        harness.advance(0.2);
-        harness.tap(c.button);
-        harness.pressBack();
+        h.tap(c.button);
+        h.advance(0.2);
+        h.tap(c.button);
+        h.pressBack();
         advanceTo(0.5 - FRAME);
         EXPECT_EQ(transition(), nullptr) << "the press feedback runs first";
         advanceTo(0.5 + FRAME);
@@ -217,20 +217,20 @@ TEST_F(StoryFrameTest, EachRoadLeavesOnceForItsNeighbour) {
         }
         EXPECT_EQ(Director::getInstance()->isDepthTest(), c.pageTurn);
         TransitionScene* first = transition();
-        harness.advance(0.5);
+        h.advance(0.5);
         EXPECT_EQ(transition(), first) << "no second scene change";
-        harness.advance(0.6);
-        EXPECT_EQ(harness.screenClass(), c.incoming);
+        h.advance(0.6);
+        EXPECT_EQ(h.screenClass(), c.incoming);
     }
 }
 
 TEST_F(StoryFrameTest, AutomaticModeIgnoresTouchesButNotTheButtonsOrTheBackKey) {
     readAutomatic();
     auto* page = open<SceneRead01>("SceneRead01");
-    harness.tap({400, 300}); // the second ant
+    h.tap({400, 300}); // the second ant
     EXPECT_TRUE(page->isObjectIdle(SceneRead01::SEMUT2));
-    harness.pressBack();
-    harness.advance(0.5 + FRAME);
+    h.pressBack();
+    h.advance(0.5 + FRAME);
     EXPECT_EQ(incomingClass(), "SceneMenu");
     EXPECT_TRUE(CustomVar::playVoice);
 }
@@ -240,27 +240,27 @@ TEST_F(StoryFrameTest, NarrationEndingDuringALeavingPressLeavesOnceForThePressed
     readAutomatic();
     open("SceneRead01");
     advanceTo(14.4);
-    harness.pressBack();
+    h.pressBack();
     advanceTo(14.7 + 2 * FRAME);
     EXPECT_EQ(transition(), nullptr) << "the end of the narration does not turn the page";
     advanceTo(14.9 + 2 * FRAME);
     ASSERT_NE(transition(), nullptr);
     EXPECT_EQ(incomingClass(), "SceneMenu");
     TransitionScene* first = transition();
-    harness.advance(0.8);
+    h.advance(0.8);
     EXPECT_EQ(transition(), first);
 }
 
 TEST_F(StoryFrameTest, VoiceAndTextStatesCarryOverToTheNextPage) {
     readAlone();
     open("SceneRead01");
-    harness.tap(VOICE_SHOWN);
-    harness.tap(TEXT_SHOWN);
-    harness.advance(1.05);
-    harness.tap(NEXT);
-    harness.advance(0.5 + 1 + 3 * FRAME);
-    ASSERT_EQ(harness.screenClass(), "SceneRead02");
-    opened = harness.now();
+    h.tap(VOICE_SHOWN);
+    h.tap(TEXT_SHOWN);
+    h.advance(1.05);
+    h.tap(NEXT);
+    h.advance(0.5 + 1 + 3 * FRAME);
+    ASSERT_EQ(h.screenClass(), "SceneRead02");
+    opened = h.now();
     StoryFrame* two = page();
     EXPECT_EQ(two->voiceToggle()->getSelectedIndex(), 1u);
     EXPECT_EQ(two->textToggle()->getSelectedIndex(), 0u);

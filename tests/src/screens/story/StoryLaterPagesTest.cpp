@@ -40,10 +40,10 @@ TEST_F(StoryPageTest, PageEightsSnowFallsThroughTapsAndToggles) {
         advanceTo(look.at);
         if (!touched && elapsed() > 1) {
             // The voice toggle stops the page's own actions, not those of its sprites.
-            harness.tap(VOICE_SHOWN);
-            harness.tap(VOICE_SHOWN);
-            harness.tap(TEXT_SHOWN);
-            harness.tap({600, 400}); // the grasshopper
+            h.tap(VOICE_SHOWN);
+            h.tap(VOICE_SHOWN);
+            h.tap(TEXT_SHOWN);
+            h.tap({600, 400}); // the grasshopper
             touched = true;
         }
         SCOPED_TRACE("at " + std::to_string(look.at));
@@ -62,8 +62,8 @@ TEST_F(StoryPageTest, PageSevensSpiltMilkAppearsGrowsAndFades) {
     EXPECT_EQ(milk->getOpacity(), 0) << "invisible from the opening";
     EXPECT_EQ(milk->getAnchorPoint(), Vec2(1, 1));
     EXPECT_EQ(milk->getPosition(), Vec2(105, 465));
-    harness.frames(1);
-    opened = harness.now();
+    h.frames(1);
+    opened = h.now();
     page->playAnimSusu();
     advanceTo(1.2 - FRAME);
     EXPECT_EQ(milk->getOpacity(), 0);

@@ -19,22 +19,22 @@ class StoryMenuRoadTest : public StoryPageTest {
     void chooseFromMenu(bool automatic, int pageNumber = 1) {
         tapReadingMode(automatic, pageNumber);
         // The menu waits 0.5 s, then fades for 1 s.
-        harness.advance(0.5 + 1 + 3 * FRAME);
-        opened = harness.now();
+        h.advance(0.5 + 1 + 3 * FRAME);
+        opened = h.now();
     }
     // As above, but returns right after the tap on the reading mode.
     void tapReadingMode(bool automatic, int pageNumber) {
         // A menu seen before: no announcement over it.
         UserDefault::getInstance()->setBoolForKey("FirstLumoDialogUpdate", false);
-        harness.open("SceneMenu");
-        harness.advance(4);
-        auto* menu = dynamic_cast<SceneMenu*>(harness.screen());
+        h.open("SceneMenu");
+        h.advance(4);
+        auto* menu = dynamic_cast<SceneMenu*>(h.screen());
         ASSERT_NE(menu, nullptr);
-        harness.tap(STORY);
-        harness.advance(2);
+        h.tap(STORY);
+        h.advance(2);
         ASSERT_EQ(menu->activePanel, 3) << "the page picker is open";
-        harness.tap(THUMBNAILS[pageNumber - 1]);
-        harness.tap(automatic ? AUTOMATIC : READ_ALONE);
+        h.tap(THUMBNAILS[pageNumber - 1]);
+        h.tap(automatic ? AUTOMATIC : READ_ALONE);
     }
 };
 } // namespace
@@ -43,8 +43,8 @@ TEST_F(StoryMenuRoadTest, PagePickerOpensPageOneInEitherMode) {
     for (bool automatic : {false, true}) {
         SCOPED_TRACE(automatic ? "automatic" : "reading alone");
         chooseFromMenu(automatic);
-        ASSERT_EQ(harness.screenClass(), "SceneRead01");
-        auto* page = dynamic_cast<StoryFrame*>(harness.screen());
+        ASSERT_EQ(h.screenClass(), "SceneRead01");
+        auto* page = dynamic_cast<StoryFrame*>(h.screen());
         EXPECT_EQ(CustomVar::autoPlay, automatic);
         EXPECT_TRUE(CustomVar::playVoice);
         EXPECT_EQ(CustomVar::showNaration, !automatic);
@@ -58,7 +58,7 @@ TEST_F(StoryMenuRoadTest, PagePickerOpensTheLaterPagesInEitherMode) {
         for (bool automatic : {false, true}) {
             SCOPED_TRACE("page " + std::to_string(number) + (automatic ? ", automatic" : ", reading alone"));
             chooseFromMenu(automatic, number);
-            EXPECT_EQ(harness.screenClass(), "SceneRead0" + std::to_string(number));
+            EXPECT_EQ(h.screenClass(), "SceneRead0" + std::to_string(number));
             EXPECT_EQ(CustomVar::autoPlay, automatic);
             EXPECT_EQ(CustomVar::showNaration, !automatic);
         }
@@ -69,7 +69,7 @@ TEST_F(StoryMenuRoadTest, PagePickerOpensTheLaterPagesInEitherMode) {
 // closes 11 s after its set-up, fading to the menu in 0.25 s.
 TEST_F(StoryMenuRoadTest, AutomaticReadingGoesFromPageOneThroughTheEndingBackToTheMenu) {
     tapReadingMode(true, 1);
-    double tapped = harness.now();
+    double tapped = h.now();
     struct Step {
         const char* screen;
         double narration; // or the ending's wait
@@ -88,11 +88,11 @@ TEST_F(StoryMenuRoadTest, AutomaticReadingGoesFromPageOneThroughTheEndingBackToT
     }
     std::vector<std::pair<std::string, double>> seen;
     std::string last = "SceneMenu";
-    while (harness.now() - tapped < setUp + 2 && seen.size() < expected.size()) {
-        harness.frames(1);
+    while (h.now() - tapped < setUp + 2 && seen.size() < expected.size()) {
+        h.frames(1);
         if (transition()) continue;
-        if (std::string now = harness.screenClass(); now != last) {
-            seen.emplace_back(now, harness.now() - tapped);
+        if (std::string now = h.screenClass(); now != last) {
+            seen.emplace_back(now, h.now() - tapped);
             last = now;
         }
     }

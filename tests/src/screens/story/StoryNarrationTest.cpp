@@ -74,9 +74,9 @@ TEST_P(StoryNarrationTest, ReadingAloneSpeaksEachLineInRedAtItsTimeAndNeverTurns
     advanceTo(narrationLength(p) + FRAME);
     EXPECT_TRUE(isBlack(page->line(3))) << "the end of the narration turns line 4 black";
     EXPECT_EQ(page->voiceToggle()->getSelectedIndex(), 1u);
-    harness.advance(3);
+    h.advance(3);
     EXPECT_EQ(transition(), nullptr);
-    EXPECT_EQ(harness.screen(), page) << "reading alone never turns by itself";
+    EXPECT_EQ(h.screen(), page) << "reading alone never turns by itself";
 }
 
 TEST_P(StoryNarrationTest, AutomaticReadingSpeaksHiddenAndTurnsForwardAtTheNarrationsEnd) {

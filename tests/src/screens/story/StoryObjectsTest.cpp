@@ -250,7 +250,7 @@ TEST_P(StoryTapTest, FirstIdleObjectInOrderStarts) {
     std::vector<bool> idleBefore;
     for (int i = 0; i < page->objectCount(); ++i)
         idleBefore.push_back(page->isObjectIdle(i));
-    harness.frames(1);
+    h.frames(1);
     // Straight to the page's handler, to see that it takes the touch whether or not something starts.
     auto touch = makeRef<Touch>();
     touch->setTouchInfo(0, tap.at, true);
@@ -273,7 +273,7 @@ TEST_P(StoryDriftTest, SpritesEndWhereTheyBeganAfterRepeatedRuns) {
     for (int run = 0; run < 4; ++run) {
         for (int k = 0; k < page->objectCount(); ++k)
             if (int i = (run + k) % page->objectCount(); page->isObjectIdle(i)) page->startObject(i);
-        harness.advance(GetParam().longestRun + 0.5);
+        h.advance(GetParam().longestRun + 0.5);
         for (int i = 0; i < page->objectCount(); ++i)
             EXPECT_TRUE(page->isObjectIdle(i)) << "object " << i;
         for (auto& [sprite, pose] : ends) {
@@ -294,12 +294,12 @@ TEST_F(StoryPageTest, FrameSpritesShowTheirLastPictureAfterTheirRun) {
     readAlone();
     auto* one = open<SceneRead01>("SceneRead01");
     one->playAnimSemut1();
-    harness.advance(9.7);
+    h.advance(9.7);
     EXPECT_EQ(one->semut1->getPictureName(), "SceneRead01/Semut01_04.png");
     auto* four = open<SceneRead04>("SceneRead04");
     four->playAnimSemut();
     four->playAnimBungaTeratai1();
-    harness.advance(4.9);
+    h.advance(4.9);
     EXPECT_EQ(four->semut->getPictureName(), "SceneRead04/SemutMlorot_02.png");
     EXPECT_EQ(four->teratai1->getPictureName(), "SceneRead04/BungaTeratai_01.png");
 }
@@ -312,8 +312,8 @@ TEST_F(StoryPageTest, PageTwoHidesTheMusicUntilTheGrasshopperPlays) {
     EXPECT_EQ(page->belalangKaki->getAnchorPoint(), Vec2(1, 0));
     EXPECT_EQ(page->belalangKaki->getPosition(), Vec2(387, 277))
         << "set directly: the given place is the anchor's";
-    harness.tap({500, 400});
-    harness.advance(3.1);
+    h.tap({500, 400});
+    h.advance(3.1);
     EXPECT_EQ(page->nada01->getOpacity(), 255);
     EXPECT_TRUE(page->isObjectIdle(SceneRead02::BELALANG));
 }
@@ -342,7 +342,7 @@ TEST_F(StoryPageTest, PagesPlayTheirMusicOnlyWhenItIsSwitchedOn) {
             AudioEngine::getInstance()->clearEvents();
             readAlone();
             open(c.screen);
-            auto music = harness.sounds("playMusic");
+            auto music = h.sounds("playMusic");
             if (c.music && musicOn) {
                 ASSERT_EQ(music.size(), 1u);
                 EXPECT_EQ(music[0].file, c.music);
@@ -384,13 +384,13 @@ TEST_F(StoryPageTest, ObjectsStartedAgainInTheirGapEndWhereTheyBegan) {
         StoryFrame* page = open(c.screen);
         Rect rect = page->objectRect(c.object);
         Vec2 inside{rect.getMidX(), rect.getMidY()};
-        harness.tap(inside);
+        h.tap(inside);
         advanceTo(c.finishAt + FRAME);
         ASSERT_TRUE(page->isObjectIdle(c.object));
-        harness.tap(inside);
+        h.tap(inside);
         EXPECT_FALSE(page->isObjectIdle(c.object));
-        harness.advance(5);
-        auto sprites = harness.findByPicture(c.sprite);
+        h.advance(5);
+        auto sprites = h.findByPicture(c.sprite);
         ASSERT_EQ(sprites.size(), 1u);
         EXPECT_NEAR(sprites[0]->getPositionX(), c.end.x, 0.01);
         EXPECT_NEAR(sprites[0]->getPositionY(), c.end.y, 0.01);

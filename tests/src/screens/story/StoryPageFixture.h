@@ -4,12 +4,11 @@
 #include "common/CustomVar.h"
 #include "common/LumoRes.h"
 #include "director/Director.h"
-#include "director/TransitionScene.h"
 #include "scene/Label.h"
 #include "scene/MenuItem.h"
 #include "scene/Sprite.h"
 #include "screens/story/StoryFrame.h"
-#include "support/Harness.h"
+#include "support/ScreenTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,7 +16,7 @@
 
 namespace storytest {
 
-constexpr double FRAME = 1.0 / 60;
+using test::FRAME;
 
 // When an object was busy: from its start to its finishing step, in seconds after the page opened.
 struct BusyWindow {
@@ -26,8 +25,9 @@ struct BusyWindow {
 };
 
 // A story page opened headless with the packs the splash loads and a chosen reading mode.
-class StoryPageTest : public ::testing::Test {
+class StoryPageTest : public test::ScreenTest {
   protected:
+    StoryPageTest() : ScreenTest(CountFrom::FirstFrame) {}
     void SetUp() override {
         NativeAds::resetState();
         // As the app's start-up does: the ribbon shows the sibling app while no online ad is there.
@@ -50,28 +50,15 @@ class StoryPageTest : public ::testing::Test {
     }
 
     template <class Page = StoryFrame> Page* open(const std::string& screen) {
-        harness.open(screen);
-        opened = harness.now();
-        return dynamic_cast<Page*>(harness.screen());
+        return ScreenTest::open<Page>(screen);
     }
-    StoryFrame* page() const { return dynamic_cast<StoryFrame*>(harness.screen()); }
-    double elapsed() const { return harness.now() - opened; }
-    // Advances to that many seconds after the page opened.
-    void advanceTo(double t) {
-        double left = t - elapsed();
-        if (left > 0) harness.advance(left);
-    }
+    StoryFrame* page() const { return dynamic_cast<StoryFrame*>(h.screen()); }
 
-    // Times (after opening) at which an effect of that name started.
-    std::vector<double> playedAt(const std::string& sound) const {
-        std::vector<double> out;
-        for (auto& e : harness.sounds())
-            if (e.file == sound + ".ogg") out.push_back(e.time - opened);
-        return out;
-    }
+    using ScreenTest::played;
+    // Every effect started, in order.
     std::vector<std::string> played() const {
         std::vector<std::string> out;
-        for (auto& e : harness.sounds())
+        for (auto& e : h.sounds())
             out.push_back(e.file);
         return out;
     }
@@ -101,27 +88,12 @@ class StoryPageTest : public ::testing::Test {
             }
         };
         look();
-        while (elapsed() < until - FRAME / 2 &&
-               !dynamic_cast<engine::TransitionScene*>(harness.runningScene())) {
-            harness.frames(1);
+        while (elapsed() < until - FRAME / 2 && !transition()) {
+            h.frames(1);
             look();
         }
         return windows;
     }
-
-    // The scene change under way, if any.
-    engine::TransitionScene* transition() const {
-        return dynamic_cast<engine::TransitionScene*>(harness.runningScene());
-    }
-    std::string incomingClass() const {
-        engine::TransitionScene* t = transition();
-        if (!t || !t->getInScene()) return "";
-        engine::Node* layer = t->getInScene()->getChildByTag(1);
-        return test::className(layer);
-    }
-
-    test::Harness harness;
-    double opened = 0;
 };
 
 } // namespace storytest

@@ -110,15 +110,15 @@ TEST_P(StorySoundsTest, ATapPlaysTheObjectsSoundsAtTheirTimes) {
     CustomVar::playVoice = false; // only the object is heard
     StoryFrame* page = open(c.screen);
     ASSERT_NE(page, nullptr);
-    harness.frames(1);
+    h.frames(1);
     double tappedAt = elapsed();
     auto touch = makeRef<Touch>();
     touch->setTouchInfo(0, c.at, true);
     page->onTouchBegan(touch, nullptr);
-    harness.advance(5);
+    h.advance(5);
 
     std::vector<Heard> heard;
-    for (auto& e : harness.sounds())
+    for (auto& e : h.sounds())
         if (e.file.rfind(S, 0) == 0)
             heard.emplace_back(e.file.substr(0, e.file.size() - 4), e.time - opened - tappedAt);
     auto expected = c.heard;

@@ -1,4 +1,4 @@
-#include "platform/SilentMixer.h"
+#include "backend/headless/SilentMixer.h"
 
 #include "base/Clock.h"
 #include "base/Log.h"

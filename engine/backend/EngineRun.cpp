@@ -1,5 +1,6 @@
-#include "backend/headless/HeadlessBackend.h"
+#include "backend/EngineRun.h"
 
+#include "backend/headless/SilentMixer.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "director/Director.h"
@@ -7,7 +8,6 @@
 #include "platform/AudioEngine.h"
 #include "platform/FileUtils.h"
 #include "platform/MainThreadQueue.h"
-#include "platform/SilentMixer.h"
 #include "platform/UserDefault.h"
 #include "platform/WorkerThreads.h"
 #include "scene/FontCache.h"
@@ -22,8 +22,8 @@
 
 namespace engine {
 namespace {
-std::string makeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pupiland-XXXXXX").string();
+std::string makeTemporaryFolder(const std::string& name) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) {
         logWarn("could not make a temporary writable folder; using the temp folder itself");
         return std::filesystem::temp_directory_path().string();
@@ -32,32 +32,33 @@ std::string makeTemporaryFolder() {
 }
 } // namespace
 
-std::string HeadlessBackend::start(const Options& options) {
+std::string EngineRun::start(const Options& options) {
     shutdown();
     AppClock::reset();
-    std::string writable = options.writableDir.empty() ? makeTemporaryFolder() : options.writableDir;
+    std::string writable =
+        options.writableDir.empty() ? makeTemporaryFolder(options.temporaryFolderName) : options.writableDir;
     auto* files = FileUtils::getInstance();
     files->setSearchPaths({options.assetDir});
     files->setWritablePath(writable);
     AudioEngine::getInstance()->setBackend(std::make_unique<SilentMixer>());
-    auto view =
-        GLView::createWithRect("Pupiland", Rect(0, 0, options.windowSize.width, options.windowSize.height));
+    auto view = GLView::createWithRect(options.viewTitle,
+                                       Rect(0, 0, options.windowSize.width, options.windowSize.height));
     Director::getInstance()->setOpenGLView(view);
     return files->getWritablePath();
 }
 
-void HeadlessBackend::step() {
+void EngineRun::step() {
     Director::getInstance()->mainLoop(FRAME);
 }
 
-void HeadlessBackend::runFor(double seconds) {
+void EngineRun::runFor(double seconds) {
     auto frames = static_cast<long>(std::llround(seconds / FRAME));
     auto* director = Director::getInstance();
     for (long i = 0; i < frames && !director->isEnded(); ++i)
         step();
 }
 
-void HeadlessBackend::shutdown() {
+void EngineRun::shutdown() {
     WorkerThreads::instance().shutdown();
     PictureDecoder::instance().shutdown();
     Director::destroyInstance();

@@ -1,4 +1,4 @@
-#include "platform/SdlMixer.h"
+#include "backend/sdl/SdlMixer.h"
 
 #include "base/Log.h"
 

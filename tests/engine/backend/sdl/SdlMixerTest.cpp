@@ -1,4 +1,4 @@
-#include "platform/SdlMixer.h"
+#include "backend/sdl/SdlMixer.h"
 
 #include "platform/AudioEngine.h"
 #include "platform/FileUtils.h"

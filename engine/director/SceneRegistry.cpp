@@ -1,4 +1,4 @@
-#include "platform/SceneRegistry.h"
+#include "director/SceneRegistry.h"
 
 #include "scene/Scene.h"
 
