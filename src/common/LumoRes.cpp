@@ -4,6 +4,7 @@
 #include "scene/ParticleSystem.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteFrameCache.h"
+#include "scene/TextureCache.h"
 
 using namespace engine;
 
@@ -34,6 +35,8 @@ void LumoRes::loadTexturePack(const std::string& name) {
 void LumoRes::unloadTexturePack(const std::string& name) {
     if (mode != 1) return;
     SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(packPath(name) + ".plist");
+    // The pack's picture goes too once the sprites still showing it are gone, as a phone frees it.
+    TextureCache::getInstance()->removeTextureForKey(packPath(name) + ".png");
 }
 
 Vec2 LumoRes::pressedOffset(int kind, const Size& size) {

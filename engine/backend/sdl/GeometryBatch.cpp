@@ -11,16 +11,32 @@ uint64_t mix(uint64_t hash, const void* data, size_t size) {
 }
 } // namespace
 
-void GeometryBatch::startFingerprint() {
+void GeometryBatch::startRecording() {
     flush();
-    _fingerprinting = true;
-    _fingerprint = 14695981039346656037ull;
+    _recording = true;
+    _recorded.clear();
+    _hash = 14695981039346656037ull;
 }
 
-uint64_t GeometryBatch::finishFingerprint() {
+std::vector<GeometryBatch::Recorded> GeometryBatch::finishRecording() {
     flush();
-    _fingerprinting = false;
-    return _fingerprint;
+    _recording = false;
+    return std::move(_recorded);
+}
+
+void GeometryBatch::breakMatch() {
+    if (!_recording) return;
+    flush();
+    ++_unmatched;
+    _hash = mix(_hash, &_unmatched, sizeof _unmatched);
+}
+
+void GeometryBatch::add(const Recorded& recorded) {
+    begin(recorded.texture, recorded.blend);
+    int first = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), recorded.vertices.begin(), recorded.vertices.end());
+    for (int index : recorded.indices)
+        _indices.push_back(first + index);
 }
 
 void GeometryBatch::begin(SDL_Texture* texture, SDL_BlendMode blend) {
@@ -48,6 +64,7 @@ void GeometryBatch::addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL
         _vertices.push_back(SDL_Vertex{corners[i], colors[i], uvs[i]});
     for (int i : {0, 1, 2, 0, 2, 3})
         _indices.push_back(first + i);
+    if (_recording) flush();
 }
 
 void GeometryBatch::addFan(SDL_Texture* texture, SDL_BlendMode blend,
@@ -61,15 +78,17 @@ void GeometryBatch::addFan(SDL_Texture* texture, SDL_BlendMode blend,
         _indices.push_back(first + i);
         _indices.push_back(first + i + 1);
     }
+    if (_recording) flush();
 }
 
 void GeometryBatch::flush() {
     if (_vertices.empty()) return;
-    if (_fingerprinting) {
-        _fingerprint = mix(_fingerprint, &_texture, sizeof _texture);
-        _fingerprint = mix(_fingerprint, &_blend, sizeof _blend);
-        _fingerprint = mix(_fingerprint, _vertices.data(), _vertices.size() * sizeof(SDL_Vertex));
-        _fingerprint = mix(_fingerprint, _indices.data(), _indices.size() * sizeof(int));
+    if (_recording) {
+        _hash = mix(_hash, &_texture, sizeof _texture);
+        _hash = mix(_hash, &_blend, sizeof _blend);
+        _hash = mix(_hash, _vertices.data(), _vertices.size() * sizeof(SDL_Vertex));
+        _hash = mix(_hash, _indices.data(), _indices.size() * sizeof(int));
+        _recorded.push_back({_texture, _blend, std::move(_vertices), std::move(_indices), _hash});
         _vertices.clear();
         _indices.clear();
         return;

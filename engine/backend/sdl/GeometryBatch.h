@@ -23,10 +23,24 @@ class GeometryBatch {
     void addFan(SDL_Texture* texture, SDL_BlendMode blend, const std::vector<SDL_Vertex>& vertices);
     void flush();
     size_t callsMade() const { return _calls; }
-    // While on, flush() draws nothing and folds what it would draw into a hash instead: two runs that
-    // would draw the same triangles from the same textures give the same value.
-    void startFingerprint();
-    uint64_t finishFingerprint();
+
+    // One quad or fan, and a hash of it and of everything before it in the same recording: two
+    // recordings with the same hash at a position would draw the same pixels up to there, as long as no
+    // texture they name has gone in between (a new one may take its address).
+    struct Recorded {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        uint64_t hash = 0;
+    };
+    // While on, nothing is drawn: each quad or fan is kept instead.
+    void startRecording();
+    std::vector<Recorded> finishRecording();
+    // Batches a recorded quad or fan as it was added.
+    void add(const Recorded& recorded);
+    // What follows never matches another recording: a texture whose pixels change under it was drawn.
+    void breakMatch();
 
   private:
     void begin(SDL_Texture* texture, SDL_BlendMode blend);
@@ -37,8 +51,9 @@ class GeometryBatch {
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     size_t _calls = 0;
-    bool _fingerprinting = false;
-    uint64_t _fingerprint = 0;
+    bool _recording = false;
+    std::vector<Recorded> _recorded;
+    uint64_t _hash = 0, _unmatched = 0;
 };
 
 } // namespace engine

@@ -52,8 +52,11 @@ std::string LabelTextCache::signatureOf(const Label& label) {
 }
 
 void LabelTextCache::release(Entry& entry) {
-    for (LineTexture& line : entry.lines)
-        if (line.texture) SDL_DestroyTexture(line.texture);
+    for (LineTexture& line : entry.lines) {
+        if (!line.texture) continue;
+        if (_gone) _gone(line.texture);
+        SDL_DestroyTexture(line.texture);
+    }
     entry.lines.clear();
 }
 

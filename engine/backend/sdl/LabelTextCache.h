@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ class LabelTextCache {
     size_t size() const { return _entries.size(); }
     // Line textures made so far: a new one may take the address of one that went.
     unsigned long long made() const { return _made; }
+    // Called with each texture just before it is freed.
+    void setGoneListener(std::function<void(SDL_Texture*)> listener) { _gone = std::move(listener); }
 
   private:
     struct Entry {
@@ -46,12 +49,13 @@ class LabelTextCache {
 
     static std::string signatureOf(const Label& label);
     void build(Label& label, Entry& entry);
-    static void release(Entry& entry);
+    void release(Entry& entry);
 
     SDL_Renderer* _renderer;
     std::map<const Label*, Entry> _entries;
     unsigned long long _frame = 0;
     unsigned long long _made = 0;
+    std::function<void(SDL_Texture*)> _gone;
 };
 
 } // namespace engine

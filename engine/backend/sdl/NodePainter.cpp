@@ -58,6 +58,11 @@ Rect intersection(const Rect& a, const Rect& b) {
 NodePainter::NodePainter(SDL_Renderer* renderer)
     : _renderer(renderer), _batch(renderer), _textures(renderer), _labels(renderer), _webViews(renderer) {}
 
+void NodePainter::setTextureGoneListener(const std::function<void(SDL_Texture*)>& listener) {
+    _textures.setGoneListener(listener);
+    _labels.setGoneListener(listener);
+}
+
 void NodePainter::paint(Node* node, const AffineTransform& toWindow) {
     if (node->getDisplayedOpacity() == 0) return;
     if (auto* sprite = dynamic_cast<Sprite*>(node)) return paintSprite(sprite, toWindow);
@@ -68,17 +73,6 @@ void NodePainter::paint(Node* node, const AffineTransform& toWindow) {
     if (auto* shapes = dynamic_cast<DrawNode*>(node)) return paintDrawNode(shapes, toWindow);
     if (auto* particles = dynamic_cast<ParticleSystem*>(node)) return paintParticles(particles, toWindow);
     if (auto* web = dynamic_cast<WebView*>(node)) return paintWebView(web, toWindow);
-}
-
-void NodePainter::startFingerprint() {
-    _paintedWebView = false;
-    _batch.startFingerprint();
-}
-
-uint64_t NodePainter::finishFingerprint() {
-    uint64_t hash = _batch.finishFingerprint();
-    hash ^= (_textures.made() * 0x9E3779B97F4A7C15ull) ^ (_labels.made() * 0xC2B2AE3D27D4EB4Full);
-    return _paintedWebView ? hash ^ ++_unmatched * 0x165667B19E3779F9ull : hash;
 }
 
 void NodePainter::endFrame() {
@@ -249,7 +243,7 @@ void NodePainter::paintParticles(ParticleSystem* particles, const AffineTransfor
 
 // The page's last picture over the node's rectangle; nothing until the page has drawn.
 void NodePainter::paintWebView(WebView* view, const AffineTransform& toWindow) {
-    _paintedWebView = true;
+    _batch.breakMatch();
     SDL_Texture* texture = _webViews.get(view);
     if (!texture) return;
     Vec2 corners[4];

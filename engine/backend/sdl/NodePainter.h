@@ -33,11 +33,14 @@ class NodePainter {
     // A rectangle in one colour, in window pixels (transition looks, borders).
     void fillRect(const SDL_FRect& rect, SDL_Color color);
 
-    // Paints that follow draw nothing until finishFingerprint(), which tells them apart from other paints:
-    // the same value means the same pixels. A web view's page changes under its texture, so a paint that
-    // holds one never matches.
-    void startFingerprint();
-    uint64_t finishFingerprint();
+    // Paints that follow draw nothing until finishRecording(), which gives what they would have drawn, to
+    // be drawn later with replay(). Equal hashes mean equal pixels; a web view's page changes under its
+    // texture, so from a paint of one on nothing matches.
+    void startRecording() { _batch.startRecording(); }
+    std::vector<GeometryBatch::Recorded> finishRecording() { return _batch.finishRecording(); }
+    void replay(const GeometryBatch::Recorded& recorded) { _batch.add(recorded); }
+    // Told of each picture or text texture freed, before its address can be taken again.
+    void setTextureGoneListener(const std::function<void(SDL_Texture*)>& listener);
 
     TextureUploadCache& textures() { return _textures; }
     LabelTextCache& labels() { return _labels; }
@@ -62,8 +65,6 @@ class NodePainter {
     TextureUploadCache _textures;
     LabelTextCache _labels;
     WebViewTextures _webViews;
-    bool _paintedWebView = false;
-    uint64_t _unmatched = 0;
 };
 
 } // namespace engine

@@ -11,14 +11,27 @@
 
 namespace engine {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _painter(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer), _painter(renderer), _sceneLayer(renderer), _turningLayer(renderer) {
+    _painter.setTextureGoneListener([this](SDL_Texture* gone) {
+        _sceneLayer.forget(gone);
+        _turningLayer.forget(gone);
+    });
     Texture2D::addDrawingRenderer();
 }
 
 SdlRenderer::~SdlRenderer() {
     Texture2D::removeDrawingRenderer();
-    for (Snapshot* snapshot : {&_fadingOut, &_turningPage})
+    _painter.setTextureGoneListener(nullptr);
+    releaseTransitionTextures();
+}
+
+void SdlRenderer::releaseTransitionTextures() {
+    for (Snapshot* snapshot : {&_fadingOut, &_turningPage, &_veil}) {
         if (snapshot->texture) SDL_DestroyTexture(snapshot->texture);
+        snapshot->texture = nullptr;
+    }
+    _turningLayer.release();
 }
 
 void SdlRenderer::drawFrame(Scene* scene, const GLView& view) {
@@ -46,7 +59,12 @@ void SdlRenderer::drawFrame(Scene* scene, const GLView& view) {
                                    port.getMinX(),
                                    port.getMinY() + _designSize.height * view.getScaleY()};
     SDL_RenderSetClipRect(_renderer, &_viewport);
-    if (scene) drawScene(scene, designToWindow);
+    if (auto* transition = dynamic_cast<TransitionScene*>(scene)) {
+        drawTransition(transition, designToWindow);
+    } else {
+        releaseTransitionTextures();
+        if (scene) drawLayered(_sceneLayer, scene, designToWindow, _viewport);
+    }
     _painter.flush();
     SDL_RenderSetClipRect(_renderer, nullptr);
     drawBorders();
@@ -57,6 +75,28 @@ void SdlRenderer::drawScene(Scene* scene, const AffineTransform& designToWindow)
     if (auto* transition = dynamic_cast<TransitionScene*>(scene))
         return drawTransition(transition, designToWindow);
     visit(scene, designToWindow);
+}
+
+std::vector<GeometryBatch::Recorded> SdlRenderer::record(Scene* scene,
+                                                         const AffineTransform& designToWindow) {
+    _painter.flush();
+    if (dynamic_cast<TransitionScene*>(scene)) {
+        drawScene(scene, designToWindow);
+        return {};
+    }
+    _painter.startRecording();
+    visit(scene, designToWindow);
+    return _painter.finishRecording();
+}
+
+void SdlRenderer::drawLayered(SceneLayerCache& layer, Scene* scene, const AffineTransform& designToWindow,
+                              const SDL_Rect& clip) {
+    std::vector<GeometryBatch::Recorded> batches = record(scene, designToWindow);
+    size_t held = layer.update(batches, _viewport, clip);
+    if (SDL_Texture* texture = layer.texture()) SDL_RenderCopy(_renderer, texture, &clip, &clip);
+    for (size_t i = held; i < batches.size(); ++i)
+        _painter.replay(batches[i]);
+    _painter.flush();
 }
 
 void SdlRenderer::visit(Node* node, const AffineTransform& parentToWindow) {
@@ -92,7 +132,6 @@ SDL_Texture* SdlRenderer::sceneTarget(Snapshot& snapshot) {
     if (target) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
     if (target && w == _outputWidth && h == _outputHeight) return target;
     if (target) SDL_DestroyTexture(target);
-    snapshot.drawn = false;
     target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _outputWidth,
                                _outputHeight);
     if (!target) logWarn("renderer: no texture to draw a transition into: %s", SDL_GetError());

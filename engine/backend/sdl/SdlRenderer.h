@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/sdl/NodePainter.h"
+#include "backend/sdl/SceneLayerCache.h"
 #include "base/Geometry.h"
 
 #include <SDL2/SDL.h>
@@ -32,19 +33,25 @@ class SdlRenderer {
 
   private:
     void drawScene(Scene* scene, const AffineTransform& designToWindow);
+    // What the scene would draw, drawing nothing (a transition draws straight away and gives nothing).
+    std::vector<GeometryBatch::Recorded> record(Scene* scene, const AffineTransform& designToWindow);
+    // The scene within the clip, what stayed the same of it from the layer cache.
+    void drawLayered(SceneLayerCache& layer, Scene* scene, const AffineTransform& designToWindow,
+                     const SDL_Rect& clip);
     void visit(Node* node, const AffineTransform& parentToWindow);
     // The transition's look from its kind and progress (SdlRendererTransitions.cpp).
     void drawTransition(TransitionScene* transition, const AffineTransform& designToWindow);
     void drawTiledFadeOut(TransitionScene* transition, const AffineTransform& designToWindow);
     void drawPageCurl(TransitionScene* transition, const AffineTransform& designToWindow);
     void drawBorders();
+    // The colour over the viewport at the colour's alpha.
+    void drawVeil(SDL_Color color);
+    // Outside transitions the textures that only they use go, as a phone frees its transition's buffers.
+    void releaseTransitionTextures();
 
-    // A scene drawn into a texture of the output's size, and what told that drawing apart from others.
+    // A scene drawn into a texture of the output's size.
     struct Snapshot {
         SDL_Texture* texture = nullptr;
-        uint64_t fingerprint = 0;
-        bool drawn = false;
-        SDL_Rect region{}; // the part of the output drawn
     };
     // The snapshot's texture, made anew when the output's size has changed; null where the renderer has
     // no targets.
@@ -53,14 +60,17 @@ class SdlRenderer {
     // null where there is no texture.
     SDL_Texture* drawIntoTarget(Snapshot& snapshot, Scene* scene, const AffineTransform& designToWindow,
                                 uint8_t clearAlpha, const SDL_Rect& region);
-    // The same over opaque black, drawn again only when the scene would draw something else than the last
-    // time or the region reaches beyond what was drawn.
-    SDL_Texture* snapshotOf(Snapshot& snapshot, Scene* scene, const AffineTransform& designToWindow,
-                            const SDL_Rect& region);
+    // The same over opaque black within the region: the layer's texture itself when it holds all of it.
+    SDL_Texture* snapshotOf(Snapshot& snapshot, SceneLayerCache& layer, Scene* scene,
+                            const AffineTransform& designToWindow, const SDL_Rect& region);
 
     SDL_Renderer* _renderer;
     NodePainter _painter;
-    Snapshot _fadingOut, _turningPage;
+    Snapshot _fadingOut, _turningPage, _veil;
+    SDL_Color _veilColor{};
+    // The running scene (or the page below a turning one, which becomes the running scene), and the turning
+    // page.
+    SceneLayerCache _sceneLayer, _turningLayer;
     int _outputWidth = 0, _outputHeight = 0;
     SDL_Rect _viewport{};
     Size _designSize;

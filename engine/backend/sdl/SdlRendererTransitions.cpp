@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -31,8 +32,6 @@ void SdlRenderer::drawTransition(TransitionScene* transition, const AffineTransf
     Scene* in = transition->getInScene();
     Scene* out = transition->getOutScene();
     const double p = transition->progress();
-    const SDL_FRect whole{static_cast<float>(_viewport.x), static_cast<float>(_viewport.y),
-                          static_cast<float>(_viewport.w), static_cast<float>(_viewport.h)};
     auto draw = [&](Scene* scene, const AffineTransform& extra) {
         if (scene) drawScene(scene, designToWindow.concat(extra));
     };
@@ -42,8 +41,8 @@ void SdlRenderer::drawTransition(TransitionScene* transition, const AffineTransf
         // Out to the colour in the first half, from the colour to the new scene in the second.
         const Color3B& c = transition->getColor();
         bool firstHalf = p < 0.5 && out;
-        draw(firstHalf ? out : in, AffineTransform::IDENTITY);
-        _painter.fillRect(whole, {c.r, c.g, c.b, alphaOf(firstHalf ? p * 2 : (1 - p) * 2)});
+        if (Scene* shown = firstHalf ? out : in) drawLayered(_sceneLayer, shown, designToWindow, _viewport);
+        drawVeil({c.r, c.g, c.b, alphaOf(firstHalf ? p * 2 : (1 - p) * 2)});
         break;
     }
     case TransitionScene::Kind::PAGE_TURN:
@@ -57,11 +56,44 @@ void SdlRenderer::drawTransition(TransitionScene* transition, const AffineTransf
     case TransitionScene::Kind::MOVE_IN_TOP: {
         // Slides down from above the screen and slows as it lands.
         float remaining = static_cast<float>((1 - p) * (1 - p));
-        draw(out, AffineTransform::IDENTITY);
+        if (out) drawLayered(_sceneLayer, out, designToWindow, _viewport);
         draw(in, moved(0, _designSize.height * remaining));
         break;
     }
     }
+}
+
+void SdlRenderer::drawVeil(SDL_Color color) {
+    if (color.a == 0) return;
+    _painter.flush();
+    bool sameColour =
+        _veil.texture && _veilColor.r == color.r && _veilColor.g == color.g && _veilColor.b == color.b;
+    int w = 0, h = 0;
+    if (_veil.texture) SDL_QueryTexture(_veil.texture, nullptr, nullptr, &w, &h);
+    if (!sameColour || w != _viewport.w || h != _viewport.h) {
+        if (_veil.texture) SDL_DestroyTexture(_veil.texture);
+        // Without an alpha channel of its own, a picture laid over with one alpha for all its pixels takes
+        // the software renderer's quick blend; a filled rectangle takes a slow one on this pixel format.
+        _veil.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STATIC,
+                                          std::max(1, _viewport.w), std::max(1, _viewport.h));
+        if (_veil.texture) {
+            const int vw = std::max(1, _viewport.w), vh = std::max(1, _viewport.h);
+            std::vector<uint32_t> pixels(static_cast<size_t>(vw) * static_cast<size_t>(vh),
+                                         static_cast<uint32_t>(color.b) << 16 |
+                                             static_cast<uint32_t>(color.g) << 8 | color.r);
+            SDL_UpdateTexture(_veil.texture, nullptr, pixels.data(), vw * 4);
+            SDL_SetTextureBlendMode(_veil.texture, SDL_BLENDMODE_BLEND);
+            _veilColor = color;
+        }
+    }
+    if (!_veil.texture) {
+        const SDL_FRect whole{static_cast<float>(_viewport.x), static_cast<float>(_viewport.y),
+                              static_cast<float>(_viewport.w), static_cast<float>(_viewport.h)};
+        _painter.fillRect(whole, color);
+        return;
+    }
+    SDL_SetTextureAlphaMod(_veil.texture, color.a);
+    SDL_RenderCopy(_renderer, _veil.texture, nullptr, &_viewport);
 }
 
 SDL_Texture* SdlRenderer::drawIntoTarget(Snapshot& snapshot, Scene* scene,
@@ -78,24 +110,29 @@ SDL_Texture* SdlRenderer::drawIntoTarget(Snapshot& snapshot, Scene* scene,
     _painter.flush();
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, &_viewport);
-    snapshot.drawn = true;
-    snapshot.region = region;
     return target;
 }
 
-SDL_Texture* SdlRenderer::snapshotOf(Snapshot& snapshot, Scene* scene, const AffineTransform& designToWindow,
-                                     const SDL_Rect& region) {
-    if (!sceneTarget(snapshot)) return nullptr;
-    // Telling what the scene would draw costs a walk of its nodes; drawing it costs every pixel.
+SDL_Texture* SdlRenderer::snapshotOf(Snapshot& snapshot, SceneLayerCache& layer, Scene* scene,
+                                     const AffineTransform& designToWindow, const SDL_Rect& region) {
+    std::vector<GeometryBatch::Recorded> batches = record(scene, designToWindow);
+    size_t held = layer.update(batches, _viewport, _viewport);
+    if (held == batches.size() && layer.texture()) return layer.texture();
+    SDL_Texture* target = sceneTarget(snapshot);
+    if (!target) return nullptr;
+    SDL_SetRenderTarget(_renderer, target);
+    SDL_RenderSetClipRect(_renderer, &region);
+    if (SDL_Texture* texture = layer.texture()) {
+        SDL_RenderCopy(_renderer, texture, &region, &region);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
+    for (size_t i = held; i < batches.size(); ++i)
+        _painter.replay(batches[i]);
     _painter.flush();
-    _painter.startFingerprint();
-    drawScene(scene, designToWindow);
-    uint64_t fingerprint = _painter.finishFingerprint();
-    SDL_Rect both{};
-    bool holds = SDL_IntersectRect(&snapshot.region, &region, &both) && SDL_RectEquals(&both, &region);
-    if (snapshot.drawn && holds && fingerprint == snapshot.fingerprint) return snapshot.texture;
-    SDL_Texture* target = drawIntoTarget(snapshot, scene, designToWindow, 255, region);
-    snapshot.fingerprint = fingerprint;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, &_viewport);
     return target;
 }
 
@@ -128,13 +165,12 @@ void SdlRenderer::drawPageCurl(TransitionScene* transition, const AffineTransfor
     PageCurlMesh mesh = PageCurl::build(whole.w, whole.h, turned);
     // Each page is drawn only where it can show: the one below where the paper has lifted, the turning one
     // where its picture is still used, and that only when it would look different from the last frame.
-    SDL_Texture* page =
-        snapshotOf(_turningPage, turning, designToWindow, outputBox(mesh.pictureUsed, _viewport));
+    SDL_Texture* page = snapshotOf(_turningPage, _turningLayer, turning, designToWindow,
+                                   outputBox(mesh.pictureUsed, _viewport));
     if (below && mesh.lifted.w >= 0) {
         const SDL_Rect uncovered = outputBox(mesh.lifted, _viewport);
         SDL_RenderSetClipRect(_renderer, &uncovered);
-        drawScene(below, designToWindow);
-        _painter.flush();
+        drawLayered(_sceneLayer, below, designToWindow, uncovered);
         SDL_RenderSetClipRect(_renderer, &_viewport);
     }
     if (!page) {
@@ -176,8 +212,7 @@ void SdlRenderer::drawTiledFadeOut(TransitionScene* transition, const AffineTran
     Scene* out = transition->getOutScene();
     const auto p = static_cast<float>(transition->progress());
     SDL_Texture* target = out ? drawIntoTarget(_fadingOut, out, designToWindow, 0, _viewport) : nullptr;
-    if (in) drawScene(in, designToWindow);
-    _painter.flush();
+    if (in) drawLayered(_sceneLayer, in, designToWindow, _viewport);
     if (!target) {
         // No texture to cut into tiles: the old scene stays whole until halfway.
         if (out && p < 0.5f) drawScene(out, designToWindow);

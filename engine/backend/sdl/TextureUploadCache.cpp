@@ -17,7 +17,7 @@ SDL_Texture* TextureUploadCache::get(Texture2D* texture) {
     // A new picture can take the address of one that is gone: the weak pointer tells them apart.
     if (it != _entries.end() && it->second.owner.get() == texture) return it->second.uploaded;
     if (it != _entries.end()) {
-        if (it->second.uploaded) SDL_DestroyTexture(it->second.uploaded);
+        destroy(it->second.uploaded);
         _entries.erase(it);
     }
     Entry entry{texture, nullptr, 0};
@@ -35,6 +35,12 @@ SDL_Texture* TextureUploadCache::get(Texture2D* texture) {
     return entry.uploaded;
 }
 
+void TextureUploadCache::destroy(SDL_Texture* uploaded) {
+    if (!uploaded) return;
+    if (_gone) _gone(uploaded);
+    SDL_DestroyTexture(uploaded);
+}
+
 size_t TextureUploadCache::bytes() const {
     size_t total = 0;
     for (const auto& [key, entry] : _entries)
@@ -48,14 +54,14 @@ void TextureUploadCache::sweep() {
             ++it;
             continue;
         }
-        if (it->second.uploaded) SDL_DestroyTexture(it->second.uploaded);
+        destroy(it->second.uploaded);
         it = _entries.erase(it);
     }
 }
 
 void TextureUploadCache::clear() {
     for (auto& [key, entry] : _entries)
-        if (entry.uploaded) SDL_DestroyTexture(entry.uploaded);
+        destroy(entry.uploaded);
     _entries.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 
+#include <functional>
 #include <map>
 
 struct SDL_Renderer;
@@ -29,6 +30,8 @@ class TextureUploadCache {
     size_t bytes() const;
     // Copies made so far: a new one may take the address of one that went.
     unsigned long long made() const { return _made; }
+    // Called with each texture just before it is freed.
+    void setGoneListener(std::function<void(SDL_Texture*)> listener) { _gone = std::move(listener); }
 
   private:
     struct Entry {
@@ -37,9 +40,12 @@ class TextureUploadCache {
         size_t bytes = 0;
     };
 
+    void destroy(SDL_Texture* uploaded);
+
     SDL_Renderer* _renderer;
     std::map<const Texture2D*, Entry> _entries;
     unsigned long long _made = 0;
+    std::function<void(SDL_Texture*)> _gone;
 };
 
 } // namespace engine

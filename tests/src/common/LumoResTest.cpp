@@ -2,6 +2,7 @@
 #include "scene/ParticleSystem.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteFrameCache.h"
+#include "scene/TextureCache.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -83,9 +84,13 @@ TEST_F(LumoResTest, UnloadingOnePackLeavesTheOthers) {
     LumoRes::loadTexturePack("SceneSplash");
     auto* cache = SpriteFrameCache::getInstance();
     size_t withBoth = cache->frameCount();
+    auto* pictures = TextureCache::getInstance();
+    ASSERT_NE(pictures->getTextureForKey("tpack/SceneSplash.png"), nullptr);
     LumoRes::unloadTexturePack("SceneSplash");
     EXPECT_LT(cache->frameCount(), withBoth);
     EXPECT_NE(cache->getSpriteFrameByName("Test/Red.png"), nullptr);
+    EXPECT_EQ(pictures->getTextureForKey("tpack/SceneSplash.png"), nullptr);
+    EXPECT_NE(pictures->getTextureForKey("tpack/TestPack.png"), nullptr);
 }
 
 TEST_F(LumoResTest, InitSpriteChangesThePictureInPlace) {
