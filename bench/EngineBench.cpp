@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 
@@ -22,10 +23,10 @@ RefPtr<Scene> busyScene() {
         sprite->setPosition(static_cast<float>(i % 40) * 25, static_cast<float>(i / 40) * 30);
         // Staggered durations so that the sprites do not all change step in the same frame.
         float d = 0.4f + static_cast<float>(i % 7) * 0.05f;
-        sprite->runAction(RepeatForever::create(Sequence::create(
-            EaseInOut::create(MoveBy::create(d, {40, 10}), 2), EaseSineOut::create(ScaleTo::create(d, 1.5f)),
-            EaseBackOut::create(RotateBy::create(d, 90)), EaseIn::create(FadeTo::create(d, 80), 3),
-            EaseOut::create(MoveBy::create(d, {-40, -10}), 2))));
+        sprite->runAction(RepeatForever::create(
+            Sequence::create(easeInOut(2, MoveBy::create(d, {40, 10})), sineOut(ScaleTo::create(d, 1.5f)),
+                             backOut(RotateBy::create(d, 90)), easeIn(3, FadeTo::create(d, 80)),
+                             easeOut(2, MoveBy::create(d, {-40, -10})))));
         scene->addChild(sprite);
     }
     return scene;

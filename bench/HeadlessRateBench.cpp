@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 RefPtr<Scene> pageLikeScene() {
@@ -26,9 +27,9 @@ RefPtr<Scene> pageLikeScene() {
                             static_cast<float>(100 + (i * 53) % 500));
         layer->addChild(sprite);
         sprite->runAction(RepeatForever::create(
-            Sequence::create(EaseSineInOut::create(MoveBy::create(1.f, Vec2(40, 0))), DelayTime::create(0.5f),
-                             EaseSineInOut::create(MoveBy::create(1.f, Vec2(-40, 0))),
-                             ScaleTo::create(0.3f, 1.2f), ScaleTo::create(0.3f, 1.f))));
+            Sequence::create(sineInOut(MoveBy::create(1.f, Vec2(40, 0))), DelayTime::create(0.5f),
+                             sineInOut(MoveBy::create(1.f, Vec2(-40, 0))), ScaleTo::create(0.3f, 1.2f),
+                             ScaleTo::create(0.3f, 1.f))));
     }
     for (int i = 0; i < 4; ++i) {
         auto label = Label::createWithTTF("Semut bekerja keras setiap hari.", "fonts/Arial.ttf", 28);

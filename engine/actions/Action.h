@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "base/Tag.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ class Action : public Ref {
   protected:
     Node* _target = nullptr;
     bool _done = false;
-    int _tag = -1;
+    int _tag = INVALID_TAG;
 };
 
 class FiniteTimeAction : public Action {

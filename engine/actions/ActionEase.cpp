@@ -6,9 +6,14 @@
 
 namespace engine {
 
-ActionEase::ActionEase(ActionInterval* action)
-    : ActionInterval(action ? action->getDuration() : 0), _inner(action) {
+ActionEase::ActionEase(const RefPtr<ActionInterval>& action, Curve curve, float parameter)
+    : ActionInterval(action ? action->getDuration() : 0), _inner(action), _curve(curve),
+      _parameter(parameter) {
     if (!action) logWarn("easing: no action given, nothing to ease");
+}
+
+RefPtr<ActionEase> ActionEase::create(const RefPtr<ActionInterval>& action, Curve curve, float parameter) {
+    return makeRef<ActionEase>(action, curve, parameter);
 }
 
 void ActionEase::startWithTarget(Node* target) {
@@ -18,7 +23,7 @@ void ActionEase::startWithTarget(Node* target) {
 
 void ActionEase::update(float t) {
     if (!_inner || !_target) return;
-    float eased = t <= 0 ? 0.f : t >= 1 ? 1.f : ease(t);
+    float eased = t <= 0 ? 0.f : t >= 1 ? 1.f : _curve(t, _parameter);
     _inner->update(eased);
 }
 

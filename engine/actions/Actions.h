@@ -2,13 +2,13 @@
 
 // Every action, for code that builds sequences of them.
 #include "actions/Action.h"
+#include "actions/ActionBuilders.h"
 #include "actions/ActionEase.h"
 #include "actions/Animate.h"
 #include "actions/Animation.h"
 #include "actions/Blink.h"
 #include "actions/CallFunc.h"
 #include "actions/DelayTime.h"
-#include "actions/EaseActions.h"
 #include "actions/FadeActions.h"
 #include "actions/InstantActions.h"
 #include "actions/JumpActions.h"

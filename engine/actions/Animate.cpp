@@ -8,12 +8,12 @@
 
 namespace engine {
 
-Animate::Animate(Animation* animation)
+Animate::Animate(const RefPtr<Animation>& animation)
     : ActionInterval(animation ? animation->getDuration() : 0), _animation(animation) {
     if (!animation) logWarn("animate: no animation given, nothing to play");
 }
 
-RefPtr<Animate> Animate::create(Animation* animation) {
+RefPtr<Animate> Animate::create(const RefPtr<Animation>& animation) {
     return makeRef<Animate>(animation);
 }
 

@@ -9,11 +9,11 @@ namespace engine {
 // keeps the last frame at the end. No effect on a node that is not a sprite.
 class Animate : public ActionInterval {
   public:
-    static RefPtr<Animate> create(Animation* animation);
+    static RefPtr<Animate> create(const RefPtr<Animation>& animation);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-    explicit Animate(Animation* animation);
+    explicit Animate(const RefPtr<Animation>& animation);
 
   private:
     RefPtr<Animation> _animation;

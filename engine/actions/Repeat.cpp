@@ -4,12 +4,13 @@
 
 namespace engine {
 
-Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : ActionInterval(action ? action->getDuration() * times : 0), _inner(action), _times(action ? times : 0) {
+Repeat::Repeat(const RefPtr<FiniteTimeAction>& action, unsigned times)
+    : CompositeAction(action ? action->getDuration() * times : 0), _inner(action),
+      _times(action ? times : 0) {
     if (!action) logWarn("repeat: no action given, nothing to repeat");
 }
 
-RefPtr<Repeat> Repeat::create(FiniteTimeAction* action, unsigned times) {
+RefPtr<Repeat> Repeat::create(const RefPtr<FiniteTimeAction>& action, unsigned times) {
     return makeRef<Repeat>(action, times);
 }
 
@@ -35,12 +36,6 @@ NextRun Repeat::startNextRun() {
     if (++_count == _times) return NextRun::NONE;
     _inner->startWithTarget(_target);
     return NextRun::HAND_OVER;
-}
-
-void Repeat::update(float t) {
-    if (!_target || _done) return;
-    double goal = t >= 1 ? _duration : t * _duration;
-    if (goal >= _elapsed) step(goal - _elapsed);
 }
 
 void Repeat::stop() {

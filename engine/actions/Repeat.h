@@ -1,22 +1,20 @@
 #pragma once
 
-#include "actions/Action.h"
+#include "actions/CompositeAction.h"
 #include "actions/TimeHandOver.h"
 
 namespace engine {
 
 // Runs an action a number of times back to back; a run's leftover time starts the next run.
-class Repeat : public ActionInterval {
+class Repeat : public CompositeAction {
   public:
-    static RefPtr<Repeat> create(FiniteTimeAction* action, unsigned times);
+    static RefPtr<Repeat> create(const RefPtr<FiniteTimeAction>& action, unsigned times);
 
     void startWithTarget(Node* target) override;
     double step(double dt) override;
-    // Seeks forward to t × duration (easing wrappers); earlier times are ignored.
-    void update(float t) override;
     void stop() override;
 
-    Repeat(FiniteTimeAction* action, unsigned times);
+    Repeat(const RefPtr<FiniteTimeAction>& action, unsigned times);
 
   private:
     template <class Chain> friend bool handOverTime(Chain&, double&, double, double&);

@@ -4,11 +4,11 @@
 
 namespace engine {
 
-RepeatForever::RepeatForever(FiniteTimeAction* action) : _inner(action) {
+RepeatForever::RepeatForever(const RefPtr<FiniteTimeAction>& action) : _inner(action) {
     if (!action) logWarn("repeat forever: no action given, nothing to repeat");
 }
 
-RefPtr<RepeatForever> RepeatForever::create(FiniteTimeAction* action) {
+RefPtr<RepeatForever> RepeatForever::create(const RefPtr<FiniteTimeAction>& action) {
     return makeRef<RepeatForever>(action);
 }
 

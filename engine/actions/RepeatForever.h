@@ -9,13 +9,13 @@ namespace engine {
 // duration runs once per step, never round and round within one.
 class RepeatForever : public Action {
   public:
-    static RefPtr<RepeatForever> create(FiniteTimeAction* action);
+    static RefPtr<RepeatForever> create(const RefPtr<FiniteTimeAction>& action);
 
     void startWithTarget(Node* target) override;
     double step(double dt) override;
     void stop() override;
 
-    explicit RepeatForever(FiniteTimeAction* action);
+    explicit RepeatForever(const RefPtr<FiniteTimeAction>& action);
 
   private:
     template <class Chain> friend bool handOverTime(Chain&, double&, double, double&);

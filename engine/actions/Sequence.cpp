@@ -3,7 +3,7 @@
 namespace engine {
 
 Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions)
-    : ActionInterval(0), _actions(std::move(actions)) {
+    : CompositeAction(0), _actions(std::move(actions)) {
     double end = 0;
     for (auto& action : _actions) {
         end += action->getDuration();
@@ -42,12 +42,6 @@ NextRun Sequence::startNextRun() {
     if (++_current == _actions.size()) return NextRun::NONE;
     _actions[_current]->startWithTarget(_target);
     return NextRun::HAND_OVER;
-}
-
-void Sequence::update(float t) {
-    if (!_target || _done) return;
-    double goal = t >= 1 ? _duration : t * _duration;
-    if (goal >= _elapsed) step(goal - _elapsed);
 }
 
 void Sequence::stop() {

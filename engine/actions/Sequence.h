@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/Action.h"
+#include "actions/CompositeAction.h"
 #include "actions/TimeHandOver.h"
 
 #include <vector>
@@ -10,7 +10,7 @@ namespace engine {
 // Runs its steps one after another. The time a finished step did not use goes to the next one within the
 // same frame, so the whole ends when the sum of the durations says and instant steps at a boundary run
 // in that frame.
-class Sequence : public ActionInterval {
+class Sequence : public CompositeAction {
   public:
     // Takes RefPtrs or plain pointers to finite actions; nulls are skipped.
     template <class... Actions> static RefPtr<Sequence> create(Actions&&... actions) {
@@ -22,8 +22,6 @@ class Sequence : public ActionInterval {
 
     void startWithTarget(Node* target) override;
     double step(double dt) override;
-    // Seeks forward to t × duration (easing wrappers); earlier times are ignored.
-    void update(float t) override;
     void stop() override;
 
     explicit Sequence(std::vector<RefPtr<FiniteTimeAction>> actions);

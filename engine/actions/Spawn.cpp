@@ -5,7 +5,7 @@
 namespace engine {
 
 Spawn::Spawn(std::vector<RefPtr<FiniteTimeAction>> actions)
-    : ActionInterval(0), _actions(std::move(actions)) {
+    : CompositeAction(0), _actions(std::move(actions)) {
     for (auto& action : _actions)
         _duration = std::max(_duration, action->getDuration());
 }
@@ -38,12 +38,6 @@ double Spawn::step(double dt) {
     if (!allDone) return 0;
     _done = true;
     return std::max(0.0, _elapsed - _duration);
-}
-
-void Spawn::update(float t) {
-    if (!_target || _done) return;
-    double goal = t >= 1 ? _duration : t * _duration;
-    if (goal >= _elapsed) step(goal - _elapsed);
 }
 
 void Spawn::stop() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "actions/Action.h"
+#include "actions/CompositeAction.h"
 
 #include <vector>
 
 namespace engine {
 
 // Runs its actions together; ends when the longest has ended.
-class Spawn : public ActionInterval {
+class Spawn : public CompositeAction {
   public:
     // Takes RefPtrs or plain pointers to finite actions; nulls are skipped.
     template <class... Actions> static RefPtr<Spawn> create(Actions&&... actions) {
@@ -19,8 +19,6 @@ class Spawn : public ActionInterval {
 
     void startWithTarget(Node* target) override;
     double step(double dt) override;
-    // Seeks forward to t × duration (easing wrappers); earlier times are ignored.
-    void update(float t) override;
     void stop() override;
 
     explicit Spawn(std::vector<RefPtr<FiniteTimeAction>> actions);

@@ -9,7 +9,7 @@ RefPtr<Menu> Menu::create() {
     return createWithArray({});
 }
 
-RefPtr<Menu> Menu::createWithArray(const std::vector<MenuItem*>& items) {
+RefPtr<Menu> Menu::createWithArray(const std::vector<RefPtr<MenuItem>>& items) {
     auto menu = makeRef<Menu>();
     menu->initWithArray(items);
     return menu;
@@ -19,15 +19,15 @@ bool Menu::init() {
     return initWithArray({});
 }
 
-bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
+bool Menu::initWithArray(const std::vector<RefPtr<MenuItem>>& items) {
     Layer::init();
     // Fading or tinting a menu fades or tints its items.
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
     Size win = Director::getInstance()->getWinSize();
     setPosition(win.width / 2, win.height / 2);
-    for (MenuItem* item : items)
-        if (item) addChild(item);
+    for (const auto& item : items)
+        if (item) addChild(item.get());
     return true;
 }
 

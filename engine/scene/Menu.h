@@ -15,17 +15,17 @@ namespace engine {
 class Menu : public Layer {
   public:
     static RefPtr<Menu> create();
-    static RefPtr<Menu> createWithArray(const std::vector<MenuItem*>& items);
+    static RefPtr<Menu> createWithArray(const std::vector<RefPtr<MenuItem>>& items);
     // Menu::create(a, b, c) or the classic Menu::create(a, b, nullptr); null items are skipped.
-    template <class... Rest>
-    requires(std::convertible_to<Rest, MenuItem*>&&...) static RefPtr<Menu> create(MenuItem* first,
-                                                                                   Rest... rest) {
-        return createWithArray({first, static_cast<MenuItem*>(rest)...});
+    template <class... Items>
+    requires(sizeof...(Items) > 0 && (std::convertible_to<Items, RefPtr<MenuItem>> &&
+                                      ...)) static RefPtr<Menu> create(Items&&... items) {
+        return createWithArray({RefPtr<MenuItem>(std::forward<Items>(items))...});
     }
 
     const char* typeName() const override { return "Menu"; }
     bool init() override;
-    bool initWithArray(const std::vector<MenuItem*>& items);
+    bool initWithArray(const std::vector<RefPtr<MenuItem>>& items);
 
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }

@@ -33,14 +33,15 @@ void MenuItem::setEnabled(bool enabled) {
 
 // --- MenuItemSprite
 
-RefPtr<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
-                                              Callback callback) {
+RefPtr<MenuItemSprite> MenuItemSprite::create(const RefPtr<Node>& normal, const RefPtr<Node>& selected,
+                                              const RefPtr<Node>& disabled, Callback callback) {
     auto item = makeRef<MenuItemSprite>();
-    item->initWithNormalSprite(normal, selected, disabled, std::move(callback));
+    item->initWithNormalSprite(normal.get(), selected.get(), disabled.get(), std::move(callback));
     return item;
 }
 
-RefPtr<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* selected, Callback callback) {
+RefPtr<MenuItemSprite> MenuItemSprite::create(const RefPtr<Node>& normal, const RefPtr<Node>& selected,
+                                              Callback callback) {
     return create(normal, selected, nullptr, std::move(callback));
 }
 
@@ -118,11 +119,11 @@ void MenuItemSprite::setEnabled(bool enabled) {
 // --- MenuItemToggle
 
 RefPtr<MenuItemToggle> MenuItemToggle::createWithCallback(Callback callback,
-                                                          const std::vector<MenuItem*>& items) {
+                                                          const std::vector<RefPtr<MenuItem>>& items) {
     auto toggle = makeRef<MenuItemToggle>();
     toggle->setCallback(std::move(callback));
-    for (MenuItem* item : items)
-        toggle->addSubItem(item);
+    for (const auto& item : items)
+        toggle->addSubItem(item.get());
     return toggle;
 }
 

@@ -35,9 +35,10 @@ class MenuItem : public Node {
 // A button of up to three images: normal, selected (pressed) and disabled.
 class MenuItemSprite : public MenuItem {
   public:
-    static RefPtr<MenuItemSprite> create(Node* normal, Node* selected, Node* disabled = nullptr,
-                                         Callback callback = nullptr);
-    static RefPtr<MenuItemSprite> create(Node* normal, Node* selected, Callback callback);
+    static RefPtr<MenuItemSprite> create(const RefPtr<Node>& normal, const RefPtr<Node>& selected,
+                                         const RefPtr<Node>& disabled = nullptr, Callback callback = nullptr);
+    static RefPtr<MenuItemSprite> create(const RefPtr<Node>& normal, const RefPtr<Node>& selected,
+                                         Callback callback);
     const char* typeName() const override { return "MenuItemSprite"; }
 
     // Also re-initialises a live button: the old images leave, the new ones and the callback take over.
@@ -68,7 +69,8 @@ class MenuItemSprite : public MenuItem {
 // Cycles through sub-items on each activation; only the current one is on show.
 class MenuItemToggle : public MenuItem {
   public:
-    static RefPtr<MenuItemToggle> createWithCallback(Callback callback, const std::vector<MenuItem*>& items);
+    static RefPtr<MenuItemToggle> createWithCallback(Callback callback,
+                                                     const std::vector<RefPtr<MenuItem>>& items);
     const char* typeName() const override { return "MenuItemToggle"; }
 
     void addSubItem(MenuItem* item);

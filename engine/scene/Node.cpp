@@ -327,9 +327,9 @@ void Node::cleanup() {
 
 // --- actions
 
-Action* Node::runAction(Action* action) {
-    actions()->addAction(action, this);
-    return action;
+Action* Node::runAction(const RefPtr<Action>& action) {
+    actions()->addAction(action.get(), this);
+    return action.get();
 }
 
 void Node::stopAllActions() {
@@ -359,7 +359,7 @@ void Node::schedule(SchedulerFunc callback, float interval, unsigned repeat, flo
 }
 
 void Node::schedule(SchedulerFunc callback, float interval, const std::string& key) {
-    schedule(std::move(callback), interval, REPEAT_FOREVER, 0, key);
+    schedule(std::move(callback), interval, Scheduler::REPEAT_FOREVER, 0, key);
 }
 
 void Node::scheduleOnce(SchedulerFunc callback, float delay, const std::string& key) {

@@ -3,6 +3,8 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "base/Ref.h"
+#include "base/Tag.h"
+#include "director/Scheduler.h"
 
 #include <functional>
 #include <string>
@@ -123,7 +125,7 @@ class Node : public Ref {
     virtual void cleanup();
 
     // --- actions (run by the director's action manager while the node is running)
-    Action* runAction(Action* action);
+    Action* runAction(const RefPtr<Action>& action);
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);
@@ -133,8 +135,8 @@ class Node : public Ref {
 
     // --- schedules (run by the director's scheduler while the node is running)
     using SchedulerFunc = std::function<void(float dt)>;
-    // interval 0 runs every frame; repeat is the number of extra runs after the first (REPEAT_FOREVER: no
-    // end).
+    // interval 0 runs every frame; repeat is the number of extra runs after the first
+    // (Scheduler::REPEAT_FOREVER: no end).
     void schedule(SchedulerFunc callback, float interval, unsigned repeat, float delay,
                   const std::string& key);
     void schedule(SchedulerFunc callback, float interval, const std::string& key);
@@ -166,7 +168,7 @@ class Node : public Ref {
     uint8_t _realOpacity = 255, _displayedOpacity = 255;
     Color3B _realColor = Color3B::WHITE, _displayedColor = Color3B::WHITE;
     bool _cascadeOpacity = false, _cascadeColor = false;
-    int _tag = -1;
+    int _tag = INVALID_TAG;
     std::string _name;
     int _localZOrder = 0;
     unsigned long long _orderOfArrival = 0;
@@ -183,9 +185,6 @@ class Node : public Ref {
     mutable AffineTransform _transform;
     mutable bool _transformDirty = true;
 };
-
-inline constexpr unsigned REPEAT_FOREVER = 0xfffffffe;
-inline constexpr int INVALID_TAG = -1;
 
 template <class F> void Node::visitInDrawOrder(F&& f) {
     sortChildren();

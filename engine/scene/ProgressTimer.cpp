@@ -29,9 +29,9 @@ void shiftIntoUnitRange(float& min, float& max) {
 }
 } // namespace
 
-RefPtr<ProgressTimer> ProgressTimer::create(Sprite* sprite) {
+RefPtr<ProgressTimer> ProgressTimer::create(const RefPtr<Sprite>& sprite) {
     auto timer = makeRef<ProgressTimer>();
-    timer->initWithSprite(sprite);
+    timer->initWithSprite(sprite.get());
     return timer;
 }
 

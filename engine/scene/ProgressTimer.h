@@ -11,7 +11,7 @@ class ProgressTimer : public Node {
   public:
     enum class Type { RADIAL, BAR };
 
-    static RefPtr<ProgressTimer> create(Sprite* sprite);
+    static RefPtr<ProgressTimer> create(const RefPtr<Sprite>& sprite);
     ProgressTimer();
     const char* typeName() const override { return "ProgressTimer"; }
     bool initWithSprite(Sprite* sprite);

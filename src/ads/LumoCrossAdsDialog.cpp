@@ -14,13 +14,14 @@
 #include "scene/Sprite.h"
 
 using namespace engine;
+using namespace engine::actions;
 
 bool LumoCrossAdsDialog::shouldShowExitAds = true;
 bool LumoCrossAdsDialog::isShowingExitAds = false;
 
 namespace {
 RefPtr<Action> popIn() {
-    return Sequence::create(DelayTime::create(0.25f), EaseBackOut::create(ScaleTo::create(0.25f, 1).get()));
+    return Sequence::create(DelayTime::create(0.25f), backOut(ScaleTo::create(0.25f, 1)));
 }
 
 void leaveForFarewell(Layer* layer) {
@@ -76,8 +77,7 @@ void LumoCrossAdsDialog::showExitAds(Layer* layer, Sprite* dialog, MenuItemSprit
     const Size size = dialog->getContentSize();
     if (size.width > 0 && size.height > 0) dialog->setScale(723 / size.width, 547 / size.height);
     dialog->setPosition(win.width * 0.5f, 1152);
-    dialog->runAction(Sequence::create(DelayTime::create(0.15f),
-                                       EaseSineOut::create(MoveBy::create(0.25f, {0, -768}).get())));
+    dialog->runAction(Sequence::create(DelayTime::create(0.15f), sineOut(MoveBy::create(0.25f, {0, -768}))));
     card->addChild(dialog);
 
     auto menu = Menu::create();
@@ -89,8 +89,8 @@ void LumoCrossAdsDialog::showExitAds(Layer* layer, Sprite* dialog, MenuItemSprit
         LumoAudio::playEffect("sfx/touch", false);
         LumoCrossAds::open(unit);
     };
-    auto picture = MenuItemSprite::create(LumoCrossAds::getSprite(unit).get(),
-                                          LumoCrossAds::getSprite(unit).get(), openUnit);
+    auto picture =
+        MenuItemSprite::create(LumoCrossAds::getSprite(unit), LumoCrossAds::getSprite(unit), openUnit);
     picture->setPosition(win.width * 0.5f, 434);
     auto shadow = LumoCrossAds::getSprite(unit);
     shadow->setColor(Color3B::BLACK);
@@ -99,14 +99,14 @@ void LumoCrossAdsDialog::showExitAds(Layer* layer, Sprite* dialog, MenuItemSprit
     shadow->setPosition(picture->getContentSize().width * 0.5f, picture->getContentSize().height * 0.5f);
     picture->addChild(shadow, -1);
     picture->setScale(0);
-    picture->runAction(popIn().get());
+    picture->runAction(popIn());
     menu->addChild(picture);
 
     close->setName("CLOSE");
     close->setCallback(std::move(callback));
     close->setPosition(win.width * 0.5f + 723 * 0.5f, win.height * 0.5f + 547 * 0.5f);
     close->setScale(0);
-    close->runAction(popIn().get());
+    close->runAction(popIn());
     menu->addChild(close);
 
     Layer* owner = layer;
@@ -118,7 +118,7 @@ void LumoCrossAdsDialog::showExitAds(Layer* layer, Sprite* dialog, MenuItemSprit
     GlobalVar::addLabelAds(install.get(), {1, 1}, true);
     for (MenuItemSprite* button : {exit.get(), install.get()}) {
         button->setScale(0);
-        button->runAction(popIn().get());
+        button->runAction(popIn());
         menu->addChild(button);
     }
 }
@@ -133,9 +133,9 @@ void LumoCrossAdsDialog::hideExitAds(Layer* layer) {
     card->setName(USED_NAME);
     for (auto& child : card->getChildren()) {
         if (child->getTag() == DIMMER_TAG)
-            child->runAction(FadeOut::create(0.35f).get());
+            child->runAction(FadeOut::create(0.35f));
         else
-            child->runAction(MoveBy::create(0.35f, {0, 768}).get());
+            child->runAction(MoveBy::create(0.35f, {0, 768}));
     }
     card->runAction(Sequence::create(DelayTime::create(0.35f), RemoveSelf::create()));
 }

@@ -58,15 +58,14 @@ bool LumoCrossAdsInterstitial::init() {
     install->setScale(1.225f);
     install->setPosition(win.width * 0.5f, 55);
     install->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.5f, 1.38425f, 1.06575f), ScaleTo::create(0.5f, 1.225f, 1.274f))
-            .get()));
+        Sequence::create(ScaleTo::create(0.5f, 1.38425f, 1.06575f), ScaleTo::create(0.5f, 1.225f, 1.274f))));
     installButton = install.get();
 
     auto close = LumoRes::createButton(
         "internal/ButtonClose.png", [this](Ref* sender) { ButtonCloseCallback(sender); }, 0, true);
     close->setPosition(win.width - 60, win.height - 40);
     close->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(1, 1), ScaleTo::create(1, 0.8f)).get()));
+        RepeatForever::create(Sequence::create(ScaleTo::create(1, 1), ScaleTo::create(1, 0.8f))));
     closeButton = close.get();
 
     auto picture = LumoCrossAds::getSprite(unit);

@@ -17,6 +17,7 @@
 #include <vector>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 Node* panelOf(Layer* layer) {
@@ -37,7 +38,7 @@ RefPtr<Action> iconCycle() {
                 sprite->setSpriteFrame(frame.get());
         }));
     }
-    return RepeatForever::create(Sequence::createWithArray(steps).get());
+    return RepeatForever::create(Sequence::createWithArray(steps));
 }
 } // namespace
 
@@ -82,7 +83,7 @@ void LumoCrossAdsSide::add(Layer* layer, Position position, int z) {
         for (auto& child : image->getChildren())
             if (auto* sprite = dynamic_cast<Sprite*>(child.get());
                 sprite && sprite->getPictureName() == MORE_ICONS[0])
-                sprite->runAction(iconCycle().get());
+                sprite->runAction(iconCycle());
     }
     auto mark = Sprite::create("internal/AddColor.png");
     mark->setScale(0.65f);
@@ -125,8 +126,8 @@ void LumoCrossAdsSide::add(Layer* layer, Position position, int z) {
         auto picture = LumoCrossAds::getSprite(UNIT_NAMES[i]);
         GlobalVar::addChildNodeToButton(picture.get(), button.get(), false, 0, 0);
         button->setScale(0);
-        button->runAction(Sequence::create(DelayTime::create(0.4f + 0.05f * i),
-                                           EaseBackOut::create(ScaleTo::create(0.5f, s).get())));
+        button->runAction(
+            Sequence::create(DelayTime::create(0.4f + 0.05f * i), backOut(ScaleTo::create(0.5f, s))));
         menu->addChild(button);
     }
 
@@ -134,8 +135,8 @@ void LumoCrossAdsSide::add(Layer* layer, Position position, int z) {
                         : position == Position::Top ? Vec2(0, 130)
                                                     : Vec2(0, -130);
     panel->setPosition(panel->getPosition() + hidden);
-    panel->runAction(Sequence::create(DelayTime::create(0.25f),
-                                      EaseSineOut::create(MoveBy::create(0.15f, hidden * -1.f).get())));
+    panel->runAction(
+        Sequence::create(DelayTime::create(0.25f), sineOut(MoveBy::create(0.15f, hidden * -1.f))));
 
     if (!horizontal) {
         auto caption = Sprite::create("internal/PanelGameAd.png");

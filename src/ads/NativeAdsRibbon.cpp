@@ -16,6 +16,7 @@
 #include <algorithm>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 constexpr const char* RIBBON_MENU = "nativeadsribbon";
@@ -47,8 +48,7 @@ void settle(Label* title, Sprite* icon) {
     title->runAction(
         RepeatForever::create(Sequence::create(ScaleTo::create(0.65f, 1.04f), ScaleTo::create(0.65f, 1))));
     float scale = NativeAds::isOfflineMode() ? 0.75f : 0.275f;
-    icon->runAction(
-        Sequence::create(DelayTime::create(0.5f), EaseBackOut::create(ScaleTo::create(0.25f, scale))));
+    icon->runAction(Sequence::create(DelayTime::create(0.5f), backOut(ScaleTo::create(0.25f, scale))));
 }
 } // namespace
 
@@ -108,7 +108,7 @@ void NativeAds::createTextAds(Layer* layer, const Vec2& position, const char* fo
 
     GlobalVar::addChildFromParent(Sprite::create("native_data/LabelAd.png"), button, 425, 30);
 
-    auto menu = Menu::create(button.get());
+    auto menu = Menu::create(button);
     menu->setPosition(0, 0);
     menu->setName(RIBBON_MENU);
     layer->addChild(menu, z);
@@ -117,7 +117,7 @@ void NativeAds::createTextAds(Layer* layer, const Vec2& position, const char* fo
     Label* titleLabel = title.get();
     Sprite* iconSprite = icon.get();
     button->runAction(
-        Sequence::create(EaseBackOut::create(MoveBy::create(0.75f, Vec2(0, -offset))),
+        Sequence::create(backOut(MoveBy::create(0.75f, Vec2(0, -offset))),
                          CallFunc::create([titleLabel, iconSprite] { settle(titleLabel, iconSprite); })));
 }
 
@@ -139,7 +139,7 @@ void NativeAds::removeAds() {
     ribbon->stopAllActions();
     // Down by far more than it came up: whatever the screen does next, the ribbon is out of sight.
     float dy = ribbon->getTag() == TAG_FROM_ABOVE ? ENTRY_OFFSET : -1120;
-    ribbon->runAction(EaseBackIn::create(MoveBy::create(0.65f, Vec2(0, dy))));
+    ribbon->runAction(backIn(MoveBy::create(0.65f, Vec2(0, dy))));
     ribbonPointer.reset();
 }
 
@@ -161,7 +161,7 @@ void NativeAds::createIconAds(Layer* layer, const Vec2& position, int z) {
     GlobalVar::addChildFromParent(getAdvertiserIcon(), panel, 0, 0);
     panel->runAction(
         RepeatForever::create(Sequence::create(ScaleTo::create(0.65f, 1.04f), ScaleTo::create(0.65f, 1))));
-    auto menu = Menu::create(panel.get());
+    auto menu = Menu::create(panel);
     menu->setPosition(0, 0);
     menu->setName(ICON_MENU);
     layer->addChild(menu, z);

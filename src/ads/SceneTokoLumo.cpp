@@ -46,7 +46,7 @@ bool SceneTokoLumo::init() {
         [this](Ref* sender) { buttonReloadCb(sender); });
     for (auto& button : buttonMenu->getChildren())
         button->runAction(
-            RepeatForever::create(Sequence::create(ScaleTo::create(1, 1), ScaleTo::create(1, 0.8f)).get()));
+            RepeatForever::create(Sequence::create(ScaleTo::create(1, 1), ScaleTo::create(1, 0.8f))));
 
     auto view = WebPageFrame::createWebView(Vec2(dx + 512, 321.5f), Size(visible.width, 643), pageAddress);
     WebPageFrame::setHandlers(view.get(), this);

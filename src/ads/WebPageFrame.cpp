@@ -34,7 +34,7 @@ Menu* addButtons(Layer* layer, MenuItem::Callback close, MenuItem::Callback relo
     closeButton->setPosition(44, 726);
     auto reloadButton = LumoRes::createButton("internal/ButtonReload.png", std::move(reload), 0, true);
     reloadButton->setPosition(2 * GlobalVar::relativeSize.width + 980, 726);
-    auto menu = Menu::create(closeButton.get(), reloadButton.get());
+    auto menu = Menu::create(closeButton, reloadButton);
     menu->setPosition(0, 0);
     layer->addChild(menu, 5);
     return menu.get();

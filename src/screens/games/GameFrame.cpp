@@ -8,6 +8,7 @@
 #include "common/LumoRes.h"
 #include "common/ScreenFrame.h"
 #include "director/Director.h"
+#include "director/Touch.h"
 #include "director/TransitionScene.h"
 #include "scene/Label.h"
 #include "scene/Menu.h"
@@ -78,7 +79,7 @@ void GameFrame::buildHomeButton() {
                                          [this](Ref* sender) { homeButtonPressed(sender); });
     button->setPosition(game.homeButton);
     homeButton = button.get();
-    auto menu = Menu::create(button.get());
+    auto menu = Menu::create(button);
     menu->setPosition(0, 0);
     homeMenu = menu.get();
     addChild(menu, 1);
@@ -175,6 +176,29 @@ void GameFrame::answeredWrong(std::function<void()> unfreeze) {
     runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create(std::move(unfreeze))));
     LumoAudio::playEffect("sfx/wrong", false);
     addScore(-2);
+}
+
+bool GameFrame::answerTouchOnTargets(const Touch* touch, Sprite* const (&targets)[3],
+                                     const std::function<void(int)>& answerWith) {
+    if (busy) return false;
+    Vec2 at = touch->getLocation();
+    if (targets[0]->getBoundingBox().containsPoint(at))
+        answerWith(1);
+    else if (targets[1]->getBoundingBox().containsPoint(at))
+        answerWith(2);
+    // Not an else, on purpose: both games test the third target even after another has answered, so a
+    // finger where the third overlaps another answers twice.
+    if (targets[2]->getBoundingBox().containsPoint(at)) answerWith(3);
+    return true;
+}
+
+void GameFrame::animateAnswerTarget(Sprite* sprite, bool chosen, bool right, float restScale) {
+    if (chosen)
+        sprite->runAction(Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.3f, restScale)));
+    else if (right)
+        sprite->runAction(actions::backIn(ScaleTo::create(0.5f, 0)));
+    else
+        sprite->runAction(Sequence::create(ScaleTo::create(0.2f, 0), ScaleTo::create(0.3f, restScale)));
 }
 
 void GameFrame::updateScoreLabel() {

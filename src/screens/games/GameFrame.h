@@ -58,6 +58,14 @@ class GameFrame : public engine::Layer {
     // after 0.6 s.
     void answeredRight(std::function<void()> nextQuestion);
     void answeredWrong(std::function<void()> unfreeze);
+    // The touch of the count and quiz games on their three targets: none is claimed while busy; a target
+    // (1 to 3) whose box holds the finger is answered with.
+    bool answerTouchOnTargets(const engine::Touch* touch, engine::Sprite* const (&targets)[3],
+                              const std::function<void(int)>& answerWith);
+    // One sprite of a target in the answer animation of the count and quiz games: the chosen target
+    // bounces and comes to rest at restScale; the others shrink away after a right answer, or shrink and
+    // come back to restScale after a wrong one.
+    static void animateAnswerTarget(engine::Sprite* sprite, bool chosen, bool right, float restScale);
     void updateScoreLabel();
     void writeResults() const;
 

@@ -15,6 +15,7 @@
 #include <string>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 const Vec2 BARREL_PLACES[3] = {{926, 551}, {926, 393}, {926, 235}};
@@ -97,10 +98,9 @@ void SceneGameHitungBenda::generateSoal() {
         LumoRes::initSprite(numbers[k], numberPicture(counts[k]));
         numbers[k]->setTag(counts[k]);
         float step = 0.2f * (k + 1);
-        barrels[k]->runAction(Sequence::create(ScaleTo::create(step, 1.2f),
-                                               EaseBackOut::create(ScaleTo::create(0.5f, 1).get())));
-        numbers[k]->runAction(
-            Sequence::create(DelayTime::create(step), EaseBackOut::create(ScaleTo::create(0.5f, 1).get())));
+        barrels[k]->runAction(
+            Sequence::create(ScaleTo::create(step, 1.2f), backOut(ScaleTo::create(0.5f, 1))));
+        numbers[k]->runAction(Sequence::create(DelayTime::create(step), backOut(ScaleTo::create(0.5f, 1))));
     }
 
     askedKind = GlobalVar::getRandom(0, kindCount - 1);
@@ -130,14 +130,7 @@ void SceneGameHitungBenda::playNama() {
 }
 
 bool SceneGameHitungBenda::onTouchBegan(Touch* touch, Event*) {
-    if (busy) return false;
-    Vec2 at = touch->getLocation();
-    if (barrels[0]->getBoundingBox().containsPoint(at))
-        answerWith(1);
-    else if (barrels[1]->getBoundingBox().containsPoint(at))
-        answerWith(2);
-    if (barrels[2]->getBoundingBox().containsPoint(at)) answerWith(3);
-    return true;
+    return answerTouchOnTargets(touch, barrels, [this](int k) { answerWith(k); });
 }
 
 void SceneGameHitungBenda::answerWith(int k) {
@@ -149,24 +142,17 @@ void SceneGameHitungBenda::answerWith(int k) {
 
 void SceneGameHitungBenda::showBenar(int k) {
     answeredRight([this] { generateSoal(); });
-    for (int j = 1; j <= 3; ++j) {
-        for (Sprite* sprite : {barrels[j - 1], numbers[j - 1]}) {
-            if (j == k)
-                sprite->runAction(Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.3f, 1)));
-            else
-                sprite->runAction(EaseBackIn::create(ScaleTo::create(0.5f, 0).get()));
-        }
-    }
+    animateAnswer(k, true);
 }
 
 void SceneGameHitungBenda::showSalah(int k) {
     answeredWrong([this] { unfreeze(); });
-    for (int j = 1; j <= 3; ++j) {
-        for (Sprite* sprite : {barrels[j - 1], numbers[j - 1]}) {
-            if (j == k)
-                sprite->runAction(Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.3f, 1)));
-            else
-                sprite->runAction(Sequence::create(ScaleTo::create(0.2f, 0), ScaleTo::create(0.3f, 1)));
-        }
-    }
+    animateAnswer(k, false);
+}
+
+// A barrel and its number are one target.
+void SceneGameHitungBenda::animateAnswer(int k, bool right) {
+    for (int j = 1; j <= 3; ++j)
+        for (Sprite* sprite : {barrels[j - 1], numbers[j - 1]})
+            animateAnswerTarget(sprite, j == k, right, 1);
 }

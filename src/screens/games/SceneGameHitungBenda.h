@@ -43,4 +43,5 @@ class SceneGameHitungBenda : public GameFrame {
 
   private:
     void answerWith(int k);
+    void animateAnswer(int k, bool right);
 };

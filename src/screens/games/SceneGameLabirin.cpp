@@ -1,12 +1,12 @@
 #include "screens/games/SceneGameLabirin.h"
 
+#include "actions/Actions.h"
 #include "common/ScreenFrame.h"
 #include "scene/DrawNode.h"
 #include "scene/Sprite.h"
-#include "screens/story/StoryActions.h"
 
 using namespace engine;
-using namespace StoryActions;
+using namespace engine::actions;
 
 RefPtr<Scene> SceneGameLabirin::scene() {
     return ScreenFrame::createScene<SceneGameLabirin>();

@@ -4,12 +4,11 @@
 #include "common/LumoRes.h"
 #include "scene/Sprite.h"
 #include "screens/games/SceneGameLabirin.h"
-#include "screens/story/StoryActions.h"
 
 #include <cstdlib>
 
 using namespace engine;
-using namespace StoryActions;
+using namespace engine::actions;
 
 namespace {
 // Walls stand 10 above their stored places, the markers and the character 40 above their pair's.

@@ -7,12 +7,11 @@
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "screens/games/SceneGameLabirin.h"
-#include "screens/story/StoryActions.h"
 
 #include <string>
 
 using namespace engine;
-using namespace StoryActions;
+using namespace engine::actions;
 
 namespace {
 constexpr int MOVES_PER_POINT = 8;

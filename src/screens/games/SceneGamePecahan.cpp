@@ -10,6 +10,7 @@
 #include <string>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 constexpr float KNOCKED_Y = 200;
@@ -83,7 +84,7 @@ bool SceneGamePecahan::onTouchBegan(Touch* touch, Event*) {
     LumoAudio::playEffect("sfx/batu", false);
     hit->stopAllActions();
     hit->setTag(KNOCKED);
-    hit->runAction(EaseBounceOut::create(MoveTo::create(0.5f, Vec2(hit->getPositionX(), KNOCKED_Y)).get()));
+    hit->runAction(bounceOut(MoveTo::create(0.5f, Vec2(hit->getPositionX(), KNOCKED_Y))));
     if (knockedCount == PIECE_COUNT) showHasil();
     return true;
 }

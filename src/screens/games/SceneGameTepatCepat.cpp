@@ -14,6 +14,7 @@
 #include <string>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 const Vec2 BASKET_PLACES[3] = {{184, 459}, {512, 459}, {840, 459}};
@@ -68,8 +69,8 @@ void SceneGameTepatCepat::generateSoal() {
         picture->setScale(0);
         LumoRes::initSprite(picture, Instruments::of(shownKinds[j - 1]).picture);
         picture->setTag(shownKinds[j - 1]);
-        picture->runAction(Sequence::create(
-            DelayTime::create(0.2f * j), EaseBackOut::create(ScaleTo::create(0.5f, fittedScaleOf(j)).get())));
+        picture->runAction(
+            Sequence::create(DelayTime::create(0.2f * j), backOut(ScaleTo::create(0.5f, fittedScaleOf(j)))));
     }
     char question[96];
     std::snprintf(question, sizeof question, "Yang Manakah Gambar %s", Instruments::of(askedKind).name);
@@ -82,14 +83,7 @@ void SceneGameTepatCepat::sObject() {
 }
 
 bool SceneGameTepatCepat::onTouchBegan(Touch* touch, Event*) {
-    if (busy) return false;
-    Vec2 at = touch->getLocation();
-    if (pictures[0]->getBoundingBox().containsPoint(at))
-        answerWith(1);
-    else if (pictures[1]->getBoundingBox().containsPoint(at))
-        answerWith(2);
-    if (pictures[2]->getBoundingBox().containsPoint(at)) answerWith(3);
-    return true;
+    return answerTouchOnTargets(touch, pictures, [this](int j) { answerWith(j); });
 }
 
 void SceneGameTepatCepat::answerWith(int j) {
@@ -101,23 +95,15 @@ void SceneGameTepatCepat::answerWith(int j) {
 
 void SceneGameTepatCepat::showBenar(int j) {
     answeredRight([this] { generateSoal(); });
-    for (int i = 1; i <= 3; ++i) {
-        if (i == j)
-            pictures[i - 1]->runAction(
-                Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.3f, fittedScaleOf(i))));
-        else
-            pictures[i - 1]->runAction(EaseBackIn::create(ScaleTo::create(0.5f, 0).get()));
-    }
+    animateAnswer(j, true);
 }
 
 void SceneGameTepatCepat::showSalah(int j) {
     answeredWrong([this] { unfreeze(); });
-    for (int i = 1; i <= 3; ++i) {
-        if (i == j)
-            pictures[i - 1]->runAction(
-                Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.3f, fittedScaleOf(i))));
-        else
-            pictures[i - 1]->runAction(
-                Sequence::create(ScaleTo::create(0.2f, 0), ScaleTo::create(0.3f, fittedScaleOf(i))));
-    }
+    animateAnswer(j, false);
+}
+
+void SceneGameTepatCepat::animateAnswer(int j, bool right) {
+    for (int i = 1; i <= 3; ++i)
+        animateAnswerTarget(pictures[i - 1], i == j, right, fittedScaleOf(i));
 }

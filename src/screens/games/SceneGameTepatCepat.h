@@ -36,5 +36,6 @@ class SceneGameTepatCepat : public GameFrame {
 
   private:
     void answerWith(int j);
+    void animateAnswer(int j, bool right);
     float fittedScaleOf(int j) const;
 };

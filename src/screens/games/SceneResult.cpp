@@ -20,6 +20,7 @@
 #include <string>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 const char* const EFFECTS[] = {"sfx/star",    "sfx/starall", "sfx/result1", "sfx/result2",
@@ -100,7 +101,7 @@ void SceneResult::playOpening() {
         bool last = k == stars;
         bool all = k == 5;
         auto sound = CallFunc::create([this, all] { all ? sStarAll() : sStar(); });
-        auto grow = EaseBackOut::create(ScaleTo::create(0.5f, 1).get());
+        auto grow = backOut(ScaleTo::create(0.5f, 1));
         auto delay = DelayTime::create(1 + 0.5f * (k - 1));
         if (last)
             goldStars[k - 1]->runAction(
@@ -114,8 +115,7 @@ void SceneResult::showFinal() {
     int n = GlobalVar::resultsStar;
     if (n >= 1 && n <= 5) {
         LumoAudio::playEffect(numbered("sfx/result%d", n), false);
-        if (GlobalVar::resultsType == 0)
-            verdicts[n - 1]->runAction(EaseBackOut::create(ScaleTo::create(0.5f, 0.7f).get()));
+        if (GlobalVar::resultsType == 0) verdicts[n - 1]->runAction(backOut(ScaleTo::create(0.5f, 0.7f)));
     }
     replayButton->runAction(ScaleTo::create(0.5f, 1));
     menuButton->runAction(ScaleTo::create(0.5f, 1));

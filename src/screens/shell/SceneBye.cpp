@@ -9,6 +9,7 @@
 #include "scene/Sprite.h"
 
 using namespace engine;
+using namespace engine::actions;
 
 RefPtr<Scene> SceneBye::scene() {
     return ScreenFrame::createScene<SceneBye>();
@@ -36,7 +37,7 @@ bool SceneBye::onTouchBegan(Touch*, Event*) {
 void SceneBye::playOpening() {
     LumoAudio::stopBackgroundMusic();
     LumoAudio::playEffect("sfx/tamat_bye", false);
-    mascot->runAction(EaseBackOut::create(ScaleTo::create(1, 1).get()));
+    mascot->runAction(backOut(ScaleTo::create(1, 1)));
     runAction(Sequence::create(DelayTime::create(2), CallFunc::create([this] { exitApp(); })));
 }
 

@@ -15,6 +15,7 @@
 #include "scene/Sprite.h"
 
 using namespace engine;
+using namespace engine::actions;
 
 bool SceneMenu::hits(Node* node, const Vec2& at) {
     if (!node || !node->getParent()) return false;
@@ -65,8 +66,7 @@ void SceneMenu::buildMainScreen() {
     buttonStory = add(LumoRes::createSprite("ButtonCerita.png"), {432, 260});
 
     auto state = [](const char* picture) {
-        return MenuItemSprite::create(LumoRes::createSprite(picture).get(),
-                                      LumoRes::createSprite(picture).get());
+        return MenuItemSprite::create(LumoRes::createSprite(picture), LumoRes::createSprite(picture));
     };
     auto on = state("ButtonMusicOn.png");
     auto off = state("ButtonMusicOff.png");
@@ -75,16 +75,16 @@ void SceneMenu::buildMainScreen() {
     toggle->setSelectedIndex(LumoAudio::isMusicEnabled() ? 0 : 1);
     toggle->setPosition(1075, 495);
     musicToggle = toggle.get();
-    auto menu = Menu::create(toggle.get());
+    auto menu = Menu::create(toggle);
     menu->setPosition(0, 0);
     menuButtons = menu.get();
     addChild(menu, 0);
 
     buttonParents = add(Sprite::create("internal/ButtonKhususOrangTua.png"), {1075, 575});
-    buttonParents->runAction(Sequence::create(DelayTime::create(0.5f),
-                                              EaseBackOut::create(MoveBy::create(0.5f, {-100, 0}).get())));
-    musicToggle->runAction(Sequence::create(DelayTime::create(0.65f),
-                                            EaseBackOut::create(MoveBy::create(0.5f, {-100, 0}).get())));
+    buttonParents->runAction(
+        Sequence::create(DelayTime::create(0.5f), backOut(MoveBy::create(0.5f, {-100, 0}))));
+    musicToggle->runAction(
+        Sequence::create(DelayTime::create(0.65f), backOut(MoveBy::create(0.5f, {-100, 0}))));
 }
 
 void SceneMenu::buildStoreButton() {
@@ -100,8 +100,7 @@ void SceneMenu::buildStoreButton() {
     storeButton = button.get();
     menuButtons->addChild(button);
     button->runAction(Sequence::create(
-        DelayTime::create(0.45f),
-        Spawn::create(FadeIn::create(0.25f), EaseBackOut::create(ScaleTo::create(0.25f, 1).get()))));
+        DelayTime::create(0.45f), Spawn::create(FadeIn::create(0.25f), backOut(ScaleTo::create(0.25f, 1)))));
 }
 
 void SceneMenu::playOpening() {
@@ -110,8 +109,8 @@ void SceneMenu::playOpening() {
     Vec2 at = thumbnails[chosenPage] ? thumbnails[chosenPage]->getPosition() : Vec2();
     glow1->setPosition(at);
     glow2->setPosition(at);
-    glow1->runAction(RepeatForever::create(RotateBy::create(10, 360).get()));
-    glow2->runAction(RepeatForever::create(RotateBy::create(5, -360).get()));
+    glow1->runAction(RepeatForever::create(RotateBy::create(10, 360)));
+    glow2->runAction(RepeatForever::create(RotateBy::create(5, -360)));
 }
 
 void SceneMenu::afterOpening() {

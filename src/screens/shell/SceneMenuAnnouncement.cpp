@@ -13,6 +13,7 @@
 #include "scene/Sprite.h"
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 constexpr int PANEL_HIDDEN = 99;
@@ -51,7 +52,7 @@ void SceneMenu::buildAnnouncement() {
     download->setPosition(90, -320);
     // Hidden, the panel is only faded and grown: its buttons would still swallow taps meant for the
     // reading modes and the store button below, so they take touches only while it is shown.
-    auto panelMenu = Menu::create(close.get(), download.get());
+    auto panelMenu = Menu::create(close, download);
     panelMenu->setEnabled(false);
     announcementMenu = panelMenu.get();
     panel->addChild(panelMenu);
@@ -61,10 +62,8 @@ void SceneMenu::buildAnnouncement() {
         true);
     Size box = button->getBoundingBox().size;
     button->setPosition(box.width / 2 + 160, GlobalVar::winSize.height - box.height / 2 - 20);
-    button->runAction(
-        RepeatForever::create(Sequence::create(EaseSineInOut::create(ScaleTo::create(1, 1.05f).get()),
-                                               EaseSineInOut::create(ScaleTo::create(1, 1).get()))
-                                  .get()));
+    button->runAction(RepeatForever::create(
+        Sequence::create(sineInOut(ScaleTo::create(1, 1.05f)), sineInOut(ScaleTo::create(1, 1)))));
     announcementButton = button.get();
     menuButtons->addChild(button);
 
@@ -85,9 +84,8 @@ void SceneMenu::announcementToggle(Ref*) {
         musicToggle->setEnabled(false);
         announcementPanel->setTag(PANEL_SHOWN);
         announcementMenu->setEnabled(true);
-        announcementPanel->runAction(
-            Spawn::create(FadeIn::create(0.15f), EaseBackOut::create(ScaleTo::create(0.2f, 1).get())).get());
-        announcementShade->runAction(FadeTo::create(0.15f, 100).get());
+        announcementPanel->runAction(Spawn::create(FadeIn::create(0.15f), backOut(ScaleTo::create(0.2f, 1))));
+        announcementShade->runAction(FadeTo::create(0.15f, 100));
     } else {
         log::write(LogPriority::Debug, "SceneMenu", "LUMOLOG | SHOW DIALOG 6");
         LumoCrossAdsSide::setVisible(this, true);
@@ -95,9 +93,8 @@ void SceneMenu::announcementToggle(Ref*) {
         announcementPanel->setTag(PANEL_HIDDEN);
         announcementMenu->setEnabled(false);
         announcementPanel->runAction(
-            Spawn::create(FadeOut::create(0.15f), EaseBackIn::create(ScaleTo::create(0.2f, 1.3f).get()))
-                .get());
-        announcementShade->runAction(FadeTo::create(0.15f, 0).get());
+            Spawn::create(FadeOut::create(0.15f), backIn(ScaleTo::create(0.2f, 1.3f))));
+        announcementShade->runAction(FadeTo::create(0.15f, 0));
     }
     LumoAudio::playEffect("sfx/touch", false);
 }

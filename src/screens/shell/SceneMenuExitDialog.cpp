@@ -14,6 +14,7 @@
 #include "scene/Sprite.h"
 
 using namespace engine;
+using namespace engine::actions;
 
 RefPtr<Sprite> SceneMenu::buildExitDialog() {
     auto root = LumoRes::createSprite("BackgroundNotif.jpg");
@@ -26,8 +27,8 @@ RefPtr<Sprite> SceneMenu::buildExitDialog() {
     exitClose = ScreenFrame::addSprite(exitRoot, "ButtonClose.png", {970, 714});
     reviewButton = ScreenFrame::addSprite(exitRoot, "ButtonReview.png", {512, 200});
     GlobalVar::addLabelAds(reviewButton, {1, 1}, true);
-    reviewButton->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(1, 0.95f, 1), ScaleTo::create(1, 1, 1)).get()));
+    reviewButton->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(1, 0.95f, 1), ScaleTo::create(1, 1, 1))));
     exitButton = ScreenFrame::addSprite(exitRoot, "ButtonKeluar.png", {125, 715});
     exitButton->setScale(0);
     return root;
@@ -106,7 +107,7 @@ void SceneMenu::showExitDialog(bool open) {
             wait = 0.5f;
         } else {
             changeBtnAktif(MAIN_SCREEN);
-            exitRoot->runAction(EaseSineIn::create(MoveBy::create(0.5f, {0, 768}).get()));
+            exitRoot->runAction(sineIn(MoveBy::create(0.5f, {0, 768})));
         }
         runAction(Sequence::create(DelayTime::create(wait), CallFunc::create([this] {
                                        inputLocked = false;
@@ -119,10 +120,10 @@ void SceneMenu::showExitDialog(bool open) {
 
 void SceneMenu::openPlainExitDialog() {
     changeBtnAktif(PLAIN_EXIT_DIALOG);
-    exitRoot->runAction(EaseSineOut::create(MoveBy::create(0.5f, {0, -768}).get()));
+    exitRoot->runAction(sineOut(MoveBy::create(0.5f, {0, -768})));
     exitButtonPanel->setPosition(-255, 715);
-    exitButtonPanel->runAction(Sequence::create(DelayTime::create(0.5f),
-                                                EaseBackOut::create(MoveTo::create(0.25f, {-5, 715}).get())));
+    exitButtonPanel->runAction(
+        Sequence::create(DelayTime::create(0.5f), backOut(MoveTo::create(0.25f, {-5, 715}))));
     exitButton->setScale(0);
     exitButton->runAction(Sequence::create(DelayTime::create(0.75f), ScaleTo::create(0.25f, 1)));
 }

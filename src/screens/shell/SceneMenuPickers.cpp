@@ -19,6 +19,7 @@
 #include <string>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 RefPtr<Sprite> pickerRoot() {
@@ -85,43 +86,41 @@ void SceneMenu::changeStory(int index) {
         thumbnail->stopAllActions();
         thumbnail->setScale(0.9f);
     }
-    thumbnails[index]->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.5f, 0.75f), ScaleTo::create(0.5f, 0.9f)).get()));
+    thumbnails[index]->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 0.75f), ScaleTo::create(0.5f, 0.9f))));
     glow1->setPosition(thumbnails[index]->getPosition());
     glow2->setPosition(thumbnails[index]->getPosition());
 }
 
 void SceneMenu::openGamePicker() {
     changeBtnAktif(GAME_PICKER);
-    gameRoot->runAction(EaseBounceOut::create(MoveBy::create(1, {0, -768}).get()));
+    gameRoot->runAction(bounceOut(MoveBy::create(1, {0, -768})));
     gameHeading->setOpacity(0);
     gameHeading->setRotation(-50);
     gameHeading->runAction(Sequence::create(
-        DelayTime::create(0.6f),
-        Spawn::create(FadeIn::create(0.5f), EaseBounceOut::create(RotateTo::create(0.6f, 0).get()))));
+        DelayTime::create(0.6f), Spawn::create(FadeIn::create(0.5f), bounceOut(RotateTo::create(0.6f, 0)))));
     LumoAudio::playEffect("sfx/title_pilih_bermain", false);
 }
 
 void SceneMenu::openPagePicker() {
     changeBtnAktif(PAGE_PICKER);
-    pageRoot->runAction(EaseBounceOut::create(MoveBy::create(1, {0, -768}).get()));
+    pageRoot->runAction(bounceOut(MoveBy::create(1, {0, -768})));
     for (Sprite* button : {buttonOtomatis, buttonBacaSendiri}) {
         button->setOpacity(0);
         button->runAction(Sequence::create(DelayTime::create(0.7f), FadeIn::create(0.3f)));
     }
     pageHeading->setScaleX(0);
-    pageHeading->runAction(
-        Sequence::create(DelayTime::create(0.8f), EaseBackOut::create(ScaleTo::create(0.5f, 1).get())));
+    pageHeading->runAction(Sequence::create(DelayTime::create(0.8f), backOut(ScaleTo::create(0.5f, 1))));
 }
 
 void SceneMenu::closeGamePicker() {
     changeBtnAktif(MAIN_SCREEN);
-    gameRoot->runAction(EaseOut::create(MoveBy::create(0.8f, {0, 768}).get(), 0.5f));
+    gameRoot->runAction(easeOut(0.5f, MoveBy::create(0.8f, {0, 768})));
 }
 
 void SceneMenu::closePagePicker(bool byBackKey) {
     changeBtnAktif(MAIN_SCREEN);
-    pageRoot->runAction(EaseOut::create(MoveBy::create(0.8f, {0, 768}).get(), 0.5f));
+    pageRoot->runAction(easeOut(0.5f, MoveBy::create(0.8f, {0, 768})));
     if (byBackKey) return;
     for (Sprite* button : {buttonOtomatis, buttonBacaSendiri})
         button->runAction(Sequence::create(DelayTime::create(0.5f), FadeOut::create(0.3f)));

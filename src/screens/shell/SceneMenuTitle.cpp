@@ -8,16 +8,16 @@
 #include "scene/Sprite.h"
 
 using namespace engine;
+using namespace engine::actions;
 
 void SceneMenu::aniTitle() {
     if (!titleIdle) return;
     titleIdle = false;
     LumoAudio::playEffect("sfx/title", false);
-    title->runAction(
-        Sequence::create(ScaleTo::create(1, 1.2f), EaseBounceOut::create(ScaleTo::create(0.75f, 1).get())));
+    title->runAction(Sequence::create(ScaleTo::create(1, 1.2f), bounceOut(ScaleTo::create(0.75f, 1))));
     stopTitleEndStep();
     titleEndStep = Sequence::create(DelayTime::create(2.25f), CallFunc::create([this] { bTitleEnd(); }));
-    title->runAction(titleEndStep.get());
+    title->runAction(titleEndStep);
     starBurst();
 }
 
@@ -57,11 +57,9 @@ void SceneMenu::stopTitleEndStep() {
 }
 
 void SceneMenu::startCharactersLoop() {
-    background->runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(3), CallFunc::create([this] { playAnimCharaA(); }),
-                         DelayTime::create(2), CallFunc::create([this] { playAnimCharaB(); }),
-                         DelayTime::create(2))
-            .get()));
+    background->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(3), CallFunc::create([this] { playAnimCharaA(); }), DelayTime::create(2),
+        CallFunc::create([this] { playAnimCharaB(); }), DelayTime::create(2))));
 }
 
 void SceneMenu::playAnimCharaA() {
@@ -86,5 +84,5 @@ void SceneMenu::playAnimCharaB() {
     steps.push_back(MoveBy::create(0.4f, {-50, 30}));
     steps.push_back(MoveBy::create(0.2f, {45, -20}));
     steps.push_back(CallFunc::create([this] { bCharaBFinish(); }));
-    charaB->runAction(Sequence::createWithArray(steps).get());
+    charaB->runAction(Sequence::createWithArray(steps));
 }

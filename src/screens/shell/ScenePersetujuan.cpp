@@ -16,6 +16,7 @@
 #include <string>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 const Vec2 SLOT_PLACES[3] = {{287, 405}, {512, 405}, {737, 405}};
@@ -34,7 +35,7 @@ bool hits(Node* node, const Vec2& at) {
 }
 
 RefPtr<Action> growIn(float delay) {
-    return Sequence::create(DelayTime::create(delay), EaseBackOut::create(ScaleTo::create(0.5f, 1).get()));
+    return Sequence::create(DelayTime::create(delay), backOut(ScaleTo::create(0.5f, 1)));
 }
 } // namespace
 
@@ -103,8 +104,7 @@ void ScenePersetujuan::playOpening() {
     buttonClose->runAction(growIn(1));
     for (int i = 0; i < 3; ++i)
         challengePictures[i]->runAction(growIn(1.2f + 0.2f * i));
-    title->runAction(
-        Sequence::create(DelayTime::create(0.5f), EaseBounceOut::create(MoveBy::create(1, {0, -140}).get())));
+    title->runAction(Sequence::create(DelayTime::create(0.5f), bounceOut(MoveBy::create(1, {0, -140}))));
     // Input opens while the later pictures are still growing.
     runAction(Sequence::create(DelayTime::create(0.7f), CallFunc::create([this] { afterOpening(); })));
 }

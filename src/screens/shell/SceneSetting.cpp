@@ -18,6 +18,7 @@
 #include <string>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 // The page's own feedback shows the tap, so the pressed image is the normal picture.
@@ -25,7 +26,7 @@ RefPtr<MenuItemSprite> plainButton(const char* picture, bool withDisabled, MenuI
     auto normal = LumoRes::createSprite(picture);
     auto pressed = LumoRes::createSprite(picture);
     RefPtr<Sprite> disabled = withDisabled ? LumoRes::createSprite(picture) : nullptr;
-    return MenuItemSprite::create(normal.get(), pressed.get(), disabled.get(), std::move(callback));
+    return MenuItemSprite::create(normal, pressed, disabled, std::move(callback));
 }
 
 RefPtr<Label> outlinedLabel(const std::string& text, const char* font, float size, int outline) {
@@ -84,7 +85,7 @@ void SceneSetting::buildButtons() {
         {"ButtonFacebook.png", true, 490, "Facebook", [this](Ref* s) { ButtonFacebookCallback(s); },
          &buttonFacebook},
     };
-    std::vector<RefPtr<MenuItemSprite>> items{close};
+    std::vector<RefPtr<MenuItem>> items{close};
     for (const Link& link : links) {
         auto button = plainButton(link.picture, link.withDisabled, link.callback);
         button->setPosition(link.x, 810);
@@ -105,10 +106,7 @@ void SceneSetting::buildButtons() {
     buttonSticker = sticker.get();
     items.push_back(sticker);
 
-    std::vector<MenuItem*> raw;
-    for (auto& item : items)
-        raw.push_back(item.get());
-    auto buttons = Menu::createWithArray(raw);
+    auto buttons = Menu::createWithArray(items);
     buttons->setPosition(0, 0);
     menu = buttons.get();
     addChild(buttons, 1);
@@ -127,9 +125,8 @@ void SceneSetting::buildVersionLabel() {
 void SceneSetting::playOpening() {
     busy = true;
     buttonClose->setScale(0);
-    buttonClose->runAction(
-        Sequence::create(DelayTime::create(0.5f), EaseBackOut::create(ScaleTo::create(0.5f, 1).get())));
-    linkPanel->runAction(EaseSineOut::create(MoveBy::create(1, {512, 0}).get()));
+    buttonClose->runAction(Sequence::create(DelayTime::create(0.5f), backOut(ScaleTo::create(0.5f, 1))));
+    linkPanel->runAction(sineOut(MoveBy::create(1, {512, 0})));
     const float delays[4] = {0.3f, 0.45f, 0.6f, 0.75f};
     MenuItemSprite* links[4] = {buttonRate, buttonMore, buttonMail, buttonFacebook};
     for (int i = 0; i < 4; ++i)

@@ -62,8 +62,8 @@ bool SceneSplash::init() {
     Sprite* upper = ScreenFrame::addSprite(this, "SceneSplash/LogoL.png", {rx + 512, ry + 428});
     upper->setOpacity(0);
 
-    upper->runAction(bob(50).get());
-    lower->runAction(bob(-50).get());
+    upper->runAction(bob(50));
+    lower->runAction(bob(-50));
     stroke->runAction(Sequence::create(
         DelayTime::create(0.5f), CallFunc::create([] { LumoAudio::playEffect("sfx/lumostudio", false); }),
         FadeIn::create(0.4f)));
@@ -77,7 +77,7 @@ bool SceneSplash::init() {
 void SceneSplash::loadingAsset() {
     const float rx = GlobalVar::relativeSize.width, ry = GlobalVar::relativeSize.height;
     ScreenFrame::addSprite(this, "SceneSplash/LoadingBarPanel.png", {rx + 512, ry + 180});
-    auto bar = ProgressTimer::create(LumoRes::createSprite("SceneSplash/LoadingBar.png").get());
+    auto bar = ProgressTimer::create(LumoRes::createSprite("SceneSplash/LoadingBar.png"));
     bar->setType(ProgressTimer::Type::BAR);
     bar->setMidpoint({0, 0});
     bar->setBarChangeRate({1, 0});

@@ -14,6 +14,7 @@
 #include "screens/shell/SceneMenu.h"
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {} // namespace
 
@@ -30,7 +31,7 @@ bool SceneSplashAnimation::init() {
     mascot = ScreenFrame::addSprite(this, "SplashPupi.png", {334, 477});
     GlobalVar::setAnchor(mascot, {0.5f, 0.1f});
     barFrame = ScreenFrame::addSprite(this, "SplashBar.png", {512, 159});
-    auto progress = ProgressTimer::create(LumoRes::createSprite("SplashBarFull.png").get());
+    auto progress = ProgressTimer::create(LumoRes::createSprite("SplashBarFull.png"));
     progress->setType(ProgressTimer::Type::BAR);
     progress->setMidpoint({0, 0});
     progress->setBarChangeRate({1, 0});
@@ -57,12 +58,12 @@ void SceneSplashAnimation::playOpening() {
     LumoAudio::playEffect("sfx/splash_pupi", false);
     star->setScale(0);
     title->setScale(0);
-    title->runAction(EaseBackOut::create(ScaleTo::create(1, 1).get()));
+    title->runAction(backOut(ScaleTo::create(1, 1)));
     mascot->setPositionY(mascot->getPositionY() + 1024);
-    mascot->runAction(Sequence::create(
-        DelayTime::create(1), EaseSineIn::create(MoveBy::create(0.75f, {0, -1024}).get()),
-        CallFunc::create([] { LumoAudio::playEffect("sfx/splash_tuit", false); }),
-        ScaleTo::create(0.1f, 1.05f, 0.9f), EaseBackOut::create(ScaleTo::create(0.25f, 1).get())));
+    mascot->runAction(
+        Sequence::create(DelayTime::create(1), sineIn(MoveBy::create(0.75f, {0, -1024})),
+                         CallFunc::create([] { LumoAudio::playEffect("sfx/splash_tuit", false); }),
+                         ScaleTo::create(0.1f, 1.05f, 0.9f), backOut(ScaleTo::create(0.25f, 1))));
     bar->runAction(Sequence::create(DelayTime::create(2), CallFunc::create([this] { sStar(); }),
                                     ProgressTo::create(1.2f, 100)));
     runAction(Sequence::create(DelayTime::create(3), CallFunc::create([this] { afterOpening(); })));
@@ -73,7 +74,7 @@ void SceneSplashAnimation::sStar() {
 }
 
 void SceneSplashAnimation::afterOpening() {
-    star->runAction(EaseBackOut::create(ScaleTo::create(0.25f, 1).get()));
+    star->runAction(backOut(ScaleTo::create(0.25f, 1)));
     auto flower = ParticleFlower::create();
     flower->setDuration(1);
     flower->setSpeed(170.5f);

@@ -1,14 +1,14 @@
 #include "screens/story/SceneRead02.h"
 
+#include "actions/Actions.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
-#include "screens/story/StoryActions.h"
 
 #include <iterator>
 
 using namespace engine;
-using namespace StoryActions;
+using namespace engine::actions;
 
 namespace {
 const StoryFrame::Values PAGE{

@@ -1,15 +1,15 @@
 #include "screens/story/SceneRead05.h"
 
+#include "actions/Actions.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
-#include "screens/story/StoryActions.h"
 
 #include <iterator>
 #include <vector>
 
 using namespace engine;
-using namespace StoryActions;
+using namespace engine::actions;
 
 namespace {
 const StoryFrame::Values PAGE{

@@ -1,15 +1,15 @@
 #include "screens/story/SceneRead06.h"
 
+#include "actions/Actions.h"
 #include "common/LumoAudio.h"
 #include "common/ScreenFrame.h"
 #include "scene/Sprite.h"
-#include "screens/story/StoryActions.h"
 
 #include <iterator>
 #include <vector>
 
 using namespace engine;
-using namespace StoryActions;
+using namespace engine::actions;
 
 namespace {
 const StoryFrame::Values PAGE{
@@ -97,7 +97,7 @@ void SceneRead06::playAnimSemut() {
         steps.push_back(moveBy(0.3f, -15, 10));
         steps.push_back(moveBy(0.5f, -15, -30));
     }
-    steps.insert(steps.end(), {delay(0.5f), fadeOut(0.3f), StoryActions::place(127, 296), fadeIn(0.4f),
+    steps.insert(steps.end(), {delay(0.5f), fadeOut(0.3f), actions::place(127, 296), fadeIn(0.4f),
                                call(this, &SceneRead06::bSemutFinish)});
     semutMasukLubang->runAction(Sequence::createWithArray(steps));
 }
@@ -107,8 +107,7 @@ void SceneRead06::playAnimKaleng() {
     kalengTutup->runAction(
         seq(call(this, &SceneRead06::sKaleng), rotateBy(0.7f, 25), delay(1.6f), rotateBy(0.7f, -25)));
     lebah->runAction(seq(call(this, &SceneRead06::sLebah), moveBy(2, -90, 300), fadeOut(0.3f), delay(0.7f),
-                         StoryActions::place(799, 548), fadeIn(0.4f),
-                         call(this, &SceneRead06::bKalengFinish)));
+                         actions::place(799, 548), fadeIn(0.4f), call(this, &SceneRead06::bKalengFinish)));
     lebah->runAction(repeat(8, frames({"SceneRead06/Lebah_02.png", "SceneRead06/Lebah_01.png"}, 0.2f)));
 }
 

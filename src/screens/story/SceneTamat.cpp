@@ -13,10 +13,9 @@
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "screens/shell/SceneMenu.h"
-#include "screens/story/StoryActions.h"
 
 using namespace engine;
-using namespace StoryActions;
+using namespace engine::actions;
 
 namespace {
 constexpr float SPEAKING_SECONDS = 1.2f;

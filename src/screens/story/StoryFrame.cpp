@@ -106,7 +106,7 @@ void StoryFrame::buildButtons() {
     text->setPosition(TEXT_X, toggleY);
     text->setSelectedIndex(shown ? 1 : 0);
 
-    auto menu = Menu::create(home.get(), previous.get(), next.get(), voice.get(), text.get());
+    auto menu = Menu::create(home, previous, next, voice, text);
     menu->setPosition(0, 0);
     _buttonMenu = menu.get();
     addChild(menu, 1);

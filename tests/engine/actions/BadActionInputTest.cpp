@@ -5,6 +5,7 @@
 #include <vector>
 
 using namespace engine;
+using namespace engine::actions;
 using test::LogCapture;
 
 namespace {
@@ -30,7 +31,7 @@ TEST_P(BadActionInputTest, LogsAndEndsHarmlessly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, BadActionInputTest,
-    ::testing::Values(BadInputCase{"EaseOfNothing", [] { return EaseBounceOut::create(nullptr); }},
+    ::testing::Values(BadInputCase{"EaseOfNothing", [] { return bounceOut(nullptr); }},
                       BadInputCase{"RepeatOfNothing", [] { return Repeat::create(nullptr, 5); }},
                       BadInputCase{"RepeatForeverOfNothing", [] { return RepeatForever::create(nullptr); }},
                       BadInputCase{"AnimateOfNothing", [] { return Animate::create(nullptr); }},

@@ -6,6 +6,7 @@
 #include <vector>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         OvershootCase{"Spawn",
                       [] { return Spawn::create(DelayTime::create(0.1f), DelayTime::create(0.26f)); }},
         OvershootCase{"Repeat", [] { return Repeat::create(DelayTime::create(0.13f), 2); }},
-        OvershootCase{"Eased", [] { return EaseSineIn::create(DelayTime::create(0.26f)); }}),
+        OvershootCase{"Eased", [] { return sineIn(DelayTime::create(0.26f)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 using namespace engine;
+using namespace engine::actions;
 using test::LogCapture;
 
 namespace {
@@ -18,19 +19,18 @@ struct EaseCase {
 // Penner's curves at t = 0.25, worked out by hand.
 std::vector<EaseCase> easeCases() {
     return {
-        {"EaseIn", [](ActionInterval* a) { return EaseIn::create(a, 2); }, 0.0625f},
-        {"EaseOut", [](ActionInterval* a) { return EaseOut::create(a, 2); }, 0.5f},
-        {"EaseInOut", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, 0.125f},
-        {"EaseInOutCubic", [](ActionInterval* a) { return EaseInOut::create(a, 3); }, 0.0625f},
-        {"EaseBackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }, -0.0641366f},
-        {"EaseBackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }, 0.8174097f},
-        {"EaseElasticOut", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 0.9116117f},
-        {"EaseElasticOutLongPeriod", [](ActionInterval* a) { return EaseElasticOut::create(a, 0.5f); },
-         1.1767767f},
-        {"EaseBounceOut", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 0.4726563f},
-        {"EaseSineIn", [](ActionInterval* a) { return EaseSineIn::create(a); }, 0.0761205f},
-        {"EaseSineOut", [](ActionInterval* a) { return EaseSineOut::create(a); }, 0.3826834f},
-        {"EaseSineInOut", [](ActionInterval* a) { return EaseSineInOut::create(a); }, 0.1464466f},
+        {"EaseIn", [](ActionInterval* a) { return easeIn(2, a); }, 0.0625f},
+        {"EaseOut", [](ActionInterval* a) { return easeOut(2, a); }, 0.5f},
+        {"EaseInOut", [](ActionInterval* a) { return easeInOut(2, a); }, 0.125f},
+        {"EaseInOutCubic", [](ActionInterval* a) { return easeInOut(3, a); }, 0.0625f},
+        {"EaseBackIn", [](ActionInterval* a) { return backIn(a); }, -0.0641366f},
+        {"EaseBackOut", [](ActionInterval* a) { return backOut(a); }, 0.8174097f},
+        {"EaseElasticOut", [](ActionInterval* a) { return elasticOut(a); }, 0.9116117f},
+        {"EaseElasticOutLongPeriod", [](ActionInterval* a) { return elasticOut(0.5f, a); }, 1.1767767f},
+        {"EaseBounceOut", [](ActionInterval* a) { return bounceOut(a); }, 0.4726563f},
+        {"EaseSineIn", [](ActionInterval* a) { return sineIn(a); }, 0.0761205f},
+        {"EaseSineOut", [](ActionInterval* a) { return sineOut(a); }, 0.3826834f},
+        {"EaseSineInOut", [](ActionInterval* a) { return sineInOut(a); }, 0.1464466f},
     };
 }
 
@@ -59,7 +59,7 @@ TEST_F(EaseActions, EasedSequenceRunsItsStepsAtTheEasedTimes) {
         Sequence::create(MoveBy::create(0.5f, {100, 0}), CallFunc::create([&] { callFrame = frameNumber(); }),
                          MoveBy::create(0.5f, {0, 100}));
     unsigned long long start = frameNumber();
-    sprite->runAction(EaseIn::create(sequence, 2));
+    sprite->runAction(easeIn(2, sequence));
     frames(30); // eased progress 0.25: a quarter second into the sequence
     EXPECT_NEAR(sprite->getPositionX(), 50, 1e-3);
     EXPECT_EQ(callFrame, 0u);
@@ -75,7 +75,7 @@ TEST_F(EaseActions, EasedRepeatIgnoresBackwardSeeksAndEndsComplete) {
     int calls = 0;
     auto repeat = Repeat::create(
         Sequence::create(MoveBy::create(0.25f, {10, 0}), CallFunc::create([&] { ++calls; })), 4);
-    sprite->runAction(EaseBackIn::create(repeat));
+    sprite->runAction(backIn(repeat));
     EXPECT_EQ(framesUntilIdle(sprite), 60);
     EXPECT_EQ(calls, 4);
     EXPECT_NEAR(sprite->getPositionX(), 40, 1e-3);
@@ -83,7 +83,7 @@ TEST_F(EaseActions, EasedRepeatIgnoresBackwardSeeksAndEndsComplete) {
 
 TEST_F(EaseActions, BadRateLogsAndEasesLinearly) {
     LogCapture logs;
-    auto eased = EaseOut::create(MoveBy::create(1, {100, 0}), 0);
+    auto eased = easeOut(0, MoveBy::create(1, {100, 0}));
     EXPECT_EQ(logs.count(LogPriority::Warn), 1u);
     sprite->runAction(eased);
     frames(15);
@@ -93,7 +93,7 @@ TEST_F(EaseActions, BadRateLogsAndEasesLinearly) {
 }
 
 TEST_F(EaseActions, StoppingAnEasedBlinkRestoresVisibility) {
-    auto eased = EaseSineInOut::create(Blink::create(1, 3));
+    auto eased = sineInOut(Blink::create(1, 3));
     sprite->runAction(eased);
     frames(20);
     sprite->stopAction(eased);

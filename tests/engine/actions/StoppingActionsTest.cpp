@@ -5,6 +5,7 @@
 #include <vector>
 
 using namespace engine;
+using namespace engine::actions;
 
 namespace {
 
@@ -30,7 +31,7 @@ std::vector<StopInsideCase> stopInsideCases() {
                              After after) { return RepeatForever::create(Sequence::create(stop, after())); }},
         {"EasedSequence",
          [](FiniteTimeAction* stop, After after) {
-             return EaseSineOut::create(Sequence::create(DelayTime::create(0.2f), stop, after()));
+             return sineOut(Sequence::create(DelayTime::create(0.2f), stop, after()));
          }},
         {"Nested",
          [](FiniteTimeAction* stop, After after) {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, StopMethodTest,
 TEST_F(StoppingActions, TagsOfCompositeAndEasedActionsFindThem) {
     auto sequence = Sequence::create(DelayTime::create(1), Hide::create());
     sequence->setTag(1);
-    auto eased = EaseIn::create(MoveBy::create(1, {10, 0}), 2);
+    auto eased = easeIn(2, MoveBy::create(1, {10, 0}));
     eased->setTag(2);
     auto forever = RepeatForever::create(RotateBy::create(1, 360));
     forever->setTag(3);

@@ -106,10 +106,10 @@ TEST_F(SchedulerTest, ATimerKeepsWhatIsLeftOfEachIntervalWhateverTheSteps) {
         std::vector<std::pair<double, int>> steps; // step length, how many
         int fires;
     } cases[] = {
-        {"6.6 frames", 0.11f, REPEAT_FOREVER, 0, {{1.0 / 60, 3600}}, 545},
-        {"1.5 frames", 0.025f, REPEAT_FOREVER, 0, {{1.0 / 60, 600}}, 400},
-        {"one step of five intervals", 0.1f, REPEAT_FOREVER, 0, {{0.5, 1}}, 5},
-        {"steps of 3.5 intervals", 0.1f, REPEAT_FOREVER, 0, {{0.35, 2}}, 7},
+        {"6.6 frames", 0.11f, Scheduler::REPEAT_FOREVER, 0, {{1.0 / 60, 3600}}, 545},
+        {"1.5 frames", 0.025f, Scheduler::REPEAT_FOREVER, 0, {{1.0 / 60, 600}}, 400},
+        {"one step of five intervals", 0.1f, Scheduler::REPEAT_FOREVER, 0, {{0.5, 1}}, 5},
+        {"steps of 3.5 intervals", 0.1f, Scheduler::REPEAT_FOREVER, 0, {{0.35, 2}}, 7},
         {"delay and three more runs in one step", 0.1f, 3, 0.25f, {{1.0, 1}}, 4},
     };
     for (const auto& c : cases) {

@@ -483,7 +483,7 @@ TEST_F(MenuCascadeTest, FadesAndTintsOfMenusAndButtonsReachThePicturesDrawn) {
     auto toggleIn = [](bool faded) {
         auto on = buttonOf(50, 50, 2), off = buttonOf(50, 50, 2);
         auto toggle = MenuItemToggle::createWithCallback(nullptr, {on.get(), off.get()});
-        auto menu = Menu::create(toggle.get());
+        auto menu = Menu::create(toggle);
         if (faded) return Built{menu, menu.get(), on->getNormalImage()};
         // The state switched in after the fade takes the toggle's look.
         MenuItemToggle* raw = toggle.get();

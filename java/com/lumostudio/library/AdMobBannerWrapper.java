@@ -1,40 +1,33 @@
 package com.lumostudio.library;
 
-import com.lumostudio.desktop.CallLog;
-import com.lumostudio.desktop.DesktopState;
-
 /** Desktop stand-in: banner ads of one network; tests set and read its state. Every call is recorded in CallLog. */
 public final class AdMobBannerWrapper {
-    private static final String NAME = "com/lumostudio/library/AdMobBannerWrapper";
-    private static final String STATE = "AdMobBannerWrapper.";
+    private static final BannerStandIn BANNER = new BannerStandIn("AdMobBannerWrapper");
 
     private AdMobBannerWrapper() {}
 
     public static void showBanner() {
-        CallLog.record(NAME, "showBanner");
-        DesktopState.setBoolean(STATE + "bannerShown", true);
+        BANNER.show();
     }
 
     public static void hideBanner() {
-        CallLog.record(NAME, "hideBanner");
-        DesktopState.setBoolean(STATE + "bannerShown", false);
+        BANNER.hide();
     }
 
     public static boolean isBannerReady() {
-        CallLog.record(NAME, "isBannerReady");
-        return DesktopState.getBoolean(STATE + "bannerReady", false);
+        return BANNER.isReady();
     }
 
     public static void changeBannerToTop() {
-        CallLog.record(NAME, "changeBannerToTop");
+        BANNER.record("changeBannerToTop");
     }
 
     public static void changeBannerToBottom() {
-        CallLog.record(NAME, "changeBannerToBottom");
+        BANNER.record("changeBannerToBottom");
     }
 
     public static void setBackdropVisibility(boolean visible) {
-        CallLog.record(NAME, "setBackdropVisibility", visible);
+        BANNER.record("setBackdropVisibility", visible);
     }
 
     // Implemented by the native library.

@@ -1,30 +1,24 @@
 package com.lumostudio.library;
 
-import com.lumostudio.desktop.CallLog;
-import com.lumostudio.desktop.DesktopState;
-
 /** Desktop stand-in: banner ads of one network; tests set and read its state. Every call is recorded in CallLog. */
 public final class VmaxBannerWrapperNoAPI {
-    private static final String NAME = "com/lumostudio/library/VmaxBannerWrapperNoAPI";
-    private static final String STATE = "VmaxBannerWrapperNoAPI.";
+    private static final BannerStandIn BANNER = new BannerStandIn("VmaxBannerWrapperNoAPI");
 
     private VmaxBannerWrapperNoAPI() {}
 
     public static void showBanner() {
-        CallLog.record(NAME, "showBanner");
-        DesktopState.setBoolean(STATE + "bannerShown", true);
+        BANNER.show();
     }
 
     public static void hideBanner() {
-        CallLog.record(NAME, "hideBanner");
-        DesktopState.setBoolean(STATE + "bannerShown", false);
+        BANNER.hide();
     }
 
     public static void changeBannerToTop() {
-        CallLog.record(NAME, "changeBannerToTop");
+        BANNER.record("changeBannerToTop");
     }
 
     public static void changeBannerToBottom() {
-        CallLog.record(NAME, "changeBannerToBottom");
+        BANNER.record("changeBannerToBottom");
     }
 }
