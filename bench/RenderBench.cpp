@@ -112,7 +112,7 @@ int main() {
     GLView& view = *Director::getInstance()->getOpenGLView();
     RawCopies raw(stage, canvas.renderer());
     auto ours = [&] {
-        renderer.drawFrame(stage.scene, view);
+        renderer.drawFrame(stage.scene.get(), view);
         SDL_RenderFlush(canvas.renderer());
     };
     // One warm-up round each: uploads and first-touch costs stay out of the figures.

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-RefPtr<ShowPicture> ShowPicture::create(SpriteFrame* frame) {
+RefPtr<ShowPicture> ShowPicture::create(const RefPtr<SpriteFrame>& frame) {
     if (!frame) logWarn("show picture: no frame given, the picture will stay");
-    return makeRef<ShowPicture>(frame, "");
+    return makeRef<ShowPicture>(frame.get(), "");
 }
 
 RefPtr<ShowPicture> ShowPicture::create(const std::string& frameName) {

@@ -11,7 +11,7 @@ namespace engine {
 // pack loaded after the action was made still counts). No effect on a node that is not a sprite.
 class ShowPicture : public ActionInstant {
   public:
-    static RefPtr<ShowPicture> create(SpriteFrame* frame);
+    static RefPtr<ShowPicture> create(const RefPtr<SpriteFrame>& frame);
     static RefPtr<ShowPicture> create(const std::string& frameName);
     void update(float t) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -36,7 +37,8 @@ template <class T> class RefPtr {
     }
     RefPtr(const RefPtr& o) : RefPtr(o._p) {}
     RefPtr(RefPtr&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
-    template <class U> RefPtr(const RefPtr<U>& o) : RefPtr(o.get()) {}
+    template <class U>
+    requires std::convertible_to<U*, T*> RefPtr(const RefPtr<U>& o) : RefPtr(o.get()) {}
     ~RefPtr() {
         if (_p) _p->release();
     }
@@ -49,9 +51,12 @@ template <class T> class RefPtr {
     T* operator->() const { return _p; }
     T& operator*() const { return *_p; }
     explicit operator bool() const { return _p != nullptr; }
-    // Handy for passing a new node straight to addChild or runAction; never keep the pointer of a
-    // temporary (`Sprite* s = Sprite::create();` dangles: add it to its parent first).
-    operator T*() const { return _p; }
+    // Explicit, so that the pointer of a temporary is never kept by accident (`Sprite* s =
+    // Sprite::create();` would dangle): what takes ownership takes a RefPtr, an observer asks for get().
+    explicit operator T*() const { return _p; }
+    template <class U> bool operator==(const RefPtr<U>& o) const { return _p == o.get(); }
+    bool operator==(const T* p) const { return _p == p; }
+    bool operator==(std::nullptr_t) const { return _p == nullptr; }
     void reset() { *this = RefPtr(); }
 
   private:

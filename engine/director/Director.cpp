@@ -69,7 +69,7 @@ void Director::destroyInstance() {
 Director::Director() = default;
 Director::~Director() = default;
 
-void Director::setOpenGLView(GLView* view) {
+void Director::setOpenGLView(const RefPtr<GLView>& view) {
     _view = view;
 }
 
@@ -87,7 +87,8 @@ bool Director::isInTransition() const {
     return dynamic_cast<TransitionScene*>(_runningScene.get()) != nullptr;
 }
 
-void Director::runWithScene(Scene* scene) {
+void Director::runWithScene(const RefPtr<Scene>& next) {
+    Scene* scene = next.get();
     if (!scene) return;
     if (_runningScene || !_sceneStack.empty()) {
         logWarn("runWithScene while a scene runs: replacing it");
@@ -99,7 +100,8 @@ void Director::runWithScene(Scene* scene) {
     emitScene(scene, "created");
 }
 
-void Director::replaceScene(Scene* scene) {
+void Director::replaceScene(const RefPtr<Scene>& next) {
+    Scene* scene = next.get();
     if (!scene) return;
     if (_sceneStack.empty()) return runWithScene(scene);
     emitScene(scene, "created");
@@ -107,7 +109,8 @@ void Director::replaceScene(Scene* scene) {
     setPendingScene(scene);
 }
 
-void Director::pushScene(Scene* scene) {
+void Director::pushScene(const RefPtr<Scene>& next) {
+    Scene* scene = next.get();
     if (!scene) return;
     _sceneStack.emplace_back(scene);
     setPendingScene(scene);
@@ -126,10 +129,10 @@ void Director::popScene() {
 
 // A second change in the same frame wins. The scene the first one asked for is released if it never
 // ran and the stack no longer holds it; one still on the stack waits there to be popped back to.
-void Director::setPendingScene(Scene* scene) {
+void Director::setPendingScene(const RefPtr<Scene>& scene) {
     RefPtr<Scene> superseded = std::move(_nextScene);
     _nextScene = scene;
-    if (!superseded || superseded.get() == scene || superseded->isRunning() || isOnStack(superseded)) return;
+    if (!superseded || superseded == scene || superseded->isRunning() || isOnStack(superseded.get())) return;
     superseded->cleanup();
     emitScene(superseded.get(), "released");
 }
@@ -166,7 +169,7 @@ void Director::setNextScene() {
     // Pushed and popped again in the same frame: the running scene simply goes on.
     if (next == previous) return;
     // Replaced or popped, it is released; pushed over, it waits on the stack, paused.
-    bool cleanup = previous && !isOnStack(previous);
+    bool cleanup = previous && !isOnStack(previous.get());
     if (cleanup) markLeaving(previous.get());
     auto* transition = dynamic_cast<TransitionScene*>(next.get());
     if (transition && previous) {
@@ -174,7 +177,7 @@ void Director::setNextScene() {
         transition->setOutScene(previous);
         transition->setCleanupOutScene(cleanup);
     } else if (previous) {
-        releaseScene(previous, cleanup);
+        releaseScene(previous.get(), cleanup);
     }
     _runningScene = next;
     if (!next->isRunning()) next->onEnter();
@@ -188,7 +191,7 @@ void Director::finishTransition(TransitionScene* transition) {
     RefPtr<Scene> in = transition->takeInScene();
     // The incoming scene keeps running; only the transition's own node leaves the stage.
     transition->Node::onExit();
-    releaseScene(out, cleanupOut);
+    releaseScene(out.get(), cleanupOut);
     for (auto& scene : _sceneStack)
         if (scene.get() == transition) scene = in;
     _runningScene = in;

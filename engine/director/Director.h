@@ -31,7 +31,7 @@ class Director {
     // Drops every scene, timer, action and listener and starts afresh (tests, and the end of a host run).
     static void destroyInstance();
 
-    void setOpenGLView(GLView* view);
+    void setOpenGLView(const RefPtr<GLView>& view);
     GLView* getOpenGLView() const { return _view.get(); }
     Size getWinSize() const;
     Size getVisibleSize() const;
@@ -46,9 +46,9 @@ class Director {
 
     // Scene changes take effect at the end of the current frame (or at the next frame when called between
     // frames). A transition passed in takes the running scene as its outgoing scene.
-    void runWithScene(Scene* scene);
-    void replaceScene(Scene* scene);
-    void pushScene(Scene* scene);
+    void runWithScene(const RefPtr<Scene>& scene);
+    void replaceScene(const RefPtr<Scene>& scene);
+    void pushScene(const RefPtr<Scene>& scene);
     void popScene();
     Scene* getRunningScene() const { return _runningScene.get(); }
     size_t sceneStackSize() const { return _sceneStack.size(); }
@@ -83,7 +83,7 @@ class Director {
     void setNextScene();
     void finishTransition(TransitionScene* transition);
     void releaseScene(Scene* scene, bool cleanup);
-    void setPendingScene(Scene* scene);
+    void setPendingScene(const RefPtr<Scene>& scene);
     static void markLeaving(Scene* scene);
     bool isOnStack(const Scene* scene) const;
 

@@ -17,7 +17,8 @@ bool takesPart(const EventListener& listener) {
 }
 } // namespace
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+void EventDispatcher::addEventListenerWithSceneGraphPriority(const RefPtr<EventListener>& listener,
+                                                             Node* node) {
     if (!listener || !node) return;
     if (listener->_registered) {
         logWarn("event listener registered twice; ignored");

@@ -18,7 +18,7 @@ class Scene;
 // touch that begins while another is down (a second finger) cancels the earlier one first.
 class EventDispatcher {
   public:
-    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void addEventListenerWithSceneGraphPriority(const RefPtr<EventListener>& listener, Node* node);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(const Node* node);
     void removeAllEventListeners();

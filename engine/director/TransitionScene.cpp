@@ -42,8 +42,8 @@ RefPtr<Scene> TransitionScene::takeOutScene() {
     return scene;
 }
 
-RefPtr<TransitionFade> TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
-    return makeRef<TransitionFade>(duration, scene, color);
+RefPtr<TransitionFade> TransitionFade::create(float duration, const RefPtr<Scene>& scene, const Color3B& color) {
+    return makeRef<TransitionFade>(duration, scene.get(), color);
 }
 
 TransitionFade::TransitionFade(float duration, Scene* scene, const Color3B& color)
@@ -51,8 +51,8 @@ TransitionFade::TransitionFade(float duration, Scene* scene, const Color3B& colo
     _color = color;
 }
 
-RefPtr<TransitionPageTurn> TransitionPageTurn::create(float duration, Scene* scene, bool backwards) {
-    return makeRef<TransitionPageTurn>(duration, scene, backwards);
+RefPtr<TransitionPageTurn> TransitionPageTurn::create(float duration, const RefPtr<Scene>& scene, bool backwards) {
+    return makeRef<TransitionPageTurn>(duration, scene.get(), backwards);
 }
 
 TransitionPageTurn::TransitionPageTurn(float duration, Scene* scene, bool backwards)
@@ -60,17 +60,17 @@ TransitionPageTurn::TransitionPageTurn(float duration, Scene* scene, bool backwa
     _backwards = backwards;
 }
 
-RefPtr<TransitionFadeDown> TransitionFadeDown::create(float duration, Scene* scene) {
-    return makeRef<TransitionFadeDown>(duration, scene);
+RefPtr<TransitionFadeDown> TransitionFadeDown::create(float duration, const RefPtr<Scene>& scene) {
+    return makeRef<TransitionFadeDown>(duration, scene.get());
 }
-RefPtr<TransitionFadeUp> TransitionFadeUp::create(float duration, Scene* scene) {
-    return makeRef<TransitionFadeUp>(duration, scene);
+RefPtr<TransitionFadeUp> TransitionFadeUp::create(float duration, const RefPtr<Scene>& scene) {
+    return makeRef<TransitionFadeUp>(duration, scene.get());
 }
-RefPtr<TransitionFadeBL> TransitionFadeBL::create(float duration, Scene* scene) {
-    return makeRef<TransitionFadeBL>(duration, scene);
+RefPtr<TransitionFadeBL> TransitionFadeBL::create(float duration, const RefPtr<Scene>& scene) {
+    return makeRef<TransitionFadeBL>(duration, scene.get());
 }
-RefPtr<TransitionMoveInT> TransitionMoveInT::create(float duration, Scene* scene) {
-    return makeRef<TransitionMoveInT>(duration, scene);
+RefPtr<TransitionMoveInT> TransitionMoveInT::create(float duration, const RefPtr<Scene>& scene) {
+    return makeRef<TransitionMoveInT>(duration, scene.get());
 }
 
 } // namespace engine

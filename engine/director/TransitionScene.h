@@ -23,7 +23,7 @@ class TransitionScene : public Scene {
     const Color3B& getColor() const { return _color; }
 
     // Director use.
-    void setOutScene(Scene* scene) { _outScene = scene; }
+    void setOutScene(const RefPtr<Scene>& scene) { _outScene = scene; }
     // Replacing releases the outgoing scene at the end; pushing keeps it, paused, under the new one.
     void setCleanupOutScene(bool cleanup) { _cleanupOutScene = cleanup; }
     bool cleanupOutScene() const { return _cleanupOutScene; }
@@ -48,14 +48,15 @@ class TransitionScene : public Scene {
 
 class TransitionFade : public TransitionScene {
   public:
-    static RefPtr<TransitionFade> create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
+    static RefPtr<TransitionFade> create(float duration, const RefPtr<Scene>& scene,
+                                         const Color3B& color = Color3B::BLACK);
     const char* typeName() const override { return "TransitionFade"; }
     TransitionFade(float duration, Scene* scene, const Color3B& color);
 };
 
 class TransitionPageTurn : public TransitionScene {
   public:
-    static RefPtr<TransitionPageTurn> create(float duration, Scene* scene, bool backwards);
+    static RefPtr<TransitionPageTurn> create(float duration, const RefPtr<Scene>& scene, bool backwards);
     const char* typeName() const override { return "TransitionPageTurn"; }
     TransitionPageTurn(float duration, Scene* scene, bool backwards);
 };
@@ -63,21 +64,21 @@ class TransitionPageTurn : public TransitionScene {
 // Tiled fade-outs of the outgoing scene: the tiles vanish moving down, up, or towards the bottom left.
 class TransitionFadeDown : public TransitionScene {
   public:
-    static RefPtr<TransitionFadeDown> create(float duration, Scene* scene);
+    static RefPtr<TransitionFadeDown> create(float duration, const RefPtr<Scene>& scene);
     const char* typeName() const override { return "TransitionFadeDown"; }
     TransitionFadeDown(float duration, Scene* scene) : TransitionScene(Kind::FADE_DOWN, duration, scene) {}
 };
 
 class TransitionFadeUp : public TransitionScene {
   public:
-    static RefPtr<TransitionFadeUp> create(float duration, Scene* scene);
+    static RefPtr<TransitionFadeUp> create(float duration, const RefPtr<Scene>& scene);
     const char* typeName() const override { return "TransitionFadeUp"; }
     TransitionFadeUp(float duration, Scene* scene) : TransitionScene(Kind::FADE_UP, duration, scene) {}
 };
 
 class TransitionFadeBL : public TransitionScene {
   public:
-    static RefPtr<TransitionFadeBL> create(float duration, Scene* scene);
+    static RefPtr<TransitionFadeBL> create(float duration, const RefPtr<Scene>& scene);
     const char* typeName() const override { return "TransitionFadeBL"; }
     TransitionFadeBL(float duration, Scene* scene)
         : TransitionScene(Kind::FADE_BOTTOM_LEFT, duration, scene) {}
@@ -86,7 +87,7 @@ class TransitionFadeBL : public TransitionScene {
 // The incoming scene slides in from the top over the outgoing one.
 class TransitionMoveInT : public TransitionScene {
   public:
-    static RefPtr<TransitionMoveInT> create(float duration, Scene* scene);
+    static RefPtr<TransitionMoveInT> create(float duration, const RefPtr<Scene>& scene);
     const char* typeName() const override { return "TransitionMoveInT"; }
     TransitionMoveInT(float duration, Scene* scene) : TransitionScene(Kind::MOVE_IN_TOP, duration, scene) {}
 };

@@ -46,7 +46,7 @@ void Menu::onEnter() {
 
 void Menu::onExit() {
     if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
+        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener.get());
         _listener.reset();
     }
     if (_selectedItem) _selectedItem->unselected();

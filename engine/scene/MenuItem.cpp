@@ -36,7 +36,7 @@ void MenuItem::setEnabled(bool enabled) {
 RefPtr<MenuItemSprite> MenuItemSprite::create(const RefPtr<Node>& normal, const RefPtr<Node>& selected,
                                               const RefPtr<Node>& disabled, Callback callback) {
     auto item = makeRef<MenuItemSprite>();
-    item->initWithNormalSprite(normal.get(), selected.get(), disabled.get(), std::move(callback));
+    item->initWithNormalSprite(normal, selected, disabled, std::move(callback));
     return item;
 }
 
@@ -45,7 +45,8 @@ RefPtr<MenuItemSprite> MenuItemSprite::create(const RefPtr<Node>& normal, const 
     return create(normal, selected, nullptr, std::move(callback));
 }
 
-bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Callback callback) {
+bool MenuItemSprite::initWithNormalSprite(const RefPtr<Node>& normal, const RefPtr<Node>& selected,
+                                          const RefPtr<Node>& disabled, Callback callback) {
     if (!normal) logWarn("MenuItemSprite: no normal image; the button is empty");
     setNormalImage(normal);
     setSelectedImage(selected);
@@ -54,15 +55,15 @@ bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* di
     return true;
 }
 
-void MenuItemSprite::setNormalImage(Node* image) {
+void MenuItemSprite::setNormalImage(const RefPtr<Node>& image) {
     replaceImage(_normalImage, image);
     setContentSize(_normalImage ? _normalImage->getContentSize() : Size::ZERO);
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) {
+void MenuItemSprite::setSelectedImage(const RefPtr<Node>& image) {
     replaceImage(_selectedImage, image);
 }
-void MenuItemSprite::setDisabledImage(Node* image) {
+void MenuItemSprite::setDisabledImage(const RefPtr<Node>& image) {
     replaceImage(_disabledImage, image);
 }
 
@@ -70,7 +71,8 @@ bool MenuItemSprite::holdsImage(const Node* image) const {
     return image && (image == _normalImage || image == _selectedImage || image == _disabledImage);
 }
 
-void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
+void MenuItemSprite::replaceImage(Node*& slot, const RefPtr<Node>& held) {
+    Node* image = held.get();
     if (slot == image) return;
     if (image && image->getParent() && image->getParent() != this) {
         logWarn("MenuItemSprite: image already belongs to another node; the old image stays");
@@ -79,7 +81,7 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
     RefPtr<Node> old(slot);
     slot = nullptr;
     // One node may fill two slots (same picture for normal and pressed); it leaves with its last slot.
-    if (old && !holdsImage(old)) removeChild(old);
+    if (old && !holdsImage(old.get())) removeChild(old.get());
     if (image) {
         if (image->getParent() != this) addChild(image);
         // An image at (0, 0) fills the item.

@@ -42,21 +42,22 @@ class MenuItemSprite : public MenuItem {
     const char* typeName() const override { return "MenuItemSprite"; }
 
     // Also re-initialises a live button: the old images leave, the new ones and the callback take over.
-    bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Callback callback);
+    bool initWithNormalSprite(const RefPtr<Node>& normal, const RefPtr<Node>& selected,
+                              const RefPtr<Node>& disabled, Callback callback);
 
     Node* getNormalImage() const { return _normalImage; }
     Node* getSelectedImage() const { return _selectedImage; }
     Node* getDisabledImage() const { return _disabledImage; }
-    void setNormalImage(Node* image);
-    void setSelectedImage(Node* image);
-    void setDisabledImage(Node* image);
+    void setNormalImage(const RefPtr<Node>& image);
+    void setSelectedImage(const RefPtr<Node>& image);
+    void setDisabledImage(const RefPtr<Node>& image);
 
     void selected() override;
     void unselected() override;
     void setEnabled(bool enabled) override;
 
   private:
-    void replaceImage(Node*& slot, Node* image);
+    void replaceImage(Node*& slot, const RefPtr<Node>& held);
     bool holdsImage(const Node* image) const;
     void updateImagesVisibility();
 

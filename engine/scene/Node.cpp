@@ -187,11 +187,12 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 // --- tree
 
-void Node::addChild(Node* child) {
+void Node::addChild(const RefPtr<Node>& child) {
     addChild(child, child ? child->_localZOrder : 0);
 }
 
-void Node::addChild(Node* child, int localZOrder) {
+void Node::addChild(const RefPtr<Node>& held, int localZOrder) {
+    Node* child = held.get();
     if (!child) return;
     if (child->_parent) {
         logWarn("addChild: node already has a parent; ignored");
@@ -208,12 +209,12 @@ void Node::addChild(Node* child, int localZOrder) {
     if (_running) child->onEnter();
 }
 
-void Node::addChild(Node* child, int localZOrder, int tag) {
+void Node::addChild(const RefPtr<Node>& child, int localZOrder, int tag) {
     if (child) child->setTag(tag);
     addChild(child, localZOrder);
 }
 
-void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+void Node::addChild(const RefPtr<Node>& child, int localZOrder, const std::string& name) {
     if (child) child->setName(name);
     addChild(child, localZOrder);
 }

@@ -95,10 +95,10 @@ class Node : public Ref {
     const std::string& getName() const { return _name; }
 
     // --- tree
-    virtual void addChild(Node* child);
-    void addChild(Node* child, int localZOrder);
-    void addChild(Node* child, int localZOrder, int tag);
-    void addChild(Node* child, int localZOrder, const std::string& name);
+    virtual void addChild(const RefPtr<Node>& child);
+    void addChild(const RefPtr<Node>& child, int localZOrder);
+    void addChild(const RefPtr<Node>& child, int localZOrder, int tag);
+    void addChild(const RefPtr<Node>& child, int localZOrder, const std::string& name);
     // Stops the child's actions and schedules (cleanup) unless told otherwise.
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);

@@ -91,7 +91,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
     return true;
 }
 
-void Sprite::setSpriteFrame(SpriteFrame* frame) {
+void Sprite::setSpriteFrame(const RefPtr<SpriteFrame>& frame) {
     if (!frame) {
         logWarn("sprite %s: no frame given, picture kept", _pictureName.c_str());
         return;

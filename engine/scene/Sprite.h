@@ -28,7 +28,7 @@ class Sprite : public Node {
     bool initWithTexture(Texture2D* texture, const Rect& rect);
 
     // The picture changes; position, scale and the rest stay.
-    void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(const RefPtr<SpriteFrame>& frame);
     void setSpriteFrame(const std::string& name);
     SpriteFrame* getSpriteFrame() const { return _frame.get(); }
     Texture2D* getTexture() const { return _frame ? _frame->getTexture() : nullptr; }

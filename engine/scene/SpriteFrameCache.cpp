@@ -211,7 +211,7 @@ void SpriteFrameCache::loadPlist(const std::string& plist,
     }
 }
 
-void SpriteFrameCache::storeFrame(SpriteFrame* frame, const std::string& name,
+void SpriteFrameCache::storeFrame(const RefPtr<SpriteFrame>& frame, const std::string& name,
                                   std::set<std::string>* plistNames) {
     // A name belongs to the pack that gave it last: removing an older pack must not take it away.
     for (auto& [plist, names] : _framesByPlist)
@@ -232,7 +232,7 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
     return _framesByPlist.contains(plist);
 }
 
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+void SpriteFrameCache::addSpriteFrame(const RefPtr<SpriteFrame>& frame, const std::string& name) {
     if (!frame) {
         logWarn("sprite frame %s: no frame given", name.c_str());
         return;

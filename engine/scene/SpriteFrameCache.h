@@ -23,7 +23,7 @@ class SpriteFrameCache {
     void removeSpriteFramesFromFile(const std::string& plist);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
 
-    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    void addSpriteFrame(const RefPtr<SpriteFrame>& frame, const std::string& name);
     void removeSpriteFrameByName(const std::string& name);
     // Null when no loaded pack holds it (no log: callers decide).
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
@@ -34,7 +34,8 @@ class SpriteFrameCache {
     void loadPlist(const std::string& plist,
                    const std::function<std::string(const std::string&)>& textureName);
     // plistNames: the set of the pack that gives the name, or null for a frame added by hand.
-    void storeFrame(SpriteFrame* frame, const std::string& name, std::set<std::string>* plistNames);
+    void storeFrame(const RefPtr<SpriteFrame>& frame, const std::string& name,
+                    std::set<std::string>* plistNames);
 
     std::map<std::string, RefPtr<SpriteFrame>> _frames;
     std::map<std::string, std::set<std::string>> _framesByPlist;

@@ -41,7 +41,8 @@ class NativeAds {
                               const engine::Color3B& ribbonColour, int z);
     static void removeAds();
     static engine::RefPtr<engine::MenuItemSprite>
-    createButton(const engine::Color3B& colour, engine::Sprite* normal, engine::Sprite* selected);
+    createButton(const engine::Color3B& colour, const engine::RefPtr<engine::Sprite>& normal,
+                 const engine::RefPtr<engine::Sprite>& selected);
     static void TextAdsClickCallback(engine::Ref* sender);
     // Icon-only variant; nothing in the app shows it.
     static void createIconAds(engine::Layer* layer, const engine::Vec2& position, int z);

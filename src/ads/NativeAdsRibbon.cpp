@@ -59,7 +59,8 @@ Color3B NativeAds::pressedColour(const Color3B& colour) {
     return shifted(colour, 40);
 }
 
-RefPtr<MenuItemSprite> NativeAds::createButton(const Color3B& colour, Sprite* normal, Sprite* selected) {
+RefPtr<MenuItemSprite> NativeAds::createButton(const Color3B& colour, const RefPtr<Sprite>& normal,
+                                               const RefPtr<Sprite>& selected) {
     if (normal) normal->setColor(colour);
     if (selected) selected->setColor(pressedColour(colour));
     return MenuItemSprite::create(normal, selected, &NativeAds::TextAdsClickCallback);
@@ -94,19 +95,19 @@ void NativeAds::createTextAds(Layer* layer, const Vec2& position, const char* fo
     auto advertiser = adLabel(getAdvertiserName(), font, fontSize + 5, TextVAlignment::CENTER);
     advertiser->setTextColor(Color4B(Color3B::WHITE));
     advertiser->enableOutline(Color4B(textColour, 255), 2);
-    GlobalVar::addChildFromParent(advertiser, button, 55, 22);
+    GlobalVar::addChildFromParent(advertiser, button.get(), 55, 22);
 
     auto icon = getAdvertiserIcon();
     icon->setScale(0);
-    GlobalVar::addChildFromParent(icon, button, -400, 0);
+    GlobalVar::addChildFromParent(icon, button.get(), -400, 0);
 
     float titleSize = getTitle().size() < 66 ? fontSize - 10 : fontSize - 15;
     auto title = adLabel(getTitle(), font, titleSize, TextVAlignment::TOP);
     title->setTextColor(Color4B(textColour, 255));
     title->setAnchorPoint({0.5f, 1});
-    GlobalVar::addChildFromParent(title, button, 55, 0);
+    GlobalVar::addChildFromParent(title, button.get(), 55, 0);
 
-    GlobalVar::addChildFromParent(Sprite::create("native_data/LabelAd.png"), button, 425, 30);
+    GlobalVar::addChildFromParent(Sprite::create("native_data/LabelAd.png"), button.get(), 425, 30);
 
     auto menu = Menu::create(button);
     menu->setPosition(0, 0);
@@ -158,7 +159,7 @@ void NativeAds::createIconAds(Layer* layer, const Vec2& position, int z) {
                                Sprite::create("native_data/Panel.png"), &NativeAds::TextAdsClickCallback);
     panel->setName("panel");
     panel->setPosition(position);
-    GlobalVar::addChildFromParent(getAdvertiserIcon(), panel, 0, 0);
+    GlobalVar::addChildFromParent(getAdvertiserIcon(), panel.get(), 0, 0);
     panel->runAction(
         RepeatForever::create(Sequence::create(ScaleTo::create(0.65f, 1.04f), ScaleTo::create(0.65f, 1))));
     auto menu = Menu::create(panel);

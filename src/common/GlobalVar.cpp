@@ -26,7 +26,7 @@ void GlobalVar::setAnchor(Node* node, const Vec2& anchor) {
                       position.y + size.height * (anchor.y - old.y));
 }
 
-void GlobalVar::addChildFromParent(Node* child, Node* parent, int z) {
+void GlobalVar::addChildFromParent(const RefPtr<Node>& child, Node* parent, int z) {
     if (!child || !parent) return;
     parent->addChild(child);
     Size size = parent->getContentSize();
@@ -34,7 +34,7 @@ void GlobalVar::addChildFromParent(Node* child, Node* parent, int z) {
     child->setLocalZOrder(z);
 }
 
-void GlobalVar::addChildFromParent(Node* child, Node* parent, float dx, float dy) {
+void GlobalVar::addChildFromParent(const RefPtr<Node>& child, Node* parent, float dx, float dy) {
     if (!child || !parent) return;
     parent->addChild(child);
     Size size = parent->getContentSize();
@@ -84,20 +84,18 @@ void GlobalVar::addToButtonImages(Node* original, Node* copy1, Node* copy2, Menu
     }
 }
 
-void GlobalVar::addChildNodeToButton(Sprite* sprite, MenuItemSprite* button, bool keepPosition, float dx,
-                                     float dy) {
+void GlobalVar::addChildNodeToButton(const RefPtr<Sprite>& sprite, MenuItemSprite* button, bool keepPosition,
+                                     float dx, float dy) {
     if (!sprite || !button) return;
-    RefPtr<Sprite> hold(sprite);
-    auto copy1 = copyOf(sprite), copy2 = copyOf(sprite);
-    addToButtonImages(sprite, copy1, copy2, button, keepPosition, dx, dy);
+    auto copy1 = copyOf(sprite.get()), copy2 = copyOf(sprite.get());
+    addToButtonImages(sprite.get(), copy1.get(), copy2.get(), button, keepPosition, dx, dy);
 }
 
-void GlobalVar::addChildNodeToButton(Label* label, MenuItemSprite* button, bool keepPosition, float dx,
-                                     float dy) {
+void GlobalVar::addChildNodeToButton(const RefPtr<Label>& label, MenuItemSprite* button, bool keepPosition,
+                                     float dx, float dy) {
     if (!label || !button) return;
-    RefPtr<Label> hold(label);
-    auto copy1 = copyOf(label), copy2 = copyOf(label);
-    addToButtonImages(label, copy1, copy2, button, keepPosition, dx, dy);
+    auto copy1 = copyOf(label.get()), copy2 = copyOf(label.get());
+    addToButtonImages(label.get(), copy1.get(), copy2.get(), button, keepPosition, dx, dy);
 }
 
 void GlobalVar::layerCleanup(Layer* layer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "base/Ref.h"
 
 #include <string>
 
@@ -26,13 +27,14 @@ class GlobalVar {
     // Changes the anchor without moving the node on screen.
     static void setAnchor(engine::Node* node, const engine::Vec2& anchor);
     // Adds the child so that its position counts from the parent's centre.
-    static void addChildFromParent(engine::Node* child, engine::Node* parent, int z);
-    static void addChildFromParent(engine::Node* child, engine::Node* parent, float dx, float dy);
+    static void addChildFromParent(const engine::RefPtr<engine::Node>& child, engine::Node* parent, int z);
+    static void addChildFromParent(const engine::RefPtr<engine::Node>& child, engine::Node* parent, float dx,
+                                   float dy);
     // Puts the node, and a copy each, into the normal, pressed and disabled images of the button.
-    static void addChildNodeToButton(engine::Sprite* sprite, engine::MenuItemSprite* button,
-                                     bool keepPosition, float dx, float dy);
-    static void addChildNodeToButton(engine::Label* label, engine::MenuItemSprite* button, bool keepPosition,
-                                     float dx, float dy);
+    static void addChildNodeToButton(const engine::RefPtr<engine::Sprite>& sprite,
+                                     engine::MenuItemSprite* button, bool keepPosition, float dx, float dy);
+    static void addChildNodeToButton(const engine::RefPtr<engine::Label>& label,
+                                     engine::MenuItemSprite* button, bool keepPosition, float dx, float dy);
     // Stops what moves on the layer and on its direct children.
     static void layerCleanup(engine::Layer* layer);
     // Adds the ad marker at a corner or edge midpoint; outside moves it half out of the node.

@@ -32,8 +32,8 @@ class SdlInputTest : public ::testing::Test {
             heard.push_back("key up " + std::to_string(int(c)));
         };
         auto* dispatcher = Director::getInstance()->getEventDispatcher();
-        dispatcher->addEventListenerWithSceneGraphPriority(touches, scene);
-        dispatcher->addEventListenerWithSceneGraphPriority(keys, scene);
+        dispatcher->addEventListenerWithSceneGraphPriority(touches, scene.get());
+        dispatcher->addEventListenerWithSceneGraphPriority(keys, scene.get());
         input = std::make_unique<SdlInput>(*dispatcher,
                                            SdlInput::Handlers{[this] { heard.push_back("background"); },
                                                               [this] { heard.push_back("foreground"); },

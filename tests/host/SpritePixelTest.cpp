@@ -95,7 +95,7 @@ TEST_F(SpritePixelTest, ColourAndOpacityCascadeAndTint) {
         auto sprite = Sprite::create(white);
         sprite->setPosition(512, 384);
         parent->addChild(sprite);
-        c.change(parent, sprite);
+        c.change(parent.get(), sprite.get());
         draw();
         EXPECT_TRUE(near(at(512, 384), c.expected));
     }

@@ -16,7 +16,8 @@ class TransitionPixelTest : public RenderFixture {
     void begin(const std::function<RefPtr<TransitionScene>(Scene* in)>& make) {
         Director::getInstance()->replaceScene(filled(RED));
         frames(1);
-        Director::getInstance()->replaceScene(make(filled(BLUE)));
+        RefPtr<Scene> in = filled(BLUE);
+        Director::getInstance()->replaceScene(make(in.get()));
     }
 };
 

@@ -90,7 +90,7 @@ Harness::~Harness() {
     std::filesystem::remove_all(_writable, ignored);
 }
 
-void Harness::run(Scene* scene) {
+void Harness::run(const RefPtr<Scene>& scene) {
     Director::getInstance()->replaceScene(scene);
     EngineRun::step();
 }

@@ -25,7 +25,7 @@ class Harness {
     Harness& operator=(const Harness&) = delete;
 
     // Runs the scene (the first frame puts it on stage).
-    void run(engine::Scene* scene);
+    void run(const engine::RefPtr<engine::Scene>& scene);
     // Opens a screen by its registered class name; fails the test when none is registered.
     void open(const std::string& screenClass);
     // Starts the app as the host does: the start hook, the GL-context attributes, the launch step, then

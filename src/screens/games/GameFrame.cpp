@@ -33,7 +33,7 @@ RefPtr<Label> panelLabel(const char* font, const std::string& text, TextHAlignme
     return label;
 }
 
-RefPtr<Scene> withResultsTransition(const GameValues::Game& game, Scene* next) {
+RefPtr<Scene> withResultsTransition(const GameValues::Game& game, const RefPtr<Scene>& next) {
     using GameValues::ResultsTransition;
     switch (game.toResults) {
     case ResultsTransition::FADE_UP:

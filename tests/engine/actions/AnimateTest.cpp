@@ -68,7 +68,7 @@ TEST_F(AnimateActions, OnAPlainNodeItOnlyTakesItsTime) {
     auto node = Node::create();
     scene->addChild(node);
     node->runAction(Animate::create(Animation::createWithSpriteFrames(framePointers(), 0.1f)));
-    EXPECT_EQ(framesUntilIdle(node), 18);
+    EXPECT_EQ(framesUntilIdle(node.get()), 18);
 }
 
 } // namespace

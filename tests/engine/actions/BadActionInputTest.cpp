@@ -24,7 +24,7 @@ TEST_P(BadActionInputTest, LogsAndEndsHarmlessly) {
     EXPECT_GE(logs.count(LogPriority::Warn), 1u);
     sprite->setPosition(1, 2);
     sprite->runAction(action);
-    EXPECT_EQ(framesUntilIdle(sprite, 5), 1);
+    EXPECT_EQ(framesUntilIdle(sprite.get(), 5), 1);
     EXPECT_EQ(sprite->getPosition(), Vec2(1, 2));
     EXPECT_TRUE(sprite->isVisible());
 }
@@ -50,7 +50,7 @@ TEST_F(BadActionInput, EmptyCompositesEndInTheirFirstFrame) {
     int calls = 0;
     sprite->runAction(Sequence::create(Sequence::create(nullptr), Spawn::createWithArray({}),
                                        CallFunc::create([&] { ++calls; })));
-    EXPECT_EQ(framesUntilIdle(sprite, 5), 1);
+    EXPECT_EQ(framesUntilIdle(sprite.get(), 5), 1);
     EXPECT_EQ(calls, 1);
 }
 

@@ -29,7 +29,7 @@ TEST_P(BlinkTest, TogglesAndRestoresTheVisibilityFromBefore) {
         // Two and a half blinks in: hidden-shown, hidden-shown, hidden.
         EXPECT_EQ(changes, 5);
         EXPECT_NE(sprite->isVisible(), c.visibleBefore);
-        sprite->stopAction(blink);
+        sprite->stopAction(blink.get());
     } else {
         EXPECT_EQ(changes, 8);
         frame();
@@ -55,7 +55,7 @@ TEST_F(BlinkActions, EndedBlinkDoesNotUndoALaterChange) {
     sprite->runAction(sequence);
     frames(40);
     EXPECT_FALSE(sprite->isVisible());
-    sprite->stopAction(sequence);
+    sprite->stopAction(sequence.get());
     EXPECT_FALSE(sprite->isVisible());
 }
 

@@ -16,7 +16,7 @@ class CompositeTiming : public test::ActionFixture {
     RefPtr<CallFunc> markFrame(unsigned long long& frame) {
         return CallFunc::create([this, &frame] { frame = frameNumber() - startFrame; });
     }
-    void start(Action* action) {
+    void start(const RefPtr<Action>& action) {
         startFrame = frameNumber();
         sprite->runAction(action);
     }
@@ -39,7 +39,7 @@ TEST_P(ChainTest, HundredStepsEndWhenTheirDurationsSay) {
     unsigned long long callFrame = 0;
     steps.push_back(markFrame(callFrame));
     start(Sequence::createWithArray(steps));
-    EXPECT_EQ(framesUntilIdle(sprite), static_cast<int>(GetParam().endFrame));
+    EXPECT_EQ(framesUntilIdle(sprite.get()), static_cast<int>(GetParam().endFrame));
     EXPECT_EQ(callFrame, GetParam().endFrame);
 }
 
@@ -61,7 +61,7 @@ TEST_F(CompositeTiming, HundredMovesEndAtTheSumOfTheirOffsets) {
     for (int i = 0; i < 100; ++i)
         steps.push_back(MoveBy::create(0.1f, {1, 0}));
     start(Sequence::createWithArray(steps));
-    framesUntilIdle(sprite);
+    framesUntilIdle(sprite.get());
     EXPECT_NEAR(sprite->getPositionX(), 100, 1e-3);
 }
 
@@ -73,7 +73,7 @@ TEST_F(CompositeTiming, CallStartedBetweenFramesRunsInTheFirstFrameAtOrAfterItsT
         double ranAt = -1;
         sprite->runAction(Sequence::create(DelayTime::create(static_cast<float>(delay)),
                                            CallFunc::create([&] { ranAt = AppClock::now(); })));
-        framesUntilIdle(sprite);
+        framesUntilIdle(sprite.get());
         EXPECT_GE(ranAt, due - Action::TIME_EPSILON) << "delay " << delay;
         EXPECT_LT(ranAt - 1.0 / 60, due - Action::TIME_EPSILON) << "delay " << delay;
     }
@@ -132,7 +132,7 @@ TEST_F(CompositeTiming, SpawnRunsItsActionsTogether) {
     frames(30);
     EXPECT_NEAR(sprite->getPositionX(), 30, 1e-3);
     EXPECT_FLOAT_EQ(sprite->getRotation(), 90);
-    EXPECT_EQ(framesUntilIdle(sprite), 30);
+    EXPECT_EQ(framesUntilIdle(sprite.get()), 30);
     EXPECT_EQ(sprite->getOpacity(), 0);
 }
 
@@ -145,7 +145,7 @@ TEST_F(CompositeTiming, RepeatEndsAtTimesTimesDuration) {
     start(repeat);
     frames(81);
     EXPECT_EQ(calls, 5);
-    EXPECT_EQ(framesUntilIdle(sprite), 81);
+    EXPECT_EQ(framesUntilIdle(sprite.get()), 81);
     EXPECT_EQ(calls, 10);
     EXPECT_NEAR(sprite->getPositionX(), 40, 1e-3);
 }
@@ -153,7 +153,7 @@ TEST_F(CompositeTiming, RepeatEndsAtTimesTimesDuration) {
 TEST_F(CompositeTiming, RepeatOfZeroTimesEndsAtOnceWithoutRunning) {
     int calls = 0;
     start(Repeat::create(CallFunc::create([&] { ++calls; }), 0));
-    EXPECT_EQ(framesUntilIdle(sprite), 1);
+    EXPECT_EQ(framesUntilIdle(sprite.get()), 1);
     EXPECT_EQ(calls, 0);
 }
 
@@ -207,7 +207,7 @@ class OvershootTest : public CompositeTiming, public ::testing::WithParamInterfa
 TEST_P(OvershootTest, StepReturnsTheUnusedPartOnceDone) {
     auto action = GetParam().make();
     ASSERT_NEAR(action->getDuration(), 0.26, 1e-6);
-    action->startWithTarget(sprite);
+    action->startWithTarget(sprite.get());
     EXPECT_DOUBLE_EQ(action->step(0.2), 0.0);
     EXPECT_FALSE(action->isDone());
     EXPECT_NEAR(action->step(0.1), 0.04, 1e-6);

@@ -38,12 +38,13 @@ class EaseTest : public test::ActionFixture, public ::testing::WithParamInterfac
 
 TEST_P(EaseTest, FollowsItsCurveAndEndsExactlyWithTheInnerAction) {
     const EaseCase& c = GetParam();
-    auto eased = c.wrap(MoveBy::create(1, {100, 0}));
+    auto move = MoveBy::create(1, {100, 0});
+    auto eased = c.wrap(move.get());
     EXPECT_DOUBLE_EQ(eased->getDuration(), 1.0);
     sprite->runAction(eased);
     frames(15);
     EXPECT_NEAR(sprite->getPositionX(), 100 * c.atQuarter, 1e-3);
-    EXPECT_EQ(framesUntilIdle(sprite), 45);
+    EXPECT_EQ(framesUntilIdle(sprite.get()), 45);
     EXPECT_FLOAT_EQ(sprite->getPositionX(), 100);
 }
 
@@ -64,7 +65,7 @@ TEST_F(EaseActions, EasedSequenceRunsItsStepsAtTheEasedTimes) {
     EXPECT_NEAR(sprite->getPositionX(), 50, 1e-3);
     EXPECT_EQ(callFrame, 0u);
     // Eased progress reaches one half at sqrt(0.5) s: frame 42.4, so the call runs in frame 43.
-    EXPECT_EQ(framesUntilIdle(sprite), 30);
+    EXPECT_EQ(framesUntilIdle(sprite.get()), 30);
     EXPECT_EQ(callFrame - start, 43u);
     EXPECT_FLOAT_EQ(sprite->getPositionX(), 100);
     EXPECT_FLOAT_EQ(sprite->getPositionY(), 100);
@@ -76,7 +77,7 @@ TEST_F(EaseActions, EasedRepeatIgnoresBackwardSeeksAndEndsComplete) {
     auto repeat = Repeat::create(
         Sequence::create(MoveBy::create(0.25f, {10, 0}), CallFunc::create([&] { ++calls; })), 4);
     sprite->runAction(backIn(repeat));
-    EXPECT_EQ(framesUntilIdle(sprite), 60);
+    EXPECT_EQ(framesUntilIdle(sprite.get()), 60);
     EXPECT_EQ(calls, 4);
     EXPECT_NEAR(sprite->getPositionX(), 40, 1e-3);
 }
@@ -88,7 +89,7 @@ TEST_F(EaseActions, BadRateLogsAndEasesLinearly) {
     sprite->runAction(eased);
     frames(15);
     EXPECT_NEAR(sprite->getPositionX(), 25, 1e-3);
-    EXPECT_EQ(framesUntilIdle(sprite), 45);
+    EXPECT_EQ(framesUntilIdle(sprite.get()), 45);
     EXPECT_FLOAT_EQ(sprite->getPositionX(), 100);
 }
 
@@ -96,7 +97,7 @@ TEST_F(EaseActions, StoppingAnEasedBlinkRestoresVisibility) {
     auto eased = sineInOut(Blink::create(1, 3));
     sprite->runAction(eased);
     frames(20);
-    sprite->stopAction(eased);
+    sprite->stopAction(eased.get());
     EXPECT_TRUE(sprite->isVisible());
 }
 

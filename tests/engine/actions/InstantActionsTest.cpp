@@ -69,11 +69,11 @@ class InstantActionTest : public test::ActionFixture, public ::testing::WithPara
 TEST_P(InstantActionTest, TakesEffectInTheFirstFrame) {
     const InstantCase& c = GetParam();
     auto action = c.make();
-    c.prepare(sprite);
+    c.prepare(sprite.get());
     sprite->runAction(action);
-    EXPECT_FALSE(c.holds(sprite)) << "before the frame";
+    EXPECT_FALSE(c.holds(sprite.get())) << "before the frame";
     frame();
-    EXPECT_TRUE(c.holds(sprite));
+    EXPECT_TRUE(c.holds(sprite.get()));
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
 }
 

@@ -209,16 +209,16 @@ TEST_P(IntervalActionTest, ReachesItsMidAndEndValuesOnTime) {
         node = ProgressTimer::create(Sprite::create());
         scene->addChild(node);
     }
-    c.prepare(node);
+    c.prepare(node.get());
     node->runAction(c.make());
 
     frames(30);
-    expectValues(c.read(node), c.mid, c.tolerance, "half-way");
+    expectValues(c.read(node.get()), c.mid, c.tolerance, "half-way");
     // Due exactly on frame 60 after the start: it ends in that frame, not one later.
-    EXPECT_EQ(framesUntilIdle(node), 30);
-    expectValues(c.read(node), c.end, c.tolerance, "end");
+    EXPECT_EQ(framesUntilIdle(node.get()), 30);
+    expectValues(c.read(node.get()), c.end, c.tolerance, "end");
     frames(5);
-    expectValues(c.read(node), c.end, c.tolerance, "after the end");
+    expectValues(c.read(node.get()), c.end, c.tolerance, "after the end");
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, IntervalActionTest, ::testing::ValuesIn(intervalCases()),
@@ -229,7 +229,7 @@ class IntervalActions : public test::ActionFixture {};
 TEST_F(IntervalActions, MoveToEndsOnTheExactPosition) {
     sprite->setPosition(0.1f, 0.3f);
     sprite->runAction(MoveTo::create(0.7f, {123.4f, -56.7f}));
-    framesUntilIdle(sprite);
+    framesUntilIdle(sprite.get());
     EXPECT_FLOAT_EQ(sprite->getPositionX(), 123.4f);
     EXPECT_FLOAT_EQ(sprite->getPositionY(), -56.7f);
 }
@@ -238,7 +238,7 @@ TEST_F(IntervalActions, ProgressActionOnAPlainNodeChangesNothing) {
     LogCapture logs;
     sprite->setPosition(3, 4);
     sprite->runAction(ProgressTo::create(0.5f, 80));
-    EXPECT_EQ(framesUntilIdle(sprite), 30);
+    EXPECT_EQ(framesUntilIdle(sprite.get()), 30);
     EXPECT_EQ(sprite->getPosition(), Vec2(3, 4));
     EXPECT_EQ(logs.count(LogPriority::Warn), 1u);
 }

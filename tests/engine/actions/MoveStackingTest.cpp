@@ -15,7 +15,7 @@ TEST_F(MoveStacking, RelativeMovesBackAndForthEndWhereTheyStarted) {
     auto round =
         Sequence::create(MoveBy::create(0.1f, {37.3f, -12.9f}), MoveBy::create(0.1f, {-37.3f, 12.9f}));
     sprite->runAction(Repeat::create(round, 100));
-    EXPECT_EQ(framesUntilIdle(sprite), 1200);
+    EXPECT_EQ(framesUntilIdle(sprite.get()), 1200);
     EXPECT_NEAR(sprite->getPositionX(), 500, 1e-3);
     EXPECT_NEAR(sprite->getPositionY(), 300, 1e-3);
 }
@@ -35,7 +35,7 @@ TEST_P(SideBySideTest, MovesAtTheSameTimeAddUp) {
     frames(30);
     EXPECT_NEAR(sprite->getPositionX(), GetParam().mid.x, 1e-3);
     EXPECT_NEAR(sprite->getPositionY(), GetParam().mid.y, 1e-3);
-    framesUntilIdle(sprite);
+    framesUntilIdle(sprite.get());
     EXPECT_NEAR(sprite->getPositionX(), GetParam().end.x, 1e-3);
     EXPECT_NEAR(sprite->getPositionY(), GetParam().end.y, 1e-3);
 }

@@ -49,7 +49,7 @@ TEST_P(StopInsideTest, CompositeStopsAtOnceWhenAStepStopsTheNode) {
         return Sequence::create(CallFunc::create([&afterRuns] { ++afterRuns; }), Place::create({99, 99}));
     };
     auto stop = CallFuncN::create([](Node* node) { node->stopAllActions(); });
-    sprite->runAction(GetParam().make(stop, after));
+    sprite->runAction(GetParam().make(stop.get(), after));
     frames(60);
     EXPECT_EQ(afterRuns, 0);
     EXPECT_EQ(sprite->getPosition(), Vec2::ZERO);
@@ -73,7 +73,7 @@ TEST_P(StopMethodTest, StoppedActionChangesNothingMore) {
     auto tagged = sprite->getActionByTag(7);
     EXPECT_EQ(tagged, move.get());
     frames(30);
-    GetParam().stop(sprite, move);
+    GetParam().stop(sprite.get(), move.get());
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(move->getTarget(), nullptr);
     frames(60);
@@ -95,8 +95,8 @@ TEST_F(StoppingActions, TagsOfCompositeAndEasedActionsFindThem) {
     eased->setTag(2);
     auto forever = RepeatForever::create(RotateBy::create(1, 360));
     forever->setTag(3);
-    for (Action* a :
-         {static_cast<Action*>(sequence), static_cast<Action*>(eased), static_cast<Action*>(forever)})
+    for (Action* a : {static_cast<Action*>(sequence.get()), static_cast<Action*>(eased.get()),
+                      static_cast<Action*>(forever.get())})
         sprite->runAction(a);
     frames(10);
     EXPECT_EQ(sprite->getActionByTag(2), eased.get());
@@ -147,7 +147,7 @@ TEST_F(StoppingActions, RemoveSelfWithoutCleanupPausesUntilTheNodeIsBack) {
     scene->addChild(sprite);
     frames(30);
     EXPECT_NEAR(sprite->getPositionX(), 5, 1e-3);
-    EXPECT_EQ(framesUntilIdle(sprite), 30);
+    EXPECT_EQ(framesUntilIdle(sprite.get()), 30);
 }
 
 TEST_F(StoppingActions, ActionsOfANodeOffStageWaitUntilItRuns) {
@@ -158,7 +158,7 @@ TEST_F(StoppingActions, ActionsOfANodeOffStageWaitUntilItRuns) {
     scene->addChild(offStage);
     frames(30);
     EXPECT_NEAR(offStage->getPositionX(), 30, 1e-3);
-    EXPECT_EQ(framesUntilIdle(offStage), 30);
+    EXPECT_EQ(framesUntilIdle(offStage.get()), 30);
 }
 
 } // namespace

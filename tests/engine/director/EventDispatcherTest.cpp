@@ -23,7 +23,8 @@ struct Probe {
         listener->onTouchMoved = [this](Touch*, Event*) { seen.push_back("moved"); };
         listener->onTouchEnded = [this](Touch*, Event*) { seen.push_back("ended"); };
         listener->onTouchCancelled = [this](Touch*, Event*) { seen.push_back("cancelled"); };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                              node.get());
     }
 };
 } // namespace
@@ -93,7 +94,7 @@ TEST_F(EventDispatcherTest, ANodeRemovedMidTouchGetsNoEnd) {
     Probe probe("p", true);
     scene->addChild(probe.node);
     dispatcher()->dispatchTouchBegan({1, 1});
-    dispatcher()->removeEventListenersForTarget(probe.node);
+    dispatcher()->removeEventListenersForTarget(probe.node.get());
     dispatcher()->dispatchTouchEnded({1, 1});
     EXPECT_EQ(probe.seen, (Seen{"began"}));
 }
@@ -119,7 +120,7 @@ TEST_F(EventDispatcherTest, NoInputReachesAnySceneDuringATransition) {
     auto keys = EventListenerKeyboard::create();
     int keyPresses = 0;
     keys->onKeyPressed = [&](KeyCode code, Event*) { keyPresses += code == KeyCode::KEY_BACK; };
-    dispatcher()->addEventListenerWithSceneGraphPriority(keys, probe.node);
+    dispatcher()->addEventListenerWithSceneGraphPriority(keys, probe.node.get());
     director()->replaceScene(TransitionFade::create(0.5f, next));
     frame();
     tap();
@@ -174,7 +175,7 @@ TEST_F(EventDispatcherTest, ATouchHeldByANodeThatLeavesTheStageIsCancelledForIt)
         Probe probe("p", true);
         holder->addChild(probe.node);
         dispatcher()->dispatchTouchBegan({10, 10});
-        c.leave(probe.node, holder);
+        c.leave(probe.node.get(), holder.get());
         if (c.moveAfter) dispatcher()->dispatchTouchMoved({14, 10});
         dispatcher()->dispatchTouchEnded({14, 10});
         EXPECT_EQ(probe.seen, (Seen{"began", "cancelled"}));
@@ -221,8 +222,8 @@ TEST_F(EventDispatcherTest, AKeyListenerWhoseNodeAnEarlierOneRemovedHearsNothing
     auto firstKeys = EventListenerKeyboard::create(), secondKeys = EventListenerKeyboard::create();
     firstKeys->onKeyPressed = [&](KeyCode, Event*) { second->removeFromParent(); };
     secondKeys->onKeyPressed = [&](KeyCode, Event*) { ++secondHeard; };
-    dispatcher()->addEventListenerWithSceneGraphPriority(firstKeys, first);
-    dispatcher()->addEventListenerWithSceneGraphPriority(secondKeys, second);
+    dispatcher()->addEventListenerWithSceneGraphPriority(firstKeys, first.get());
+    dispatcher()->addEventListenerWithSceneGraphPriority(secondKeys, second.get());
     dispatcher()->dispatchKeyPressed(KeyCode::KEY_BACK);
     EXPECT_EQ(secondHeard, 0);
 }
@@ -240,11 +241,11 @@ TEST_F(EventDispatcherTest, OfOneNodesListenersTheFirstAddedIsTriedFirst) {
             tried.push_back(name);
             return false;
         };
-        dispatcher()->addEventListenerWithSceneGraphPriority(touch, node);
+        dispatcher()->addEventListenerWithSceneGraphPriority(touch, node.get());
         touches.push_back(touch);
         auto key = EventListenerKeyboard::create();
         key->onKeyPressed = [&tried, name](KeyCode, Event*) { tried.push_back(name); };
-        dispatcher()->addEventListenerWithSceneGraphPriority(key, node);
+        dispatcher()->addEventListenerWithSceneGraphPriority(key, node.get());
         keys.push_back(key);
     }
     dispatcher()->dispatchTouchBegan({10, 10});
@@ -271,7 +272,7 @@ TEST_F(EventDispatcherTest, TheWheelGoesDownFromTheTopUntilAListenerTakesIt) {
             seen.push_back(std::string(name) + " " + std::to_string(std::lround(scroll.y)));
             return takes;
         };
-        dispatcher()->addEventListenerWithSceneGraphPriority(wheel, node);
+        dispatcher()->addEventListenerWithSceneGraphPriority(wheel, node.get());
         return wheel;
     };
     auto bottom = wheelOn("bottom", 0, true);

@@ -42,7 +42,8 @@ struct Lower {
             return true;
         };
         listener->onTouchEnded = [this](Touch*, Event*) { seen.push_back("ended"); };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                              node.get());
     }
 };
 
@@ -68,7 +69,7 @@ class MenuTest : public test::EngineFixture {
         item->setPosition(at);
         item->setName(name);
         menu->addChild(item);
-        return item;
+        return item.get();
     }
     EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
     void began(Vec2 p) { dispatcher()->dispatchTouchBegan(p); }
@@ -199,7 +200,7 @@ TEST_F(MenuTest, NothingIsClaimedWhileTheItemOrTheMenuCannotBeTouched) {
         auto item = buttonOf(100, 100, 1, [&](Ref*) { hit = true; });
         item->setPosition(300, 300);
         own->addChild(item);
-        c.make(own, item, holder);
+        c.make(own.get(), item.get(), holder.get());
         lower->seen.clear();
         tap({300, 300});
         EXPECT_FALSE(hit);

@@ -75,7 +75,7 @@ TEST_F(SpriteTest, FrameSpriteTakesTheFramesOriginalSize) {
     // A trimmed frame still occupies its untrimmed size.
     Texture2D* atlas = TextureCache::getInstance()->getTextureForKey("tpack/TestPack.png");
     auto trimmed = SpriteFrame::create(atlas, {0, 0, 10, 8}, false, {1, 0}, {14, 12}, "Trimmed.png");
-    EXPECT_EQ(Sprite::createWithSpriteFrame(trimmed)->getContentSize(), Size(14, 12));
+    EXPECT_EQ(Sprite::createWithSpriteFrame(trimmed.get())->getContentSize(), Size(14, 12));
 }
 
 TEST_F(SpriteTest, MissingPictureGivesOneAssetLine) {
@@ -157,7 +157,7 @@ TEST_F(SpriteTest, FailedNewPictureKeepsTheOldOne) {
     auto sprite = Sprite::createWithSpriteFrameName("Test/Red.png");
     EXPECT_FALSE(sprite->initWithFile("Test/Missing.png"));
     sprite->setSpriteFrame("Test/Missing.png");
-    sprite->setSpriteFrame(nullptr);
+    sprite->setSpriteFrame(RefPtr<SpriteFrame>());
     EXPECT_EQ(sprite->getPictureName(), "Test/Red.png");
     EXPECT_EQ(sprite->getContentSize(), Size(100, 50));
     EXPECT_EQ(assetLines().size(), 2u);

@@ -172,7 +172,7 @@ TEST_F(TextureTest, RemovedTextureLivesOnWhileSomeoneHoldsIt) {
     TextureCache* cache = TextureCache::getInstance();
     RefPtr<Texture2D> held = cache->addImage("Test/Picture.png");
     cache->addImage("tpack/TestPack.png");
-    cache->removeTexture(held);
+    cache->removeTexture(held.get());
     EXPECT_EQ(cache->getTextureForKey("Test/Picture.png"), nullptr);
     EXPECT_EQ(held->getPixelsWide(), 64);
     cache->removeTextureForKey("tpack/TestPack.png");

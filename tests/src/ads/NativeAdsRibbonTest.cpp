@@ -39,8 +39,9 @@ class NativeAdsRibbonTest : public NativeAdsFixture {
     Node* child(Layer* on, size_t index) const {
         MenuItemSprite* button = ribbon(on);
         std::vector<Node*> own;
-        for (Node* node : button->getChildren())
-            if (node != button->getNormalImage() && node != button->getSelectedImage()) own.push_back(node);
+        for (const RefPtr<Node>& node : button->getChildren())
+            if (node != button->getNormalImage() && node != button->getSelectedImage())
+                own.push_back(node.get());
         return index < own.size() ? own[index] : nullptr;
     }
     // Puts an online ad in place as a finished load leaves it.
@@ -62,27 +63,27 @@ class NativeAdsRibbonTest : public NativeAdsFixture {
 
 TEST_F(NativeAdsRibbonTest, OfflineRibbonComesUpFromBelowAndItsIconSettlesAtThreeQuarters) {
     start();
-    show(layer);
-    MenuItemSprite* button = ribbon(layer);
+    show(layer.get());
+    MenuItemSprite* button = ribbon(layer.get());
     ASSERT_TRUE(button);
     EXPECT_EQ(button->getTag(), 2);
     EXPECT_EQ(button->getPosition(), Vec2(512, -70));
     EXPECT_NEAR(button->getScale(), 1024.0 / 1366 * 100 * 0.0085, 1e-4);
     EXPECT_EQ(NativeAds::ribbonPointer.get(), button);
     EXPECT_EQ(layer->getChildByName("nativeadsribbon")->getLocalZOrder(), 10);
-    auto* advertiser = dynamic_cast<Label*>(child(layer, 0));
-    auto* title = dynamic_cast<Label*>(child(layer, 2));
+    auto* advertiser = dynamic_cast<Label*>(child(layer.get(), 0));
+    auto* title = dynamic_cast<Label*>(child(layer.get(), 2));
     ASSERT_TRUE(advertiser && title);
     EXPECT_EQ(advertiser->getString(), "Pupi Quest");
     EXPECT_EQ(advertiser->getTTFConfig().fontSize, 40);
     EXPECT_EQ(title->getString(), "Petualangan seru bersama Pupi!");
     EXPECT_EQ(title->getTTFConfig().fontSize, 25);
-    EXPECT_EQ(child(layer, 1)->getScale(), 0);
+    EXPECT_EQ(child(layer.get(), 1)->getScale(), 0);
 
     h.advance(0.75);
     EXPECT_NEAR(button->getPositionY(), 50, 0.5);
     h.advance(0.76);
-    EXPECT_NEAR(child(layer, 1)->getScale(), 0.75, 1e-3);
+    EXPECT_NEAR(child(layer.get(), 1)->getScale(), 0.75, 1e-3);
     h.advance(1.3);
     EXPECT_NEAR(title->getScale(), 1, 0.045);
 }
@@ -90,13 +91,13 @@ TEST_F(NativeAdsRibbonTest, OfflineRibbonComesUpFromBelowAndItsIconSettlesAtThre
 TEST_F(NativeAdsRibbonTest, OnlineRibbonSettlesAtTheSmallScaleAndSendsOneImpression) {
     start();
     goOnline();
-    show(layer);
+    show(layer.get());
     h.advance(1.51);
-    EXPECT_NEAR(child(layer, 1)->getScale(), 0.275, 1e-3);
-    EXPECT_EQ(dynamic_cast<Label*>(child(layer, 0))->getString(), "Kiko");
+    EXPECT_NEAR(child(layer.get(), 1)->getScale(), 0.275, 1e-3);
+    EXPECT_EQ(dynamic_cast<Label*>(child(layer.get(), 0))->getString(), "Kiko");
     auto second = Layer::create();
     h.runningScene()->addChild(second);
-    show(second);
+    show(second.get());
     ASSERT_TRUE(adstest::settle([&] { return server.count("/imp") >= 1; }));
     ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(server.count("/imp"), 1);
@@ -104,13 +105,13 @@ TEST_F(NativeAdsRibbonTest, OnlineRibbonSettlesAtTheSmallScaleAndSendsOneImpress
 
 TEST_F(NativeAdsRibbonTest, ASecondRibbonOnTheSameLayerIsNotBuilt) {
     start();
-    show(layer);
-    show(layer, 150);
+    show(layer.get());
+    show(layer.get(), 150);
     int menus = 0;
-    for (Node* node : layer->getChildren())
+    for (const RefPtr<Node>& node : layer->getChildren())
         menus += node->getName() == "nativeadsribbon";
     EXPECT_EQ(menus, 1);
-    EXPECT_EQ(ribbon(layer)->getTag(), 2);
+    EXPECT_EQ(ribbon(layer.get())->getTag(), 2);
 }
 
 TEST_F(NativeAdsRibbonTest, ItEntersAndLeavesByItsSide) {
@@ -124,8 +125,8 @@ TEST_F(NativeAdsRibbonTest, ItEntersAndLeavesByItsSide) {
     for (const Case& c : cases) {
         auto on = Layer::create();
         h.runningScene()->addChild(on);
-        show(on, c.y);
-        MenuItemSprite* button = ribbon(on);
+        show(on.get(), c.y);
+        MenuItemSprite* button = ribbon(on.get());
         EXPECT_EQ(button->getTag(), c.tag);
         EXPECT_EQ(button->getPositionY(), c.from);
         h.advance(1);
@@ -161,8 +162,8 @@ TEST_F(NativeAdsRibbonTest, TitleSizeDropsAtSixtySixBytes) {
                                   "native_data/icon.png");
         auto on = Layer::create();
         h.runningScene()->addChild(on);
-        show(on);
-        EXPECT_EQ(dynamic_cast<Label*>(child(on, 2))->getTTFConfig().fontSize, c.size) << c.bytes;
+        show(on.get());
+        EXPECT_EQ(dynamic_cast<Label*>(child(on.get(), 2))->getTTFConfig().fontSize, c.size) << c.bytes;
     }
 }
 
@@ -171,21 +172,21 @@ TEST_F(NativeAdsRibbonTest, WhileNoAdMayBeShownTheLayerRetriesEachSecond) {
     NativeAds::setTimer(61);
     NativeAds::setAdsReady(false);
     NativeAds::setLoadUnderWay(true); // and it does not end
-    show(layer);
-    EXPECT_FALSE(ribbon(layer));
+    show(layer.get());
+    EXPECT_FALSE(ribbon(layer.get()));
     h.advance(2.5);
-    EXPECT_FALSE(ribbon(layer));
+    EXPECT_FALSE(ribbon(layer.get()));
     NativeAds::setAdsReady(true);
     h.advance(0.49);
-    EXPECT_FALSE(ribbon(layer));
+    EXPECT_FALSE(ribbon(layer.get()));
     h.advance(0.03);
-    EXPECT_TRUE(ribbon(layer));
+    EXPECT_TRUE(ribbon(layer.get()));
 
     // A screen that goes ends its retries.
     NativeAds::setAdsReady(false);
     auto leaving = Layer::create();
     h.runningScene()->addChild(leaving);
-    show(leaving);
+    show(leaving.get());
     leaving->removeFromParent();
     leaving.reset();
     h.advance(2);
@@ -193,7 +194,7 @@ TEST_F(NativeAdsRibbonTest, WhileNoAdMayBeShownTheLayerRetriesEachSecond) {
 
 TEST_F(NativeAdsRibbonTest, TheReferenceClearsWhenTheScreenGoesWithoutRemovingIt) {
     start();
-    show(layer);
+    show(layer.get());
     ASSERT_TRUE(NativeAds::ribbonPointer);
     layer->removeFromParent();
     layer.reset();
@@ -201,18 +202,18 @@ TEST_F(NativeAdsRibbonTest, TheReferenceClearsWhenTheScreenGoesWithoutRemovingIt
     NativeAds::removeAds();
     auto next = Layer::create();
     h.runningScene()->addChild(next);
-    show(next);
-    EXPECT_EQ(NativeAds::ribbonPointer.get(), ribbon(next));
+    show(next.get());
+    EXPECT_EQ(NativeAds::ribbonPointer.get(), ribbon(next.get()));
 }
 
 TEST_F(NativeAdsRibbonTest, ANewRibbonStopsTheOldOnesActions) {
     start();
-    show(layer);
-    MenuItemSprite* old = ribbon(layer);
+    show(layer.get());
+    MenuItemSprite* old = ribbon(layer.get());
     h.advance(0.3);
     auto next = Layer::create();
     h.runningScene()->addChild(next);
-    show(next);
+    show(next.get());
     float y = old->getPositionY();
     h.advance(0.5);
     EXPECT_EQ(old->getPositionY(), y);
@@ -222,7 +223,7 @@ TEST_F(NativeAdsRibbonTest, ATapOpensTheAdOrTheSiblingApp) {
     TestApp app;
     start();
     goOnline();
-    show(layer);
+    show(layer.get());
     h.advance(1.6);
     h.tap({512, 50});
     ASSERT_EQ(h.openedUrls().size(), 1u);
@@ -233,7 +234,7 @@ TEST_F(NativeAdsRibbonTest, ATapOpensTheAdOrTheSiblingApp) {
     h.runningScene()->addChild(next);
     JniHelper::clearRecords();
     layer->removeFromParent();
-    show(next);
+    show(next.get());
     h.advance(1.6);
     h.tap({512, 50});
     EXPECT_EQ(h.openedUrls().size(), 1u);
@@ -261,7 +262,7 @@ TEST_P(NativeAdsClickTest, ATapOnTheRibbonOpensOnlyAWebAddress) {
     int subscription = engine::events::subscribe([&](const engine::events::Record& r) {
         if (r.name == "open-url") results.push_back(r.find("result")->text());
     });
-    show(layer);
+    show(layer.get());
     h.advance(1.6);
     h.tap({512, 50});
     engine::events::unsubscribe(subscription);
@@ -284,9 +285,9 @@ TEST_F(NativeAdsRibbonTest, AdTextsShowWithoutControlCharactersAndOnlyAsFarAsThe
     goOnline("Ki\x1b"
              "ko\nStudio\xE2\x80\xAE",
              std::string(100000, 'W'));
-    show(layer);
-    auto* advertiser = dynamic_cast<Label*>(child(layer, 0));
-    auto* title = dynamic_cast<Label*>(child(layer, 2));
+    show(layer.get());
+    auto* advertiser = dynamic_cast<Label*>(child(layer.get(), 0));
+    auto* title = dynamic_cast<Label*>(child(layer.get(), 2));
     ASSERT_TRUE(advertiser && title);
     EXPECT_EQ(advertiser->getString(), "Kiko Studio");
     ASSERT_EQ(advertiser->getLines().size(), 1u);

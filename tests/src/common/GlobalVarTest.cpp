@@ -36,7 +36,7 @@ TEST_F(GlobalVarTest, SetAnchorKeepsTheNodeWhereItWasOnScreen) {
         n->setPosition(300, 200);
         n->setScale(1); // setAnchor uses the unscaled size
         Rect before = n->getBoundingBox();
-        GlobalVar::setAnchor(n, anchor);
+        GlobalVar::setAnchor(n.get(), anchor);
         EXPECT_EQ(n->getAnchorPoint(), anchor);
         EXPECT_EQ(n->getBoundingBox(), before) << anchor.x << "," << anchor.y;
     }
@@ -46,12 +46,12 @@ TEST_F(GlobalVarTest, AddChildFromParentCountsFromTheParentsCentre) {
     auto parent = sized(200, 100);
     auto a = Node::create();
     a->setPosition(10, 5);
-    GlobalVar::addChildFromParent(a, parent, 7);
+    GlobalVar::addChildFromParent(a, parent.get(), 7);
     EXPECT_EQ(a->getPosition(), Vec2(110, 55));
     EXPECT_EQ(a->getLocalZOrder(), 7);
     auto b = Node::create();
     b->setPosition(10, 5);
-    GlobalVar::addChildFromParent(b, parent, -3.f, 4.f);
+    GlobalVar::addChildFromParent(b, parent.get(), -3.f, 4.f);
     EXPECT_EQ(b->getPosition(), Vec2(107, 59));
     EXPECT_EQ(b->getParent(), parent.get());
 }
@@ -71,9 +71,9 @@ TEST_F(GlobalVarTest, AdMarkerSitsAtTheAnchorAndSticksOutWhenAsked) {
     for (const Case& c : cases)
         for (bool outside : {false, true}) {
             auto node = sized(200, 100);
-            GlobalVar::addLabelAds(node, c.anchor, outside);
+            GlobalVar::addLabelAds(node.get(), c.anchor, outside);
             ASSERT_EQ(node->getChildrenCount(), 1u);
-            Node* marker = node->getChildren().front();
+            Node* marker = node->getChildren().front().get();
             EXPECT_EQ(marker->getAnchorPoint(), c.anchor);
             EXPECT_EQ(marker->getPosition(), outside ? c.outside : c.inside)
                 << c.anchor.x << "," << c.anchor.y << (outside ? " outside" : "");
@@ -121,7 +121,7 @@ TEST_F(GlobalVarTest, LayerCleanupStopsTheLayerAndItsChildrenButNotGrandchildren
     for (int i = 0; i < 3; ++i)
         nodes[i]->schedule([&ticks, i](float) { ++ticks[i]; }, 0, "t");
     harness.frames(1);
-    GlobalVar::layerCleanup(layer);
+    GlobalVar::layerCleanup(layer.get());
     harness.frames(3);
     EXPECT_EQ(ticks[0], 1);
     EXPECT_EQ(ticks[1], 1);

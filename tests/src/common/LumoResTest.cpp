@@ -67,7 +67,7 @@ TEST_F(LumoResTest, ButtonsFromOnePictureAreIndependentAndReinitKeepsDisabledCol
 
     int swapped = 0;
     EXPECT_TRUE(LumoRes::initButton(
-        b, "Test/Red.png", [&](Ref*) { ++swapped; }, 0, false));
+        b.get(), "Test/Red.png", [&](Ref*) { ++swapped; }, 0, false));
     EXPECT_EQ(b->getContentSize(), Size(100, 50));
     EXPECT_EQ(b->getDisabledImage()->getColor(), Color3B::WHITE);
     b->activate();
@@ -97,7 +97,7 @@ TEST_F(LumoResTest, InitSpriteChangesThePictureInPlace) {
     auto sprite = LumoRes::createSprite("Test/Red.png");
     sprite->setPosition(50, 60);
     sprite->setScale(2);
-    LumoRes::initSprite(sprite, "Test/Blue.png");
+    LumoRes::initSprite(sprite.get(), "Test/Blue.png");
     EXPECT_EQ(sprite->getPictureName(), "Test/Blue.png");
     EXPECT_EQ(sprite->getContentSize(), Size(40, 40));
     EXPECT_EQ(sprite->getPosition(), Vec2(50, 60));
@@ -106,7 +106,7 @@ TEST_F(LumoResTest, InitSpriteChangesThePictureInPlace) {
 
 TEST_F(LumoResTest, ParticlesShowOnlyTheNamedFrame) {
     auto particles = ParticleFlower::create();
-    LumoRes::setParticleTexture(particles, "Test/Blue.png");
+    LumoRes::setParticleTexture(particles.get(), "Test/Blue.png");
     auto frame = SpriteFrameCache::getInstance()->getSpriteFrameByName("Test/Blue.png");
     EXPECT_EQ(particles->getTexture(), frame->getTexture());
     EXPECT_EQ(particles->getTextureRect(), frame->getRect());

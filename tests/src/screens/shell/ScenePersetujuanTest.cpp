@@ -75,7 +75,7 @@ class ScenePersetujuanTest : public ParentsTest {
         for (uint32_t seed = 1; seed < 500; ++seed) {
             random::seed(seed);
             auto scene = ScenePersetujuan::scene();
-            auto* g = dynamic_cast<ScenePersetujuan*>(Director::screenOf(scene));
+            auto* g = dynamic_cast<ScenePersetujuan*>(Director::screenOf(scene.get()));
             if (g->challenge[2] == g->challenge[0]) return seed;
         }
         ADD_FAILURE() << "no seed gives a repeated picture";
@@ -91,7 +91,7 @@ TEST_F(ScenePersetujuanTest, EachVisitDrawsAChallengeWhoseFirstTwoPicturesDiffer
         SCOPED_TRACE(seed);
         random::seed(seed);
         auto scene = ScenePersetujuan::scene();
-        auto* g = dynamic_cast<ScenePersetujuan*>(Director::screenOf(scene));
+        auto* g = dynamic_cast<ScenePersetujuan*>(Director::screenOf(scene.get()));
         ASSERT_NE(g, nullptr);
         for (int i = 0; i < 3; ++i) {
             ASSERT_GE(g->challenge[i], 1);
@@ -107,7 +107,7 @@ TEST_F(ScenePersetujuanTest, EachVisitDrawsAChallengeWhoseFirstTwoPicturesDiffer
 
         random::seed(seed);
         auto again = ScenePersetujuan::scene();
-        auto* replay = dynamic_cast<ScenePersetujuan*>(Director::screenOf(again));
+        auto* replay = dynamic_cast<ScenePersetujuan*>(Director::screenOf(again.get()));
         EXPECT_EQ(replay->challenge[2], g->challenge[2]) << "a seeded run replays the challenge";
         EXPECT_EQ(replay->challenge[0], g->challenge[0]);
     }

@@ -247,11 +247,11 @@ TEST_F(SceneTamatTest, CloseTapsAfterTheLatchIsTakenAreNotClaimed) {
     h.tap(CLOSE);
     auto touch = makeRef<Touch>();
     touch->setTouchInfo(0, CLOSE, true);
-    EXPECT_FALSE(page->onTouchBegan(touch, nullptr));
+    EXPECT_FALSE(page->onTouchBegan(touch.get(), nullptr));
     h.pressBack();
     EXPECT_EQ(playedAt("sfx/touch").size(), 1u);
     touch->setTouchInfo(0, ELSEWHERE, true);
-    EXPECT_TRUE(page->onTouchBegan(touch, nullptr));
+    EXPECT_TRUE(page->onTouchBegan(touch.get(), nullptr));
 }
 
 // Where pictures overlap, close comes before the mascot and the mascot before the grandmother.

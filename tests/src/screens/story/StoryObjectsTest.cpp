@@ -254,7 +254,7 @@ TEST_P(StoryTapTest, FirstIdleObjectInOrderStarts) {
     // Straight to the page's handler, to see that it takes the touch whether or not something starts.
     auto touch = makeRef<Touch>();
     touch->setTouchInfo(0, tap.at, true);
-    EXPECT_TRUE(page->onTouchBegan(touch, nullptr));
+    EXPECT_TRUE(page->onTouchBegan(touch.get(), nullptr));
     std::vector<int> becameBusy;
     for (int i = 0; i < page->objectCount(); ++i)
         if (idleBefore[i] && !page->isObjectIdle(i)) becameBusy.push_back(i);

@@ -114,7 +114,7 @@ TEST_P(StorySoundsTest, ATapPlaysTheObjectsSoundsAtTheirTimes) {
     double tappedAt = elapsed();
     auto touch = makeRef<Touch>();
     touch->setTouchInfo(0, c.at, true);
-    page->onTouchBegan(touch, nullptr);
+    page->onTouchBegan(touch.get(), nullptr);
     h.advance(5);
 
     std::vector<Heard> heard;
