@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -60,6 +62,29 @@ TEST(PageCurlTest, ThePageRollsUpFromItsBottomRightCorner) {
         for (size_t i = 0; i + 2 < mesh.back.size(); i += 3) {
             EXPECT_EQ(mesh.back[i].color.r, mesh.back[i + 1].color.r);
             EXPECT_EQ(mesh.back[i].color.r, mesh.back[i + 2].color.r);
+        }
+    }
+}
+
+// The software renderer walks each triangle's bounding box: a long slanted sliver costs many times its own
+// pixels, so no bent triangle may be much bigger than a few grid cells.
+TEST(PageCurlTest, BentTrianglesStayAsSmallAsTheGrid) {
+    const float cellW = W / PageCurl::COLUMNS, cellH = H / PageCurl::ROWS;
+    for (float turned : {0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(turned);
+        PageCurlMesh mesh = PageCurl::build(W, H, turned);
+        for (const auto* part : {&mesh.lifting, &mesh.back}) {
+            for (size_t i = 0; i + 2 < part->size(); i += 3) {
+                float x0 = (*part)[i].position.x, y0 = (*part)[i].position.y, x1 = x0, y1 = y0;
+                for (size_t k = i + 1; k < i + 3; ++k) {
+                    x0 = std::min(x0, (*part)[k].position.x);
+                    x1 = std::max(x1, (*part)[k].position.x);
+                    y0 = std::min(y0, (*part)[k].position.y);
+                    y1 = std::max(y1, (*part)[k].position.y);
+                }
+                ASSERT_LE(x1 - x0, 3 * cellW) << "triangle at " << x0 << ", " << y0;
+                ASSERT_LE(y1 - y0, 3 * cellH) << "triangle at " << x0 << ", " << y0;
+            }
         }
     }
 }

@@ -152,19 +152,11 @@ PageCurlMesh build(float width, float height, float turned) {
             addQuad(mesh.flat, mesh.flatIndices, row);
             include(mesh.pictureUsed, xs[0], ys[j], xs[flatRun], ys[j + 1]);
         }
-        for (int i = flatRun; i < COLUMNS;) {
-            // Where the paper lies on its back it is flat again: a run of such quads is one quad.
-            auto rolledOver = [&](int c) {
-                return bentAt(c, j).arc >= PI && bentAt(c + 1, j).arc >= PI && bentAt(c, j + 1).arc >= PI &&
-                       bentAt(c + 1, j + 1).arc >= PI;
-            };
-            int end = i + 1;
-            if (rolledOver(i))
-                while (end < COLUMNS && rolledOver(end))
-                    ++end;
-            include(mesh.lifted, xs[i], ys[j], xs[end], ys[j + 1]);
-            const std::array<std::array<int, 2>, 4> quad{{{i, j}, {end, j}, {end, j + 1}, {i, j + 1}}};
-            i = end;
+        // The rest goes cell by cell, even where the paper lies flat on its back again: the software
+        // renderer walks a triangle's whole bounding box, so a long slanted strip costs many times its area.
+        for (int i = flatRun; i < COLUMNS; ++i) {
+            include(mesh.lifted, xs[i], ys[j], xs[i + 1], ys[j + 1]);
+            const std::array<std::array<int, 2>, 4> quad{{{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}}};
             // Both halves of a quad get the same shade, or the roll would show a saw of light and dark.
             float quadArc = 0;
             for (auto [ci, cj] : quad)
