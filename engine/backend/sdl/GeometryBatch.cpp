@@ -1,5 +1,10 @@
 #include "backend/sdl/GeometryBatch.h"
 
+#include "backend/sdl/QuadCopy.h"
+
+#include <algorithm>
+#include <optional>
+
 namespace engine {
 namespace {
 // FNV-1a, 64 bits.
@@ -93,15 +98,59 @@ void GeometryBatch::flush() {
         _indices.clear();
         return;
     }
+    if (_texture && _blend != SDL_BLENDMODE_NONE)
+        drawWithCopies();
+    else
+        drawTriangles(_indices);
+    _vertices.clear();
+    _indices.clear();
+}
+
+void GeometryBatch::drawTriangles(const std::vector<int>& indices) {
+    if (indices.empty()) return;
     if (_texture)
         SDL_SetTextureBlendMode(_texture, _blend);
     else
         SDL_SetRenderDrawBlendMode(_renderer, _blend);
     SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                       _indices.data(), static_cast<int>(_indices.size()));
+                       indices.data(), static_cast<int>(indices.size()));
     ++_calls;
-    _vertices.clear();
-    _indices.clear();
+}
+
+void GeometryBatch::drawWithCopies() {
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(_texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    // Quads that SDL's own rectangle path draws fast stay triangles, gathered into one call until a copy
+    // has to go between them, so that the drawing order holds.
+    std::vector<int> triangles;
+    triangles.reserve(_indices.size());
+    const size_t count = _indices.size();
+    for (size_t i = 0; i < count;) {
+        const int a = _indices[i];
+        bool quad = i + 6 <= count && _indices[i + 1] == a + 1 && _indices[i + 2] == a + 2 &&
+                    _indices[i + 3] == a && _indices[i + 4] == a + 2 && _indices[i + 5] == a + 3;
+        if (!quad) {
+            triangles.insert(triangles.end(), _indices.begin() + static_cast<long>(i),
+                             _indices.begin() + static_cast<long>(std::min(i + 3, count)));
+            i += 3;
+            continue;
+        }
+        std::optional<QuadCopy> copy =
+            QuadCopy::of(&_vertices[static_cast<size_t>(a)], textureWidth, textureHeight);
+        if (copy && !copy->plain()) {
+            drawTriangles(triangles);
+            triangles.clear();
+            if (copy->draw(_renderer, _texture, _blend, _scratch)) {
+                ++_calls;
+                i += 6;
+                continue;
+            }
+        }
+        triangles.insert(triangles.end(), _indices.begin() + static_cast<long>(i),
+                         _indices.begin() + static_cast<long>(i + 6));
+        i += 6;
+    }
+    drawTriangles(triangles);
 }
 
 } // namespace engine

@@ -7,12 +7,17 @@
 
 namespace engine {
 
+class StretchScratch;
+
 // Collects triangles that share a texture and a blend mode and hands them to SDL_RenderGeometry in one
 // call; a change of either, or flush(), sends what was collected. One call for a run of sprites of the
 // same atlas keeps the software renderer on its fast rectangle path and a GPU renderer on one draw.
 class GeometryBatch {
   public:
-    explicit GeometryBatch(SDL_Renderer* renderer) : _renderer(renderer) {}
+    // A turned or stretched picture quad goes to SDL as a copy, the faster path of its software renderer;
+    // a stretched one needs the scratch to be stretched in first (without one it stays triangles).
+    explicit GeometryBatch(SDL_Renderer* renderer, StretchScratch* scratch = nullptr)
+        : _renderer(renderer), _scratch(scratch) {}
 
     // Corners in window pixels and texture coordinates (0 to 1), in order round the quad.
     void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FPoint corners[4],
@@ -44,8 +49,11 @@ class GeometryBatch {
 
   private:
     void begin(SDL_Texture* texture, SDL_BlendMode blend);
+    void drawTriangles(const std::vector<int>& indices);
+    void drawWithCopies();
 
     SDL_Renderer* _renderer;
+    StretchScratch* _scratch;
     SDL_Texture* _texture = nullptr;
     SDL_BlendMode _blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> _vertices;

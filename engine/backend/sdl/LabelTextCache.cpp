@@ -73,6 +73,14 @@ void LabelTextCache::build(Label& label, Entry& entry) {
             logWarn("renderer: cannot render the text \"%s\": %s", line.text.c_str(), TTF_GetError());
             continue;
         }
+        // In the pictures' own format: the software renderer blends and stretches between equal formats on
+        // its fast paths only.
+        if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
+                SDL_FreeSurface(surface);
+                surface = converted;
+            }
+        }
         SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
         ++_made;
         if (texture) {

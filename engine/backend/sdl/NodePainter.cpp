@@ -56,7 +56,8 @@ Rect intersection(const Rect& a, const Rect& b) {
 } // namespace
 
 NodePainter::NodePainter(SDL_Renderer* renderer)
-    : _renderer(renderer), _batch(renderer), _textures(renderer), _labels(renderer), _webViews(renderer) {}
+    : _renderer(renderer), _scratch(renderer), _batch(renderer, &_scratch), _textures(renderer),
+      _labels(renderer), _webViews(renderer) {}
 
 void NodePainter::setTextureGoneListener(const std::function<void(SDL_Texture*)>& listener) {
     _textures.setGoneListener(listener);

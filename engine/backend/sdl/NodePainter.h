@@ -2,6 +2,7 @@
 
 #include "backend/sdl/GeometryBatch.h"
 #include "backend/sdl/LabelTextCache.h"
+#include "backend/sdl/StretchScratch.h"
 #include "backend/sdl/TextureUploadCache.h"
 #include "backend/sdl/WebViewTextures.h"
 #include "base/Geometry.h"
@@ -44,6 +45,7 @@ class NodePainter {
 
     TextureUploadCache& textures() { return _textures; }
     LabelTextCache& labels() { return _labels; }
+    StretchScratch& scratch() { return _scratch; }
     size_t drawCalls() const { return _batch.callsMade(); }
 
   private:
@@ -61,6 +63,7 @@ class NodePainter {
     void paintWebView(WebView* view, const AffineTransform& toWindow);
 
     SDL_Renderer* _renderer;
+    StretchScratch _scratch;
     GeometryBatch _batch;
     TextureUploadCache _textures;
     LabelTextCache _labels;

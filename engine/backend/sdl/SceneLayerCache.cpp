@@ -88,7 +88,7 @@ size_t SceneLayerCache::update(const std::vector<GeometryBatch::Recorded>& batch
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
     }
-    GeometryBatch drawer(_renderer);
+    GeometryBatch drawer(_renderer, _scratch);
     if (_held == 0) _heldTextures.clear();
     for (size_t i = _held; i < same; ++i) {
         drawer.add(batches[i]);

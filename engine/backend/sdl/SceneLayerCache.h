@@ -9,12 +9,15 @@
 
 namespace engine {
 
+class StretchScratch;
+
 // The start of a scene's drawing that stays the same from frame to frame (a background under characters
 // that move), kept drawn over opaque black in a texture of the output's size, so that a frame draws only
 // what changed on top of a copy of it.
 class SceneLayerCache {
   public:
-    explicit SceneLayerCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+    SceneLayerCache(SDL_Renderer* renderer, StretchScratch* scratch)
+        : _renderer(renderer), _scratch(scratch) {}
     ~SceneLayerCache();
     SceneLayerCache(const SceneLayerCache&) = delete;
     SceneLayerCache& operator=(const SceneLayerCache&) = delete;
@@ -36,6 +39,7 @@ class SceneLayerCache {
     bool prepareTexture(const SDL_Rect& viewport);
 
     SDL_Renderer* _renderer;
+    StretchScratch* _scratch;
     SDL_Texture* _texture = nullptr;
     int _width = 0, _height = 0;
     SDL_Rect _viewport{};

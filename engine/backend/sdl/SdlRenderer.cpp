@@ -12,7 +12,8 @@
 namespace engine {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : _renderer(renderer), _painter(renderer), _sceneLayer(renderer), _turningLayer(renderer) {
+    : _renderer(renderer), _painter(renderer), _sceneLayer(renderer, &_painter.scratch()),
+      _turningLayer(renderer, &_painter.scratch()) {
     _painter.setTextureGoneListener([this](SDL_Texture* gone) {
         _sceneLayer.forget(gone);
         _turningLayer.forget(gone);
