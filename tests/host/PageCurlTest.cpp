@@ -57,12 +57,30 @@ TEST(PageCurlTest, ThePageRollsUpFromItsBottomRightCorner) {
         float flat = rowArea(mesh);
         EXPECT_LT(flat, before);
         before = flat;
-        EXPECT_FALSE(mesh.back.empty());
+        // Near the end the paper has rolled off beyond the page's edge, where nothing of it is drawn.
+        if (turned <= 0.75f) {
+            EXPECT_FALSE(mesh.back.empty());
+        }
         // The back is one colour a triangle and never the picture's.
         for (size_t i = 0; i + 2 < mesh.back.size(); i += 3) {
             EXPECT_EQ(mesh.back[i].color.r, mesh.back[i + 1].color.r);
             EXPECT_EQ(mesh.back[i].color.r, mesh.back[i + 2].color.r);
         }
+    }
+}
+
+// Nothing is drawn of the paper once it has rolled beyond the page's edges.
+TEST(PageCurlTest, PaperBeyondThePageIsLeftOut) {
+    for (float turned : {0.5f, 0.8f, 0.95f}) {
+        SCOPED_TRACE(turned);
+        PageCurlMesh mesh = PageCurl::build(W, H, turned);
+        for (const auto* part : {&mesh.lifting, &mesh.back})
+            for (size_t i = 0; i + 2 < part->size(); i += 3) {
+                bool left = true;
+                for (size_t k = i; k < i + 3; ++k)
+                    left = left && (*part)[k].position.x < 0;
+                ASSERT_FALSE(left) << "a triangle wholly left of the page at " << (*part)[i].position.x;
+            }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine::PageCurl {
 namespace {
@@ -116,6 +117,13 @@ void addQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const
 } // namespace
 
 PageCurlMesh build(float width, float height, float turned) {
+    PageCurlMesh mesh;
+    build(width, height, turned, mesh);
+    return mesh;
+}
+
+void build(float width, float height, float turned, PageCurlMesh& mesh) {
+    mesh.clear();
     turned = std::clamp(turned, 0.f, 1.f);
     const Curl curl = curlAt(width, height, turned);
     // Whole pixels, so that the flat rows meet without a seam and copy unstretched.
@@ -125,20 +133,21 @@ PageCurlMesh build(float width, float height, float turned) {
         xs[i] = std::round(width * static_cast<float>(i) / COLUMNS);
     for (int j = 0; j <= ROWS; ++j)
         ys[j] = std::round(height * static_cast<float>(j) / ROWS);
-    std::vector<Bent> grid;
-    grid.reserve((COLUMNS + 1) * (ROWS + 1));
+    // Working room kept from turn to turn: a frame that allocates its mesh anew spends more on that than on
+    // bending it.
+    thread_local std::vector<Bent> grid;
+    grid.clear();
     for (int j = 0; j <= ROWS; ++j)
         for (int i = 0; i <= COLUMNS; ++i)
             grid.push_back(curl.bend({xs[i], ys[j]}));
     auto bentAt = [&](int i, int j) -> const Bent& { return grid[j * (COLUMNS + 1) + i]; };
     auto uv = [&](int i, int j) { return SDL_FPoint{xs[i] / width, ys[j] / height}; };
 
-    PageCurlMesh mesh;
-    struct BackTriangle {
-        float z;
-        std::array<SDL_Vertex, 3> corners;
-    };
-    std::vector<BackTriangle> backs;
+    // The back's triangles, to be drawn lowest first: their height and place in mesh.back as first laid.
+    thread_local std::vector<std::pair<float, int>> backs;
+    backs.clear();
+    thread_local std::vector<SDL_Vertex> backLaid;
+    backLaid.clear();
     const SDL_Color white{255, 255, 255, 255};
     for (int j = 0; j < ROWS; ++j) {
         int flatRun = 0;
@@ -173,6 +182,13 @@ PageCurlMesh build(float width, float height, float turned) {
                     z += b.z / 3;
                     corners[k] = {{b.at.x, b.at.y}, {}, uv(ci, cj)};
                 }
+                // Paper rolled beyond the page's edges is not seen.
+                auto allBeyond = [&](auto past) { return past(now[0]) && past(now[1]) && past(now[2]); };
+                if (allBeyond([](Point q) { return q.x < 0; }) ||
+                    allBeyond([&](Point q) { return q.x > width; }) ||
+                    allBeyond([](Point q) { return q.y < 0; }) ||
+                    allBeyond([&](Point q) { return q.y > height; }))
+                    continue;
                 // Rolled past upright, the triangle turns over: its back is what shows.
                 bool facingUp = signedArea(now[0], now[1], now[2]) * signedArea(was[0], was[1], was[2]) > 0;
                 widen(corners);
@@ -195,18 +211,32 @@ PageCurlMesh build(float width, float height, float turned) {
                 SDL_Color paper{shade(BACK_R, light), shade(BACK_G, light), shade(BACK_B, light), 255};
                 for (SDL_Vertex& corner : corners)
                     corner.color = paper;
-                backs.push_back({z, corners});
+                backs.emplace_back(z, static_cast<int>(backLaid.size()));
+                backLaid.insert(backLaid.end(), corners.begin(), corners.end());
             }
         }
     }
-    std::stable_sort(backs.begin(), backs.end(), [](const auto& a, const auto& b) { return a.z < b.z; });
-    for (const BackTriangle& triangle : backs) {
+    // Equal heights keep the order they were laid in.
+    std::sort(backs.begin(), backs.end());
+    for (auto [z, laid] : backs) {
         int first = static_cast<int>(mesh.back.size());
-        mesh.back.insert(mesh.back.end(), triangle.corners.begin(), triangle.corners.end());
+        mesh.back.insert(mesh.back.end(), backLaid.begin() + laid, backLaid.begin() + laid + 3);
         for (int k = 0; k < 3; ++k)
             mesh.backIndices.push_back(first + k);
     }
-    return mesh;
 }
 
 } // namespace engine::PageCurl
+
+namespace engine {
+
+void PageCurlMesh::clear() {
+    for (auto* vertices : {&flat, &lifting, &back})
+        vertices->clear();
+    for (auto* indices : {&flatIndices, &liftingIndices, &backIndices})
+        indices->clear();
+    lifted = {0, 0, -1, 0};
+    pictureUsed = {0, 0, -1, 0};
+}
+
+} // namespace engine

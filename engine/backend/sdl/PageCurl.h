@@ -26,6 +26,9 @@ struct PageCurlMesh {
     // place, so that the page below shows, and the part of the picture that the mesh still shows.
     SDL_FRect lifted{0, 0, -1, 0};
     SDL_FRect pictureUsed{0, 0, -1, 0};
+
+    // Empties it, keeping the room its lists have.
+    void clear();
 };
 
 namespace PageCurl {
@@ -37,6 +40,8 @@ constexpr int ROWS = 48;
 // The page of the given size at the given share of its turn: 0 lies flat and whole, 1 has rolled off the
 // page completely.
 PageCurlMesh build(float width, float height, float turned);
+// The same into a mesh kept from frame to frame.
+void build(float width, float height, float turned, PageCurlMesh& mesh);
 
 } // namespace PageCurl
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/sdl/NodePainter.h"
+#include "backend/sdl/PageCurl.h"
 #include "backend/sdl/SceneLayerCache.h"
 #include "base/Geometry.h"
 
@@ -71,6 +72,8 @@ class SdlRenderer {
     // The running scene (or the page below a turning one, which becomes the running scene), and the turning
     // page.
     SceneLayerCache _sceneLayer, _turningLayer;
+    // The turning page's mesh, its lists kept from frame to frame.
+    PageCurlMesh _curl;
     int _outputWidth = 0, _outputHeight = 0;
     SDL_Rect _viewport{};
     Size _designSize;

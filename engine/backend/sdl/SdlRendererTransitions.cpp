@@ -162,7 +162,8 @@ void SdlRenderer::drawPageCurl(TransitionScene* transition, const AffineTransfor
         if (below) drawScene(below, designToWindow);
         return;
     }
-    PageCurlMesh mesh = PageCurl::build(whole.w, whole.h, turned);
+    PageCurlMesh& mesh = _curl;
+    PageCurl::build(whole.w, whole.h, turned, mesh);
     // Each page is drawn only where it can show: the one below where the paper has lifted, the turning one
     // where its picture is still used, and that only when it would look different from the last frame.
     SDL_Texture* page = snapshotOf(_turningPage, _turningLayer, turning, designToWindow,
