@@ -28,6 +28,8 @@ using namespace engine;
 namespace {
 constexpr double FRAME = EngineRun::FRAME;
 constexpr double BUDGET_MS = 1000.0 / 60;
+// Most frames leave half the budget to the rest of a phone's work.
+constexpr double PERCENTILE_AIM_MS = 8;
 // After the menu's entrance: the book button, then the automatic reading in the page picker.
 constexpr float STORY_X = 432, STORY_Y = 260, AUTOMATIC_X = 292, AUTOMATIC_Y = 60;
 constexpr double READING_SECONDS = 200; // the whole book, the ending and back to the menu
@@ -172,7 +174,7 @@ int main() {
                 after.front().ms);
     std::printf("median %.2f ms, 99th percentile %.2f ms (aim: under %.2f), longest %.2f ms at %.2f s on %s "
                 "(aim: under %.2f)\n",
-                times[times.size() / 2], times[times.size() * 99 / 100], BUDGET_MS / 4, longest.ms,
+                times[times.size() / 2], times[times.size() * 99 / 100], PERCENTILE_AIM_MS, longest.ms,
                 longest.appTime, longest.screen.c_str(), BUDGET_MS);
     double aim = 1.3 * static_cast<double>(run.texturesAtPeak + run.vmShare());
     std::printf("peak resident %.1f MiB; decoded pictures then (app and renderer copies) %.1f MiB; Java VM "
