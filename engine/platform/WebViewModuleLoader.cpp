@@ -24,10 +24,9 @@ const WebViewModuleTable* open(const std::string& path, std::string& whyNot) {
         whyNot = error ? error : path + ": cannot be opened";
         return nullptr;
     }
-    auto entry =
-        reinterpret_cast<const WebViewModuleTable* (*)()>(dlsym(handle, PUPILAND_WEBVIEW_MODULE_ENTRY));
+    auto entry = reinterpret_cast<const WebViewModuleTable* (*)()>(dlsym(handle, WEBVIEW_MODULE_ENTRY));
     if (!entry) {
-        whyNot = path + " has no " + PUPILAND_WEBVIEW_MODULE_ENTRY;
+        whyNot = path + " has no " + WEBVIEW_MODULE_ENTRY;
         return nullptr;
     }
     const WebViewModuleTable* table = entry();
