@@ -5,13 +5,33 @@
 #include "director/EventListener.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/WebViewLoop.h"
-#include "platform/WebViewNative.h"
+#include "platform/WebViewModule.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
+
+struct WebView::PageEvents {
+    static WebView* of(void* owner) { return static_cast<WebView*>(owner); }
+    static void retain(void* owner) { of(owner)->retain(); }
+    static void release(void* owner) { of(owner)->release(); }
+    static bool shouldStartLoading(void* owner, const char* url) {
+        return of(owner)->askShouldStartLoading(url);
+    }
+    static void finished(void* owner, const char* url) { of(owner)->reportFinished(url); }
+    static void failed(void* owner, const char* url) { of(owner)->reportFailed(url); }
+    static void damaged(void* owner) { of(owner)->_damaged = true; }
+
+    static constexpr WebViewPageEvents TABLE = {
+        .retain = &retain,
+        .release = &release,
+        .shouldStartLoading = &shouldStartLoading,
+        .finished = &finished,
+        .failed = &failed,
+        .damaged = &damaged,
+    };
+};
 
 RefPtr<WebView> WebView::create() {
     return makeRef<WebView>();
@@ -20,22 +40,21 @@ RefPtr<WebView> WebView::create() {
 WebView::WebView() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     if (!WebViewLoop::start()) {
-        log::write(LogPriority::Warn, "webview",
-                   "no display: the browser engine cannot start, pages fail to load");
+        log::write(LogPriority::Warn, "webview", WebViewLoop::whyNotStarted());
         return;
     }
     WebViewLoop::attachToFrameLoop();
-    _native = std::make_unique<Native>(this);
+    _page = WebViewLoop::module()->create(&PageEvents::TABLE, this);
     resizePage();
 }
 
 WebView::~WebView() {
-    if (_native) _native->destroy(this);
+    if (_page) WebViewLoop::module()->destroy(_page);
 }
 
 void WebView::loadURL(const std::string& url) {
-    if (!_native) return failLater(url);
-    _native->load(url);
+    if (!_page) return failLater(url);
+    WebViewLoop::module()->load(_page, url.c_str());
 }
 
 void WebView::setScalesPageToFit(bool fit) {
@@ -44,11 +63,11 @@ void WebView::setScalesPageToFit(bool fit) {
 }
 
 bool WebView::canGoBack() const {
-    return _native && webkit_web_view_can_go_back(_native->view);
+    return _page && WebViewLoop::module()->canGoBack(_page);
 }
 
 void WebView::goBack() {
-    if (_native) webkit_web_view_go_back(_native->view);
+    if (_page) WebViewLoop::module()->goBack(_page);
 }
 
 void WebView::setContentSize(const Size& size) {
@@ -56,14 +75,17 @@ void WebView::setContentSize(const Size& size) {
     resizePage();
 }
 
+float WebView::pixelScale() {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    return view && view->getScaleX() > 0 ? view->getScaleX() : 1.f;
+}
+
 void WebView::resizePage() {
-    if (!_native) return;
-    const float scale = Native::pixelScale();
+    if (!_page) return;
+    const float scale = pixelScale();
     const int wide = std::max(1, static_cast<int>(std::lround(getContentSize().width * scale)));
     const int high = std::max(1, static_cast<int>(std::lround(getContentSize().height * scale)));
-    gtk_widget_set_size_request(GTK_WIDGET(_native->view), wide, high);
-    gtk_window_resize(GTK_WINDOW(_native->window), wide, high);
-    webkit_web_view_set_zoom_level(_native->view, _fitToNode ? scale : 1.0);
+    WebViewLoop::module()->resize(_page, wide, high, _fitToNode ? scale : 1.0);
 }
 
 // Without the browser engine the failure comes as it would from a real load: after the set-up, in the
@@ -90,27 +112,16 @@ void WebView::reportFailed(const std::string& url) {
 }
 
 WebView::Frame WebView::frame() {
-    if (_native && _damaged) {
+    if (_page && _damaged) {
         _damaged = false;
-        if (cairo_surface_t* surface =
-                gtk_offscreen_window_get_surface(GTK_OFFSCREEN_WINDOW(_native->window))) {
-            cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
-            const int wide = cairo_image_surface_get_width(image),
-                      high = cairo_image_surface_get_height(image);
-            const int stride = cairo_image_surface_get_stride(image);
-            const unsigned char* data = cairo_image_surface_get_data(image);
-            if (data && cairo_image_surface_get_format(image) == CAIRO_FORMAT_ARGB32 && wide > 0 &&
-                high > 0) {
-                _pixels.resize(static_cast<size_t>(wide) * high);
-                for (int y = 0; y < high; ++y)
-                    std::memcpy(&_pixels[static_cast<size_t>(y) * wide],
-                                data + static_cast<ptrdiff_t>(y) * stride, static_cast<size_t>(wide) * 4);
-                _pixelsWide = wide;
-                _pixelsHigh = high;
-                ++_generation;
-            }
-            cairo_surface_unmap_image(surface, image);
-        }
+        auto reserve = [](void* into, int wide, int high) -> uint32_t* {
+            auto* self = static_cast<WebView*>(into);
+            self->_pixels.resize(static_cast<size_t>(wide) * high);
+            self->_pixelsWide = wide;
+            self->_pixelsHigh = high;
+            return self->_pixels.data();
+        };
+        if (WebViewLoop::module()->copyFrame(_page, reserve, this)) ++_generation;
     }
     if (_pixels.empty()) return {};
     return {_pixelsWide, _pixelsHigh, _pixels.data(), _generation};

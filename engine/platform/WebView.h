@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +11,14 @@ namespace engine {
 
 class EventListenerMouse;
 class EventListenerTouchOneByOne;
+struct WebViewPage;
 
-// A web page shown in a node. On the desktop a real browser engine (WebKitGTK) renders the page off
-// screen at the node's size; the renderer draws its pixels at the node's place, and touches on the node
-// reach the page as on a phone: a finger that moves scrolls the page, one that does not clicks, and the
-// desktop's wheel scrolls too. Without a display the browser engine cannot start: the view logs one line and
-// every load fails. Anchor in the centre; main thread only.
+// A web page shown in a node. On the desktop a real browser engine (WebKitGTK, in a module of its own
+// that the first web view opens) renders the page off screen at the node's size; the renderer draws its
+// pixels at the node's place, and touches on the node reach the page as on a phone: a finger that moves
+// scrolls the page, one that does not clicks, and the desktop's wheel scrolls too. Without a display, or
+// without the module, the browser engine cannot start: the view logs one line and every load fails. Anchor
+// in the centre; main thread only.
 class WebView : public Node {
   public:
     // Asked before every navigation of the page (a load, a followed link, a link that would open a new
@@ -55,8 +56,10 @@ class WebView : public Node {
     Frame frame();
 
   private:
-    // The browser engine's side; its signals call the members below.
-    struct Native;
+    // What the browser engine's page calls: the members below.
+    struct PageEvents;
+    // Page pixels per design unit.
+    static float pixelScale();
     bool askShouldStartLoading(const std::string& url);
     void reportFinished(const std::string& url);
     void reportFailed(const std::string& url);
@@ -73,7 +76,7 @@ class WebView : public Node {
 
     enum class Finger { Up, Resting, Scrolling };
 
-    std::unique_ptr<Native> _native;
+    WebViewPage* _page = nullptr;
     ShouldStartLoading _shouldStartLoading;
     LoadEvent _didFinishLoading, _didFailLoading;
     RefPtr<EventListenerTouchOneByOne> _touches;

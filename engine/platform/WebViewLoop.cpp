@@ -1,8 +1,8 @@
 #include "platform/WebViewLoop.h"
 
+#include "base/Log.h"
 #include "director/Director.h"
-
-#include <gtk/gtk.h>
+#include "platform/WebViewModuleLoader.h"
 
 #include <chrono>
 #include <thread>
@@ -10,19 +10,32 @@
 namespace engine {
 namespace WebViewLoop {
 namespace {
-enum class State { NotTried, Started, NoDisplay };
+enum class State { NotTried, Started, NoModule, NoDisplay };
 State state = State::NotTried;
+const WebViewModuleTable* table = nullptr;
+std::string whyNot;
 
 // A page that keeps the loop busy must not keep a frame from ending.
 constexpr int MOST_DISPATCHES_PER_PUMP = 200;
 constexpr const char* PUMP_KEY = "WebViewLoop";
+
+void writeLog(LogPriority priority, const char* text) {
+    log::write(priority, "webview", text);
+}
 } // namespace
 
 bool start() {
-    if (state == State::NotTried) {
-        // GTK would set the process locale from the environment, and number formatting with it.
-        gtk_disable_setlocale();
-        state = gtk_init_check(nullptr, nullptr) ? State::Started : State::NoDisplay;
+    if (state != State::NotTried) return state == State::Started;
+    std::string reason;
+    table = WebViewModuleLoader::openFirst(WebViewModuleLoader::candidates(), reason);
+    if (!table) {
+        state = State::NoModule;
+        whyNot = "the browser engine's module cannot be opened (" + reason + "): pages fail to load";
+    } else if (!table->start(&writeLog)) {
+        state = State::NoDisplay;
+        whyNot = "no display: the browser engine cannot start, pages fail to load";
+    } else {
+        state = State::Started;
     }
     return state == State::Started;
 }
@@ -31,32 +44,24 @@ bool isStarted() {
     return state == State::Started;
 }
 
+const std::string& whyNotStarted() {
+    return whyNot;
+}
+
+const WebViewModuleTable* module() {
+    return state == State::Started ? table : nullptr;
+}
+
 void pump() {
-    if (state != State::Started) return;
-    for (int i = 0; i < MOST_DISPATCHES_PER_PUMP && g_main_context_iteration(nullptr, FALSE); ++i) {
-    }
+    if (state == State::Started) table->pump(MOST_DISPATCHES_PER_PUMP);
 }
 
 void idle(double seconds) {
     if (seconds <= 0) return;
-    if (state != State::Started) {
+    if (state == State::Started)
+        table->idle(seconds);
+    else
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        return;
-    }
-    const gint64 until = g_get_monotonic_time() + static_cast<gint64>(seconds * 1e6);
-    bool due = false;
-    g_timeout_add(
-        static_cast<guint>(seconds * 1000),
-        [](gpointer flag) -> gboolean {
-            *static_cast<bool*>(flag) = true;
-            return G_SOURCE_REMOVE;
-        },
-        &due);
-    while (!due)
-        g_main_context_iteration(nullptr, TRUE);
-    // A millisecond timer rounds down; the rest of the wait is a plain sleep.
-    if (const gint64 left = until - g_get_monotonic_time(); left > 0)
-        std::this_thread::sleep_for(std::chrono::microseconds(left));
 }
 
 void attachToFrameLoop() {

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
-// The browser engine's event loop (GTK's main context), shared by every web view. GTK starts with the
-// first web view, not with the app, since the browser engine costs a lot of memory while it lives. Main
-// thread only.
+struct WebViewModuleTable;
+
+// The browser engine's event loop (GTK's main context), shared by every web view. The browser engine is
+// a module of its own, opened with GTK's start by the first web view, not with the app, since its libraries
+// cost a lot of memory once mapped. Main thread only.
 namespace WebViewLoop {
 
-// Starts GTK once; false when there is no display to start it on (then it is not tried again).
+// Opens the module and starts GTK once; false when the module cannot be opened or there is no display to
+// start it on (then neither is tried again).
 bool start();
 bool isStarted();
+// Why start() failed, as one line for the log.
+const std::string& whyNotStarted();
+// The started module's entry points; null before a successful start().
+const WebViewModuleTable* module();
 // Runs what the browser engine has pending, without waiting; the frame loop calls it every frame.
 void pump();
 // Spends a host's idle time until the next frame in the browser engine's loop, so its processes talk at

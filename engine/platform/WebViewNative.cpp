@@ -1,21 +1,29 @@
 #include "platform/WebViewNative.h"
 
-#include "base/Log.h"
-#include "director/Director.h"
-
 #include <cstdio>
-#include <memory>
 
 namespace engine {
 namespace {
-// While the browser engine is inside one of our signal handlers its widgets stay; a view that goes away
+// While the browser engine is inside one of our signal handlers its widgets stay; a page that goes away
 // then is torn down once the loop is idle.
 int handlersRunning = 0;
-struct HandlerScope {
-    HandlerScope() { ++handlersRunning; }
-    ~HandlerScope() { --handlersRunning; }
+// Holds the page's web view too, so that a handler may let it go: the page then goes after the handler.
+class HandlerScope {
+  public:
+    explicit HandlerScope(const WebViewPage& page) : _events(page.events), _owner(page.owner) {
+        ++handlersRunning;
+        _events->retain(_owner);
+    }
+    ~HandlerScope() {
+        _events->release(_owner);
+        --handlersRunning;
+    }
     HandlerScope(const HandlerScope&) = delete;
     HandlerScope& operator=(const HandlerScope&) = delete;
+
+  private:
+    const WebViewPageEvents* _events;
+    void* _owner;
 };
 
 // Neither is the page failing: a navigation we refused (a redirect, say) and a load another one replaced.
@@ -57,31 +65,33 @@ constexpr const char* FRAME_PROBE = "(function(gesture, x, y) {"
 constexpr const char* PROBE_WORLD = "pupiland-frames";
 
 struct Probe {
-    WeakPtr<WebView> owner;
+    std::weak_ptr<char> life;
+    WebViewPage* page;
     WebKitPolicyDecision* decision;
     std::string uri;
 };
 } // namespace
 
-WebView::Native::Native(WebView* owner) {
+WebViewPage::WebViewPage(const WebViewPageEvents* pageEvents, void* pageOwner)
+    : events(pageEvents), owner(pageOwner) {
     window = gtk_offscreen_window_new();
     view = WEBKIT_WEB_VIEW(webkit_web_view_new());
     // Offscreen there is no GL surface to composite into; the page is painted in software.
     webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
                                                      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-    g_signal_connect(window, "damage-event", G_CALLBACK(&Native::onDamage), owner);
-    g_signal_connect(view, "decide-policy", G_CALLBACK(&Native::onDecidePolicy), owner);
-    g_signal_connect(view, "create", G_CALLBACK(&Native::onCreate), owner);
-    g_signal_connect(view, "load-changed", G_CALLBACK(&Native::onLoadChanged), owner);
-    g_signal_connect(view, "load-failed", G_CALLBACK(&Native::onLoadFailed), owner);
+    g_signal_connect(window, "damage-event", G_CALLBACK(&WebViewPage::onDamage), this);
+    g_signal_connect(view, "decide-policy", G_CALLBACK(&WebViewPage::onDecidePolicy), this);
+    g_signal_connect(view, "create", G_CALLBACK(&WebViewPage::onCreate), this);
+    g_signal_connect(view, "load-changed", G_CALLBACK(&WebViewPage::onLoadChanged), this);
+    g_signal_connect(view, "load-failed", G_CALLBACK(&WebViewPage::onLoadFailed), this);
     gtk_widget_show_all(window);
 }
 
 // Destroying the window ends the page's web process.
-void WebView::Native::destroy(WebView* owner) {
-    g_signal_handlers_disconnect_by_data(window, owner);
-    g_signal_handlers_disconnect_by_data(view, owner);
+WebViewPage::~WebViewPage() {
+    g_signal_handlers_disconnect_by_data(window, this);
+    g_signal_handlers_disconnect_by_data(view, this);
     webkit_web_view_stop_loading(view);
     if (handlersRunning == 0) {
         gtk_widget_destroy(window);
@@ -95,19 +105,14 @@ void WebView::Native::destroy(WebView* owner) {
         window);
 }
 
-float WebView::Native::pixelScale() {
-    GLView* view = Director::getInstance()->getOpenGLView();
-    return view && view->getScaleX() > 0 ? view->getScaleX() : 1.f;
-}
-
-void WebView::Native::load(const std::string& url) {
+void WebViewPage::load(const std::string& url) {
     ownLoads.push_back(normalised(url));
     if (ownLoads.size() > MOST_OWN_LOADS_KEPT) ownLoads.erase(ownLoads.begin());
     webkit_web_view_load_uri(view, url.c_str());
 }
 
 // Loads asked for before this one never came to a decision: they were replaced.
-bool WebView::Native::takeOwnLoad(const std::string& uri) {
+bool WebViewPage::takeOwnLoad(const std::string& uri) {
     for (size_t i = ownLoads.size(); i-- > 0;)
         if (ownLoads[i] == uri) {
             ownLoads.erase(ownLoads.begin(), ownLoads.begin() + static_cast<ptrdiff_t>(i) + 1);
@@ -116,53 +121,52 @@ bool WebView::Native::takeOwnLoad(const std::string& uri) {
     return false;
 }
 
-gboolean WebView::Native::onDamage(GtkWidget*, GdkEvent*, gpointer owner) {
-    static_cast<WebView*>(owner)->_damaged = true;
+gboolean WebViewPage::onDamage(GtkWidget*, GdkEvent*, gpointer data) {
+    auto* page = static_cast<WebViewPage*>(data);
+    page->events->damaged(page->owner);
     return FALSE;
 }
 
-gboolean WebView::Native::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                         WebKitPolicyDecisionType type, gpointer owner) {
+gboolean WebViewPage::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer data) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const std::string uri = requestUri(action);
-    HandlerScope scope;
-    RefPtr<WebView> self(static_cast<WebView*>(owner));
-    Native& native = *self->_native;
+    WebViewPage& page = *static_cast<WebViewPage*>(data);
+    HandlerScope scope(page);
     if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
         webkit_policy_decision_ignore(decision);
-        native.openInPage(uri.c_str());
+        page.openInPage(uri.c_str());
         return TRUE;
     }
     // The browser engine does not say which frame navigates; what the page surely does is asked at once.
-    const bool page =
-        native.takeOwnLoad(uri) ||
+    const bool own =
+        page.takeOwnLoad(uri) ||
         webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_BACK_FORWARD ||
-        (webkit_navigation_action_is_redirect(action) && native.pageProvisional);
-    if (!page) {
-        native.askAboutFrames(self.get(), decision, uri, webkit_navigation_action_is_user_gesture(action));
+        (webkit_navigation_action_is_redirect(action) && page.pageProvisional);
+    if (!own) {
+        page.askAboutFrames(decision, uri, webkit_navigation_action_is_user_gesture(action));
         return TRUE;
     }
-    askPage(self.get(), decision, uri);
+    page.askOwner(decision, uri);
     return TRUE;
 }
 
-void WebView::Native::askPage(WebView* owner, WebKitPolicyDecision* decision, const std::string& uri) {
-    if (owner->askShouldStartLoading(uri))
+void WebViewPage::askOwner(WebKitPolicyDecision* decision, const std::string& uri) {
+    if (events->shouldStartLoading(owner, uri.c_str()))
         webkit_policy_decision_use(decision);
     else
         webkit_policy_decision_ignore(decision);
 }
 
 // The decision waits for the page's answer: whether the navigation is a frame's.
-void WebView::Native::askAboutFrames(WebView* owner, WebKitPolicyDecision* decision, const std::string& uri,
-                                     bool gesture) {
+void WebViewPage::askAboutFrames(WebKitPolicyDecision* decision, const std::string& uri, bool gesture) {
     const double zoom = webkit_web_view_get_zoom_level(view);
     char script[512];
     std::snprintf(script, sizeof script, FRAME_PROBE, gesture && touchX >= 0 ? "true" : "false",
                   touchX / zoom, touchY / zoom);
-    auto* probe = new Probe{WeakPtr<WebView>(owner), WEBKIT_POLICY_DECISION(g_object_ref(decision)), uri};
+    auto* probe = new Probe{life, this, WEBKIT_POLICY_DECISION(g_object_ref(decision)), uri};
     webkit_web_view_evaluate_javascript(
         view, script, -1, PROBE_WORLD, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer data) {
@@ -173,15 +177,13 @@ void WebView::Native::askAboutFrames(WebView* owner, WebKitPolicyDecision* decis
             const bool frame = value && jsc_value_is_boolean(value) && jsc_value_to_boolean(value);
             if (value) g_object_unref(value);
             if (error) g_error_free(error);
-            WebView* self = probe->owner.get();
             if (frame) {
                 webkit_policy_decision_use(probe->decision);
-            } else if (!self || !self->_native) {
+            } else if (probe->life.expired()) {
                 webkit_policy_decision_ignore(probe->decision);
             } else {
-                HandlerScope scope;
-                RefPtr<WebView> hold(self);
-                askPage(hold.get(), probe->decision, probe->uri);
+                HandlerScope scope(*probe->page);
+                probe->page->askOwner(probe->decision, probe->uri);
             }
             g_object_unref(probe->decision);
         },
@@ -189,42 +191,41 @@ void WebView::Native::askAboutFrames(WebView* owner, WebKitPolicyDecision* decis
 }
 
 // A phone's web view has one window: what would open a new one loads in the page, asked for as any load.
-void WebView::Native::openInPage(const char* uri) {
+void WebViewPage::openInPage(const char* uri) {
     if (!uri || !*uri || g_str_has_prefix(uri, "about:")) {
-        log::printf(LogPriority::Info, "webview", "a new window without an address (%s) is not opened",
-                    uri ? uri : "");
+        nativeLog(LogPriority::Info, "a new window without an address (%s) is not opened", uri ? uri : "");
         return;
     }
     load(uri);
 }
 
-GtkWidget* WebView::Native::onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer owner) {
-    HandlerScope scope;
-    RefPtr<WebView> self(static_cast<WebView*>(owner));
-    self->_native->openInPage(requestUri(action).c_str());
+GtkWidget* WebViewPage::onCreate(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
+    WebViewPage& page = *static_cast<WebViewPage*>(data);
+    HandlerScope scope(page);
+    page.openInPage(requestUri(action).c_str());
     return nullptr;
 }
 
-void WebView::Native::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer owner) {
-    HandlerScope scope;
-    RefPtr<WebView> self(static_cast<WebView*>(owner));
-    Native& native = *self->_native;
-    if (event == WEBKIT_LOAD_STARTED) native.failedThisLoad = false;
-    native.pageProvisional = event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED;
+void WebViewPage::onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    WebViewPage& page = *static_cast<WebViewPage*>(data);
+    HandlerScope scope(page);
+    if (event == WEBKIT_LOAD_STARTED) page.failedThisLoad = false;
+    page.pageProvisional = event == WEBKIT_LOAD_STARTED || event == WEBKIT_LOAD_REDIRECTED;
     // A failed load finishes too; that is no page shown.
-    if (event == WEBKIT_LOAD_FINISHED && !native.failedThisLoad) self->reportFinished(currentUri(view));
+    if (event == WEBKIT_LOAD_FINISHED && !page.failedThisLoad)
+        page.events->finished(page.owner, currentUri(view).c_str());
 }
 
 // Handled, so that the browser engine loads no error page of its own, which would cut the next load.
-gboolean WebView::Native::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error,
-                                       gpointer owner) {
-    HandlerScope scope;
-    RefPtr<WebView> self(static_cast<WebView*>(owner));
-    self->_native->failedThisLoad = true;
-    self->_native->pageProvisional = false;
+gboolean WebViewPage::onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error,
+                                   gpointer data) {
+    WebViewPage& page = *static_cast<WebViewPage*>(data);
+    HandlerScope scope(page);
+    page.failedThisLoad = true;
+    page.pageProvisional = false;
     if (isFailure(error)) {
-        log::printf(LogPriority::Info, "webview", "%s did not load: %s", uri ? uri : "", error->message);
-        self->reportFailed(uri ? uri : "");
+        nativeLog(LogPriority::Info, "%s did not load: %s", uri ? uri : "", error->message);
+        page.events->failed(page.owner, uri ? uri : "");
     }
     return TRUE;
 }

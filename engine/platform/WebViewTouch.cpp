@@ -1,7 +1,8 @@
 #include "director/Director.h"
 #include "director/EventListener.h"
 #include "platform/WebView.h"
-#include "platform/WebViewNative.h"
+#include "platform/WebViewLoop.h"
+#include "platform/WebViewModule.h"
 
 namespace engine {
 namespace {
@@ -9,31 +10,6 @@ namespace {
 constexpr float TOUCH_SLOP = 12;
 // The browser engine scrolls a smooth-scroll step by this many page pixels.
 constexpr double PIXELS_PER_SCROLL_STEP = 40;
-
-GdkEvent* eventAt(GdkEventType kind, GdkWindow* target, double x, double y) {
-    GdkEvent* event = gdk_event_new(kind);
-    const guint32 time = static_cast<guint32>(g_get_monotonic_time() / 1000);
-    auto place = [&](auto& fields) {
-        fields.window = GDK_WINDOW(g_object_ref(target));
-        fields.time = time;
-        fields.x = fields.x_root = x;
-        fields.y = fields.y_root = y;
-    };
-    if (kind == GDK_MOTION_NOTIFY)
-        place(event->motion);
-    else if (kind == GDK_SCROLL)
-        place(event->scroll);
-    else
-        place(event->button);
-    if (GdkSeat* seat = gdk_display_get_default_seat(gdk_window_get_display(target)))
-        gdk_event_set_device(event, gdk_seat_get_pointer(seat));
-    return event;
-}
-
-void deliver(GdkEvent* event) {
-    gtk_main_do_event(event);
-    gdk_event_free(event);
-}
 } // namespace
 
 void WebView::onEnter() {
@@ -76,7 +52,7 @@ void WebView::onExit() {
 }
 
 bool WebView::claimsTouch(Vec2 worldPoint) const {
-    if (!_native || !isVisibleInTree()) return false;
+    if (!_page || !isVisibleInTree()) return false;
     return Rect(Vec2::ZERO, getContentSize()).containsPoint(convertToNodeSpace(worldPoint));
 }
 
@@ -93,7 +69,7 @@ void WebView::touchMoved(Vec2 worldPoint) {
     }
     if (_finger != Finger::Scrolling) return;
     // The page follows the finger: a finger going up (y up here) scrolls the page down.
-    const float scale = Native::pixelScale();
+    const float scale = pixelScale();
     const Vec2 moved = worldPoint - _fingerLast;
     _fingerLast = worldPoint;
     sendScroll(worldPoint, -moved.x * scale / PIXELS_PER_SCROLL_STEP,
@@ -113,40 +89,23 @@ void WebView::touchEnded(bool cancelled) {
 
 void WebView::pagePoint(Vec2 worldPoint, double& x, double& y) const {
     const Vec2 local = convertToNodeSpace(worldPoint);
-    const float scale = Native::pixelScale();
+    const float scale = pixelScale();
     x = local.x * scale;
     y = (getContentSize().height - local.y) * scale;
 }
 
 void WebView::sendClick(Vec2 worldPoint) {
-    if (!_native) return;
-    GdkWindow* target = gtk_widget_get_window(GTK_WIDGET(_native->view));
-    if (!target) return;
+    if (!_page) return;
     double x = 0, y = 0;
     pagePoint(worldPoint, x, y);
-    _native->touchX = x;
-    _native->touchY = y;
-    deliver(eventAt(GDK_MOTION_NOTIFY, target, x, y));
-    for (GdkEventType kind : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-        GdkEvent* event = eventAt(kind, target, x, y);
-        event->button.button = 1;
-        event->button.state = kind == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
-        deliver(event);
-    }
+    WebViewLoop::module()->click(_page, x, y);
 }
 
 void WebView::sendScroll(Vec2 worldPoint, double dx, double dy, bool stop) {
-    if (!_native) return;
-    GdkWindow* target = gtk_widget_get_window(GTK_WIDGET(_native->view));
-    if (!target) return;
+    if (!_page) return;
     double x = 0, y = 0;
     pagePoint(worldPoint, x, y);
-    GdkEvent* event = eventAt(GDK_SCROLL, target, x, y);
-    event->scroll.direction = GDK_SCROLL_SMOOTH;
-    event->scroll.delta_x = dx;
-    event->scroll.delta_y = dy;
-    event->scroll.is_stop = stop;
-    deliver(event);
+    WebViewLoop::module()->scroll(_page, x, y, dx, dy, stop);
 }
 
 } // namespace engine
