@@ -4,6 +4,9 @@
 #include <limits>
 
 namespace engine {
+namespace {
+constexpr size_t MAX_ANSWERS = 256;
+} // namespace
 
 OpaqueRuns::OpaqueRuns(const SDL_Surface* surface) {
     if (!surface || !surface->pixels || surface->w <= 0 || surface->h <= 0) return;
@@ -61,6 +64,15 @@ bool OpaqueRuns::covers(const SDL_Rect& pixels) const {
     if (pixels.w <= 0 || pixels.h <= 0 || pixels.x < 0 || pixels.y < 0 || pixels.x + pixels.w > _width ||
         pixels.y + pixels.h > _height)
         return false;
+    const uint64_t key = static_cast<uint64_t>(pixels.x) | static_cast<uint64_t>(pixels.y) << 16 |
+                         static_cast<uint64_t>(pixels.w) << 32 | static_cast<uint64_t>(pixels.h) << 48;
+    if (auto known = _answers.find(key); known != _answers.end()) return known->second;
+    // A bar that grows asks for a new rectangle every frame: the answers kept stay few.
+    if (_answers.size() >= MAX_ANSWERS) _answers.clear();
+    return _answers[key] = scan(pixels);
+}
+
+bool OpaqueRuns::scan(const SDL_Rect& pixels) const {
     for (int y = pixels.y; y < pixels.y + pixels.h; ++y) {
         const Run* first = _runs.data() + _rowStarts[static_cast<size_t>(y)];
         const Run* last = _runs.data() + _rowStarts[static_cast<size_t>(y) + 1];

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -18,9 +19,9 @@ class OpaqueRuns {
     explicit OpaqueRuns(const SDL_Surface* surface);
 
     // Whether every pixel of the rectangle (in the picture's pixels) is opaque; false for an empty one or
-    // one that reaches outside the picture.
+    // one that reaches outside the picture. Asked every frame for the same few rectangles, it remembers
+    // its answers.
     bool covers(const SDL_Rect& pixels) const;
-    size_t bytes() const { return _runs.size() * sizeof(Run) + _rowStarts.size() * sizeof(uint32_t); }
 
   private:
     struct Run {
@@ -28,11 +29,14 @@ class OpaqueRuns {
     };
 
     void addRow(const uint32_t* pixels, uint32_t alphaMask);
+    bool scan(const SDL_Rect& pixels) const;
 
     int _width = 0, _height = 0;
     // Row y's runs, left to right, are _runs[_rowStarts[y]] up to _runs[_rowStarts[y + 1]].
     std::vector<uint32_t> _rowStarts;
     std::vector<Run> _runs;
+    // By the rectangle's four sides, 16 bits each.
+    mutable std::unordered_map<uint64_t, bool> _answers;
 };
 
 } // namespace engine

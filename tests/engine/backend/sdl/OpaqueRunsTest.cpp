@@ -56,8 +56,10 @@ TEST(OpaqueRunsTest, SaysWhetherEveryPixelOfARectangleIsOpaque) {
         {"starting left of the picture", {-1, 2, 2, 1}, false},
         {"empty", {0, 2, 0, 1}, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(runs.covers(c.pixels), c.opaque) << c.name;
+    // The second time round the answers are remembered ones.
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases)
+            EXPECT_EQ(runs.covers(c.pixels), c.opaque) << c.name << ", round " << round;
 }
 
 TEST(OpaqueRunsTest, APictureWithoutAlphaIsOpaqueAndOneItCannotReadIsNot) {
