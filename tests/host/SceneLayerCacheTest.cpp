@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "director/TransitionScene.h"
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
 
@@ -41,6 +42,8 @@ class SceneLayerCacheTest : public RenderFixture {
 };
 
 TEST_F(SceneLayerCacheTest, WhatChangesShowsWhereverItIsInTheDrawingOrder) {
+    auto screen = Sprite::create(flat("screen.png", {200, 120, 40, 255}, 1024, 768));
+    screen->setPosition(512, 384);
     struct Case {
         const char* change;
         std::function<void(int frame)> apply;
@@ -54,6 +57,17 @@ TEST_F(SceneLayerCacheTest, WhatChangesShowsWhereverItIsInTheDrawingOrder) {
         {"the bottom layer changes once, late",
          [this](int i) {
              if (i == 6) ground->setColor(Color3B::RED);
+         }},
+        {"an opaque picture over the whole screen comes between what moves and what fades, then goes",
+         [&](int i) {
+             mover->setPosition(100 + 30.f * i, 100);
+             cover->setOpacity(static_cast<uint8_t>(255 - i * 25));
+             if (i == 2) {
+                 scene->addChild(screen);
+                 cover->removeFromParent();
+                 scene->addChild(cover);
+             }
+             if (i == 6) screen->removeFromParent();
          }},
     };
     for (const Case& c : cases) {
@@ -76,4 +90,27 @@ TEST_F(SceneLayerCacheTest, ANewSceneIsDrawnWhole) {
     draw();
     EXPECT_TRUE(near(at(100, 100), RED));
     EXPECT_TRUE(asFreshlyDrawn());
+}
+
+// The page below a turning one is drawn where the page has lifted, which the half of it that an opaque
+// picture covers holds at first and then no longer.
+TEST_F(SceneLayerCacheTest, ThePageBelowATurningOneShowsWhateverPartAPictureCovers) {
+    auto half = Sprite::create(flat("half.png", {200, 120, 40, 255}, 512, 768));
+    half->setPosition(768, 384);
+    auto below = Scene::create();
+    below->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
+    auto moving = Sprite::create(flat("moving.png", GREEN));
+    below->addChild(moving);
+    below->addChild(half);
+    auto top = Sprite::create(flat("top.png", RED));
+    top->setPosition(900, 100);
+    below->addChild(top);
+    Director::getInstance()->replaceScene(TransitionPageTurn::create(1, below, false));
+    for (int i = 0; i < 60; i += 3) {
+        moving->setPosition(300 + 20.f * i, 120);
+        top->setOpacity(static_cast<uint8_t>(255 - i * 3));
+        frames(3);
+        draw();
+        ASSERT_TRUE(asFreshlyDrawn()) << "frame " << i;
+    }
 }

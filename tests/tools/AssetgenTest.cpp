@@ -212,6 +212,12 @@ TEST_F(AssetgenTest, PackPlistDescribesWhereEachFrameIsDrawn) {
         EXPECT_TRUE(hasColour(atlas, r.x + 2, r.y + 2, e.fill));
         EXPECT_TRUE(hasColour(atlas, r.x + r.w - 3, r.y + r.h - 3, e.fill));
         EXPECT_EQ(atlas.at(r.x - 1, r.y).a, 0);
+        // Opaque all over, under the written name too, as the pictures they stand for.
+        int seeThrough = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x)
+                seeThrough += atlas.at(x, y).a != 255;
+        EXPECT_EQ(seeThrough, 0);
     }
     // The name is small in the top-left corner, white on a dark fill and black on a light one, so that
     // the middle stays free for what screens draw over it.

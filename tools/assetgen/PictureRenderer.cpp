@@ -43,6 +43,16 @@ Uint32 mapColour(const SDL_Surface* surface, Colour colour) {
     return SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255);
 }
 
+// SDL's blend leaves an alpha of 254 under the edges of the letters; the picture is opaque, as the filled
+// pictures it stands for are, so that a renderer may copy it rather than blend it.
+void keepOpaque(SDL_Surface* target, const SDL_Rect& rect) {
+    const Uint32 alpha = target->format->Amask;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+        for (int x = rect.x; x < rect.x + rect.w; ++x)
+            row[x] |= alpha;
+    }
+}
 } // namespace
 
 Colour placeholderColour(const std::string& name) {
@@ -109,6 +119,7 @@ void PictureRenderer::draw(SDL_Surface* target, const SDL_Rect& rect, const Pict
     SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(label, nullptr, target, &place);
     SDL_FreeSurface(label);
+    keepOpaque(target, place);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "scene/ParticleSystem.h"
 #include "scene/ProgressTimer.h"
 #include "scene/Sprite.h"
+#include "scene/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,42 @@ void rectCorners(const Rect& r, Vec2 out[4]) {
     out[1] = {r.getMaxX(), r.getMaxY()};
     out[2] = {r.getMaxX(), r.getMinY()};
     out[3] = {r.getMinX(), r.getMinY()};
+}
+
+// Whether the first edge of the quad runs along x and the next along y.
+bool edgesAlongAxes(const SDL_FPoint p[4]) {
+    return p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x;
+}
+
+// Whether the quad's edges run along x and y on screen and in the texture alike, as a rectangle the
+// renderers copy texel for texel, reading only the texels under its corners.
+bool unturnedRectangle(const SDL_FPoint p[4], const SDL_FPoint uv[4]) {
+    return edgesAlongAxes(p) && edgesAlongAxes(uv);
+}
+
+// The texels a quad reads, with a margin all round where it is drawn as triangles, which may read one
+// past an edge.
+SDL_Rect texelsRead(const SDL_FPoint uvs[4], const Texture2D& picture, int margin) {
+    const auto w = static_cast<float>(picture.getPixelsWide()),
+               h = static_cast<float>(picture.getPixelsHigh());
+    const auto [minU, maxU] = std::minmax({uvs[0].x, uvs[1].x, uvs[2].x, uvs[3].x});
+    const auto [minV, maxV] = std::minmax({uvs[0].y, uvs[1].y, uvs[2].y, uvs[3].y});
+    const int x0 = static_cast<int>(std::floor(minU * w)) - margin,
+              x1 = static_cast<int>(std::ceil(maxU * w)) + margin;
+    const int y0 = static_cast<int>(std::floor(minV * h)) - margin,
+              y1 = static_cast<int>(std::ceil(maxV * h)) + margin;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether the quad is an upright rectangle over all of a region that is not empty.
+bool coversWhole(const SDL_FPoint p[4], const SDL_Rect& region) {
+    const SDL_FPoint quarterOn[4] = {p[1], p[2], p[3], p[0]};
+    const bool upright = edgesAlongAxes(p) || edgesAlongAxes(quarterOn);
+    if (!upright || region.w <= 0 || region.h <= 0) return false;
+    const auto [minX, maxX] = std::minmax({p[0].x, p[1].x, p[2].x, p[3].x});
+    const auto [minY, maxY] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
+    return minX <= static_cast<float>(region.x) && minY <= static_cast<float>(region.y) &&
+           maxX >= static_cast<float>(region.x + region.w) && maxY >= static_cast<float>(region.y + region.h);
 }
 
 Rect intersection(const Rect& a, const Rect& b) {
@@ -92,9 +129,37 @@ void NodePainter::fillRect(const SDL_FRect& rect, SDL_Color color) {
     _batch.addQuad(nullptr, SDL_BLENDMODE_BLEND, corners, uvs, color);
 }
 
-void NodePainter::addPictureQuad(SDL_Texture* texture, const SDL_FPoint points[4], const SDL_FPoint uvs[4],
-                                 SDL_Color color, bool turned) {
-    if (!turned) return _batch.addQuad(texture, SDL_BLENDMODE_BLEND, points, uvs, color);
+void NodePainter::startRecording(const SDL_Rect& region) {
+    _recording = true;
+    _region = region;
+    _batch.startRecording();
+}
+
+std::vector<GeometryBatch::Recorded> NodePainter::finishRecording() {
+    _recording = false;
+    return _batch.finishRecording();
+}
+
+SDL_BlendMode NodePainter::pictureBlend(Texture2D* picture, const SDL_FPoint points[4],
+                                        const SDL_FPoint uvs[4], SDL_Color color, bool turned) const {
+    if (color.a != 255 || !picture) return SDL_BLENDMODE_BLEND;
+    const int margin = !turned && unturnedRectangle(points, uvs) ? 0 : 1;
+    return _textures.opaqueWithin(picture, texelsRead(uvs, *picture, margin)) ? SDL_BLENDMODE_NONE
+                                                                              : SDL_BLENDMODE_BLEND;
+}
+
+void NodePainter::addPictureQuad(Texture2D* picture, SDL_Texture* texture, const SDL_FPoint points[4],
+                                 const SDL_FPoint uvs[4], SDL_Color color, bool turned) {
+    const SDL_BlendMode blend = pictureBlend(picture, points, uvs, color, turned);
+    if (!turned) {
+        if (_recording && blend == SDL_BLENDMODE_NONE && coversWhole(points, _region)) {
+            // Nothing recorded so far shows through: the hashes start again here, so that what
+            // follows matches from frame to frame however what lies under it changes.
+            _batch.finishRecording();
+            _batch.startRecording();
+        }
+        return _batch.addQuad(texture, blend, points, uvs, color);
+    }
     SDL_Vertex centre{{0, 0}, color, {0, 0}};
     for (int i = 0; i < 4; ++i) {
         centre.position.x += points[i].x / 4;
@@ -105,7 +170,7 @@ void NodePainter::addPictureQuad(SDL_Texture* texture, const SDL_FPoint points[4
     std::vector<SDL_Vertex> fan{centre};
     for (int i = 0; i <= 4; ++i)
         fan.push_back(SDL_Vertex{points[i % 4], color, uvs[i % 4]});
-    _batch.addFan(texture, SDL_BLENDMODE_BLEND, fan);
+    _batch.addFan(texture, blend, fan);
 }
 
 void NodePainter::paintSprite(Sprite* sprite, const AffineTransform& toWindow) {
@@ -120,7 +185,8 @@ void NodePainter::paintSprite(Sprite* sprite, const AffineTransform& toWindow) {
         points[i] = toPoint(toWindow, corners[i]);
         uvs[i] = quad.uvAt(corners[i]);
     }
-    addPictureQuad(texture, points, uvs, displayedColor(*sprite), sprite->getSpriteFrame()->isRotated());
+    addPictureQuad(sprite->getTexture(), texture, points, uvs, displayedColor(*sprite),
+                   sprite->getSpriteFrame()->isRotated());
 }
 
 void NodePainter::paintLabel(Label* label, const AffineTransform& toWindow) {
@@ -189,7 +255,8 @@ void NodePainter::paintProgressTimer(ProgressTimer* timer, const AffineTransform
             points[i] = toPoint(toWindow, corners[i]);
             uvs[i] = quad.uvAt(corners[i]);
         }
-        addPictureQuad(texture, points, uvs, color, sprite->getSpriteFrame()->isRotated());
+        addPictureQuad(sprite->getTexture(), texture, points, uvs, color,
+                       sprite->getSpriteFrame()->isRotated());
         return;
     }
     const Size box = timer->getContentSize();

@@ -17,6 +17,7 @@ class Node;
 class ParticleSystem;
 class ProgressTimer;
 class Sprite;
+class Texture2D;
 class WebView;
 
 // Draws one node of any engine type, without its children, through a transform from its own space (origin
@@ -37,8 +38,10 @@ class NodePainter {
     // Paints that follow draw nothing until finishRecording(), which gives what they would have drawn, to
     // be drawn later with replay(). Equal hashes mean equal pixels; a web view's page changes under its
     // texture, so from a paint of one on nothing matches.
-    void startRecording() { _batch.startRecording(); }
-    std::vector<GeometryBatch::Recorded> finishRecording() { return _batch.finishRecording(); }
+    // An opaque picture that covers the whole region (in window pixels) hides what came before it, so
+    // the recording starts again from it.
+    void startRecording(const SDL_Rect& region);
+    std::vector<GeometryBatch::Recorded> finishRecording();
     void replay(const GeometryBatch::Recorded& recorded) { _batch.add(recorded); }
     // Told of each picture or text texture freed, before its address can be taken again.
     void setTextureGoneListener(const std::function<void(SDL_Texture*)>& listener);
@@ -51,8 +54,12 @@ class NodePainter {
   private:
     // A picture quad; one read from a quarter-turned atlas frame goes as four triangles round its centre,
     // since SDL's software renderer copies two-triangle rectangles as unturned blits.
-    void addPictureQuad(SDL_Texture* texture, const SDL_FPoint points[4], const SDL_FPoint uvs[4],
-                        SDL_Color color, bool turned);
+    void addPictureQuad(Texture2D* picture, SDL_Texture* texture, const SDL_FPoint points[4],
+                        const SDL_FPoint uvs[4], SDL_Color color, bool turned);
+    // A plain copy where every texel the quad reads is opaque and it is drawn at full opacity: the same
+    // pixels as blending, for much less work.
+    SDL_BlendMode pictureBlend(Texture2D* picture, const SDL_FPoint points[4], const SDL_FPoint uvs[4],
+                               SDL_Color color, bool turned) const;
     void paintSprite(Sprite* sprite, const AffineTransform& toWindow);
     void paintLabel(Label* label, const AffineTransform& toWindow);
     void paintLayerColor(LayerColor* layer, const AffineTransform& toWindow);
@@ -68,6 +75,8 @@ class NodePainter {
     TextureUploadCache _textures;
     LabelTextCache _labels;
     WebViewTextures _webViews;
+    bool _recording = false;
+    SDL_Rect _region{};
 };
 
 } // namespace engine

@@ -80,19 +80,24 @@ void SdlRenderer::drawScene(Scene* scene, const AffineTransform& designToWindow)
 
 std::vector<GeometryBatch::Recorded> SdlRenderer::record(Scene* scene,
                                                          const AffineTransform& designToWindow) {
+    return record(scene, designToWindow, _viewport);
+}
+
+std::vector<GeometryBatch::Recorded> SdlRenderer::record(Scene* scene, const AffineTransform& designToWindow,
+                                                         const SDL_Rect& region) {
     _painter.flush();
     if (dynamic_cast<TransitionScene*>(scene)) {
         drawScene(scene, designToWindow);
         return {};
     }
-    _painter.startRecording();
+    _painter.startRecording(region);
     visit(scene, designToWindow);
     return _painter.finishRecording();
 }
 
 void SdlRenderer::drawLayered(SceneLayerCache& layer, Scene* scene, const AffineTransform& designToWindow,
                               const SDL_Rect& clip) {
-    std::vector<GeometryBatch::Recorded> batches = record(scene, designToWindow);
+    std::vector<GeometryBatch::Recorded> batches = record(scene, designToWindow, clip);
     size_t held = layer.update(batches, _viewport, clip);
     if (SDL_Texture* texture = layer.texture()) SDL_RenderCopy(_renderer, texture, &clip, &clip);
     for (size_t i = held; i < batches.size(); ++i)

@@ -34,8 +34,11 @@ class SdlRenderer {
 
   private:
     void drawScene(Scene* scene, const AffineTransform& designToWindow);
-    // What the scene would draw, drawing nothing (a transition draws straight away and gives nothing).
+    // What the scene would draw, drawing nothing (a transition draws straight away and gives nothing);
+    // what an opaque picture hides within the region (the viewport unless given) is left out.
     std::vector<GeometryBatch::Recorded> record(Scene* scene, const AffineTransform& designToWindow);
+    std::vector<GeometryBatch::Recorded> record(Scene* scene, const AffineTransform& designToWindow,
+                                                const SDL_Rect& region);
     // The scene within the clip, what stayed the same of it from the layer cache.
     void drawLayered(SceneLayerCache& layer, Scene* scene, const AffineTransform& designToWindow,
                      const SDL_Rect& clip);

@@ -20,19 +20,27 @@ SDL_Texture* TextureUploadCache::get(Texture2D* texture) {
         destroy(it->second.uploaded);
         _entries.erase(it);
     }
-    Entry entry{texture, nullptr, 0};
+    Entry entry{texture, nullptr, 0, {}};
     if (SDL_Surface* surface = texture->getSurface()) {
         entry.uploaded = SDL_CreateTextureFromSurface(_renderer, surface);
         ++_made;
         if (entry.uploaded) {
             SDL_SetTextureBlendMode(entry.uploaded, SDL_BLENDMODE_BLEND);
             entry.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+            entry.opaque = OpaqueRuns(surface);
             texture->releasePixels();
         } else
             logWarn("renderer: cannot upload %s: %s", texture->getPath().c_str(), SDL_GetError());
     }
-    _entries[texture] = entry;
-    return entry.uploaded;
+    SDL_Texture* uploaded = entry.uploaded;
+    _entries[texture] = std::move(entry);
+    return uploaded;
+}
+
+bool TextureUploadCache::opaqueWithin(const Texture2D* texture, const SDL_Rect& pixels) const {
+    auto it = _entries.find(texture);
+    return it != _entries.end() && it->second.owner.get() == texture && it->second.uploaded &&
+           it->second.opaque.covers(pixels);
 }
 
 void TextureUploadCache::destroy(SDL_Texture* uploaded) {

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "backend/sdl/OpaqueRuns.h"
 #include "base/Ref.h"
 
 #include <functional>
 #include <map>
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -22,6 +20,9 @@ class TextureUploadCache {
 
     // Null when the picture cannot be decoded (logged once by the picture) or uploaded (logged once here).
     SDL_Texture* get(Texture2D* texture);
+    // Whether the picture's uploaded copy is fully opaque over the rectangle (in its pixels); false for a
+    // picture not uploaded.
+    bool opaqueWithin(const Texture2D* texture, const SDL_Rect& pixels) const;
     // Frees the copies of pictures that are gone.
     void sweep();
     void clear();
@@ -38,6 +39,7 @@ class TextureUploadCache {
         WeakPtr<Texture2D> owner;
         SDL_Texture* uploaded = nullptr;
         size_t bytes = 0;
+        OpaqueRuns opaque;
     };
 
     void destroy(SDL_Texture* uploaded);
