@@ -98,7 +98,7 @@ void GeometryBatch::flush() {
         _indices.clear();
         return;
     }
-    if (_texture && _blend != SDL_BLENDMODE_NONE)
+    if (_texture)
         drawWithCopies();
     else
         drawTriangles(_indices);

@@ -117,7 +117,9 @@ bool QuadCopy::plain() const {
 bool QuadCopy::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
                     StretchScratch* scratch) const {
     if (turned()) {
-        SDL_SetTextureBlendMode(texture, blend);
+        // Only an opaque picture at full opacity is drawn unblended: blending it turned gives the same
+        // pixels, and SDL turns a picture only on its way to being blended.
+        SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
         setModulation(texture, color);
         SDL_RenderCopyExF(renderer, texture, &source, &dest, angle, nullptr, flip);
         setModulation(texture, {255, 255, 255, 255});
@@ -128,6 +130,14 @@ bool QuadCopy::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode 
         static_cast<int>(std::lround(dest.x + dest.w)) - static_cast<int>(std::lround(dest.x)),
         static_cast<int>(std::lround(dest.y + dest.h)) - static_cast<int>(std::lround(dest.y))};
     if (into.w <= 0 || into.h <= 0) return true;
+    if (blend == SDL_BLENDMODE_NONE) {
+        // Stretched straight where it goes, as the blended one is stretched into the scratch.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        setModulation(texture, color);
+        SDL_RenderCopyEx(renderer, texture, &source, &into, 0, nullptr, flip);
+        setModulation(texture, {255, 255, 255, 255});
+        return true;
+    }
     SDL_Texture* stretched = scratch ? scratch->atLeast(into.w, into.h) : nullptr;
     if (!stretched) return false;
     const SDL_Rect part{0, 0, into.w, into.h};

@@ -75,8 +75,8 @@ class OpaquePictureTest : public RenderFixture {
         return painter.finishRecording();
     }
 
-    // The scene drawn as it was before any picture was copied: every quad blended, none left out (no
-    // region is covered by anything).
+    // The scene drawn with every quad blended and none left out (no region is covered by anything), the way
+    // the renderer hands quads to SDL otherwise.
     std::vector<uint8_t> blendedFrame() {
         std::vector<GeometryBatch::Recorded> batches = recorded({0, 0, 0, 0});
         SDL_Renderer* sdl = canvas->renderer();
@@ -84,16 +84,12 @@ class OpaquePictureTest : public RenderFixture {
         SDL_RenderClear(sdl);
         // As the renderer draws a frame: the software renderer's triangles must not run off its surface.
         SDL_RenderSetClipRect(sdl, &VIEWPORT);
-        for (const GeometryBatch::Recorded& batch : batches) {
-            const SDL_BlendMode blend = batch.blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : batch.blend;
-            if (batch.texture)
-                SDL_SetTextureBlendMode(batch.texture, blend);
-            else
-                SDL_SetRenderDrawBlendMode(sdl, blend);
-            SDL_RenderGeometry(sdl, batch.texture, batch.vertices.data(),
-                               static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                               static_cast<int>(batch.indices.size()));
+        GeometryBatch blended(sdl, &renderer->painter().scratch());
+        for (GeometryBatch::Recorded& batch : batches) {
+            if (batch.blend == SDL_BLENDMODE_NONE) batch.blend = SDL_BLENDMODE_BLEND;
+            blended.add(batch);
         }
+        blended.flush();
         SDL_RenderSetClipRect(sdl, nullptr);
         return pixels();
     }
