@@ -3,6 +3,7 @@
 #include "backend/sdl/NodePainter.h"
 #include "backend/sdl/SceneLayerCache.h"
 #include "base/Geometry.h"
+#include "base/Ref.h"
 
 #include <SDL2/SDL.h>
 
@@ -71,6 +72,10 @@ class SdlRenderer {
     // The running scene (or the page below a turning one, which becomes the running scene), and the turning
     // page.
     SceneLayerCache _sceneLayer, _turningLayer;
+    // The scene the turning layer was last brought up to date with, and whether it is the incoming one,
+    // which runs on from it once the transition is over.
+    WeakPtr<Scene> _turningLayerScene;
+    bool _turningLayerHoldsIncoming = false;
     int _outputWidth = 0, _outputHeight = 0;
     SDL_Rect _viewport{};
     Size _designSize;
