@@ -33,7 +33,7 @@ bool prepare(Node* node, NodePainter& painter) {
     return painter.textures().made() != made;
 }
 
-// In drawing order, as the renderer visits the tree: hidden branches are not drawn, so not readied.
+// Hidden branches are not drawn, so not readied.
 bool prepareTree(Node* node, NodePainter& painter) {
     if (!node->isVisible()) return false;
     if (prepare(node, painter)) return true;
