@@ -11,6 +11,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,6 +63,22 @@ class RenderFixture : public ::testing::Test {
     void frames(int count) {
         for (int i = 0; i < count; ++i)
             engine::Director::getInstance()->mainLoop(engine::EngineRun::FRAME);
+    }
+
+    // Whether the canvas holds what a fresh renderer, which has kept nothing, draws of the running scene.
+    ::testing::AssertionResult asFreshlyDrawn() {
+        engine::SoftwareCanvas fresh(canvas->surface()->w, canvas->surface()->h);
+        engine::SdlRenderer freshRenderer(fresh.renderer());
+        freshRenderer.drawFrame(engine::Director::getInstance()->getRunningScene(), *view());
+        SDL_Surface* mine = renderer->readPixels();
+        SDL_Surface* theirs = freshRenderer.readPixels();
+        bool same =
+            mine && theirs && mine->h == theirs->h && mine->pitch == theirs->pitch &&
+            std::memcmp(mine->pixels, theirs->pixels, static_cast<size_t>(mine->pitch) * mine->h) == 0;
+        SDL_FreeSurface(mine);
+        SDL_FreeSurface(theirs);
+        if (same) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the drawn frame differs from a fresh drawing";
     }
 
     // The drawn pixel at a design point.

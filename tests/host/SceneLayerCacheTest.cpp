@@ -4,8 +4,6 @@
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
 
-#include <cstring>
-
 using namespace engine;
 
 // A scene drawn frame after frame looks as it would drawn once by a renderer that has kept nothing.
@@ -21,20 +19,6 @@ class SceneLayerCacheTest : public RenderFixture {
         cover = Sprite::create(flat("white.png", {255, 255, 255, 128}, 200, 200));
         cover->setPosition(512, 384);
         scene->addChild(cover);
-    }
-
-    // Whether the canvas holds what a fresh renderer draws of the same scene.
-    ::testing::AssertionResult asFreshlyDrawn() {
-        SoftwareCanvas fresh(1024, 768);
-        SdlRenderer freshRenderer(fresh.renderer());
-        freshRenderer.drawFrame(Director::getInstance()->getRunningScene(), *view());
-        SDL_Surface* mine = renderer->readPixels();
-        SDL_Surface* theirs = freshRenderer.readPixels();
-        bool same = mine && theirs && std::memcmp(mine->pixels, theirs->pixels, 1024 * 768 * 4) == 0;
-        SDL_FreeSurface(mine);
-        SDL_FreeSurface(theirs);
-        if (same) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the drawn frame differs from a fresh drawing";
     }
 
     RefPtr<LayerColor> ground;

@@ -36,6 +36,19 @@ void SceneLayerCache::forget(SDL_Texture* gone) {
     _previous.clear();
 }
 
+void SceneLayerCache::swap(SceneLayerCache& other) noexcept {
+    std::swap(_texture, other._texture);
+    std::swap(_width, other._width);
+    std::swap(_height, other._height);
+    std::swap(_viewport, other._viewport);
+    std::swap(_held, other._held);
+    std::swap(_heldHash, other._heldHash);
+    _heldTextures.swap(other._heldTextures);
+    _previous.swap(other._previous);
+    std::swap(_ceiling, other._ceiling);
+    std::swap(_calmFrames, other._calmFrames);
+}
+
 bool SceneLayerCache::holds(const std::vector<GeometryBatch::Recorded>& batches,
                             const SDL_Rect& viewport) const {
     return _texture && _held > 0 && _held <= batches.size() && batches[_held - 1].hash == _heldHash &&

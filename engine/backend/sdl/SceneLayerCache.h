@@ -33,6 +33,8 @@ class SceneLayerCache {
     void release();
     // A texture that is about to be freed: what was drawn from it no longer counts as the same.
     void forget(SDL_Texture* gone);
+    // Trades what the two keep, for a scene that moves from one to the other's place.
+    void swap(SceneLayerCache& other) noexcept;
 
   private:
     bool holds(const std::vector<GeometryBatch::Recorded>& batches, const SDL_Rect& viewport) const;

@@ -28,6 +28,10 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::releaseTransitionTextures() {
+    // A page turned back in is drawn on from where the turn left it.
+    if (_turningLayerHoldsIncoming) _sceneLayer.swap(_turningLayer);
+    _turningLayerHoldsIncoming = false;
+    _turningLayerScene.reset();
     for (Snapshot* snapshot : {&_fadingOut, &_turningPage, &_veil}) {
         if (snapshot->texture) SDL_DestroyTexture(snapshot->texture);
         snapshot->texture = nullptr;

@@ -4,6 +4,7 @@
 #include "backend/sdl/PageCurl.h"
 #include "backend/sdl/SceneLayerCache.h"
 #include "base/Geometry.h"
+#include "base/Ref.h"
 
 #include <SDL2/SDL.h>
 
@@ -77,6 +78,10 @@ class SdlRenderer {
     SceneLayerCache _sceneLayer, _turningLayer;
     // The turning page's mesh, its lists kept from frame to frame.
     PageCurlMesh _curl;
+    // The scene the turning layer was last brought up to date with, and whether it is the incoming one,
+    // which runs on from it once the transition is over.
+    WeakPtr<Scene> _turningLayerScene;
+    bool _turningLayerHoldsIncoming = false;
     int _outputWidth = 0, _outputHeight = 0;
     SDL_Rect _viewport{};
     Size _designSize;

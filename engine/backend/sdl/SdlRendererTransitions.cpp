@@ -3,6 +3,7 @@
 #include "backend/sdl/SdlRenderer.h"
 
 #include "backend/sdl/PageCurl.h"
+#include "backend/sdl/ScenePreparation.h"
 #include "director/TransitionScene.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ namespace {
 constexpr int TILE_ROWS = 12;
 // Share of the transition over which one tile shrinks away; the wave takes the rest to cross the screen.
 constexpr float TILE_SHRINK = 0.3f;
+// Rows of the veil's strip, laid down the viewport.
+constexpr int VEIL_ROWS = 16;
 
 AffineTransform scaledFromLeft(float scaleX) {
     return AffineTransform{scaleX, 0, 0, 1, 0, 0};
@@ -43,6 +46,7 @@ void SdlRenderer::drawTransition(TransitionScene* transition, const AffineTransf
         bool firstHalf = p < 0.5 && out;
         if (Scene* shown = firstHalf ? out : in) drawLayered(_sceneLayer, shown, designToWindow, _viewport);
         drawVeil({c.r, c.g, c.b, alphaOf(firstHalf ? p * 2 : (1 - p) * 2)});
+        if (firstHalf) prepareNextPiece(in, _painter);
         break;
     }
     case TransitionScene::Kind::PAGE_TURN:
@@ -66,23 +70,23 @@ void SdlRenderer::drawTransition(TransitionScene* transition, const AffineTransf
 void SdlRenderer::drawVeil(SDL_Color color) {
     if (color.a == 0) return;
     _painter.flush();
-    bool sameColour =
-        _veil.texture && _veilColor.r == color.r && _veilColor.g == color.g && _veilColor.b == color.b;
+    const int width = std::max(1, _viewport.w), rows = std::clamp(_viewport.h, 1, VEIL_ROWS);
     int w = 0, h = 0;
     if (_veil.texture) SDL_QueryTexture(_veil.texture, nullptr, nullptr, &w, &h);
-    if (!sameColour || w != _viewport.w || h != _viewport.h) {
+    bool sameColour =
+        _veil.texture && _veilColor.r == color.r && _veilColor.g == color.g && _veilColor.b == color.b;
+    if (!sameColour || w != width || h != rows) {
         if (_veil.texture) SDL_DestroyTexture(_veil.texture);
         // Without an alpha channel of its own, a picture laid over with one alpha for all its pixels takes
         // the software renderer's quick blend; a filled rectangle takes a slow one on this pixel format.
-        _veil.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STATIC,
-                                          std::max(1, _viewport.w), std::max(1, _viewport.h));
+        // A strip laid row after row blends the same pixels and costs next to nothing to make.
+        _veil.texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STATIC, width, rows);
         if (_veil.texture) {
-            const int vw = std::max(1, _viewport.w), vh = std::max(1, _viewport.h);
-            std::vector<uint32_t> pixels(static_cast<size_t>(vw) * static_cast<size_t>(vh),
+            std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(rows),
                                          static_cast<uint32_t>(color.b) << 16 |
                                              static_cast<uint32_t>(color.g) << 8 | color.r);
-            SDL_UpdateTexture(_veil.texture, nullptr, pixels.data(), vw * 4);
-            SDL_SetTextureBlendMode(_veil.texture, SDL_BLENDMODE_BLEND);
+            SDL_UpdateTexture(_veil.texture, nullptr, pixels.data(), width * 4);
             _veilColor = color;
         }
     }
@@ -92,8 +96,15 @@ void SdlRenderer::drawVeil(SDL_Color color) {
         _painter.fillRect(whole, color);
         return;
     }
+    // Fully opaque, blending gives the colour itself, and the software renderer's blend of a picture
+    // without alpha at full alpha is a slow one: a plain copy gives the same pixels.
+    SDL_SetTextureBlendMode(_veil.texture, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(_veil.texture, color.a);
-    SDL_RenderCopy(_renderer, _veil.texture, nullptr, &_viewport);
+    for (int y = 0; y < _viewport.h; y += rows) {
+        const SDL_Rect source{0, 0, width, std::min(rows, _viewport.h - y)};
+        const SDL_Rect strip{_viewport.x, _viewport.y + y, width, source.h};
+        SDL_RenderCopy(_renderer, _veil.texture, &source, &strip);
+    }
 }
 
 SDL_Texture* SdlRenderer::drawIntoTarget(Snapshot& snapshot, Scene* scene,
@@ -162,6 +173,12 @@ void SdlRenderer::drawPageCurl(TransitionScene* transition, const AffineTransfor
         if (below) drawScene(below, designToWindow);
         return;
     }
+    if (_turningLayerScene.get() != turning) {
+        // Forwards, the page that turns is the one that ran until now: what its layer kept goes with it.
+        if (!backwards) _sceneLayer.swap(_turningLayer);
+        _turningLayerScene = turning;
+    }
+    _turningLayerHoldsIncoming = backwards;
     PageCurlMesh& mesh = _curl;
     PageCurl::build(whole.w, whole.h, turned, mesh);
     // Each page is drawn only where it can show: the one below where the paper has lifted, the turning one
@@ -173,6 +190,8 @@ void SdlRenderer::drawPageCurl(TransitionScene* transition, const AffineTransfor
         SDL_RenderSetClipRect(_renderer, &uncovered);
         drawLayered(_sceneLayer, below, designToWindow, uncovered);
         SDL_RenderSetClipRect(_renderer, &_viewport);
+    } else if (!backwards) {
+        prepareNextPiece(below, _painter);
     }
     if (!page) {
         // No texture to bend: the page folds flat towards the spine on the left instead.
