@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -39,6 +40,14 @@ bool pickWord(const std::string& text, std::initializer_list<std::pair<std::stri
     return false;
 }
 
+bool folder(const std::string& value, std::string& into) {
+    if (value.empty()) return false;
+    std::error_code failed;
+    std::filesystem::path absolute = std::filesystem::absolute(value, failed);
+    into = failed ? value : absolute.lexically_normal().string();
+    return true;
+}
+
 using ValueHandler = std::function<bool(HostOptions&, const std::string&)>;
 
 const std::map<std::string_view, ValueHandler>& valueOptions() {
@@ -52,8 +61,10 @@ const std::map<std::string_view, ValueHandler>& valueOptions() {
          }},
         {"--window",
          [](HostOptions& o, const std::string& v) { return parseWindow(v, o.windowWidth, o.windowHeight); }},
-        {"--assets", [](HostOptions& o, const std::string& v) { return !(o.assetDir = v).empty(); }},
-        {"--writable", [](HostOptions& o, const std::string& v) { return !(o.writableDir = v).empty(); }},
+        // Folders are taken from where the host was started: the engine tells a file's name from its path by
+        // whether it is absolute.
+        {"--assets", [](HostOptions& o, const std::string& v) { return folder(v, o.assetDir); }},
+        {"--writable", [](HostOptions& o, const std::string& v) { return folder(v, o.writableDir); }},
         {"--open", [](HostOptions& o, const std::string& v) { return !(o.openScreen = v).empty(); }},
         {"--reading",
          [](HostOptions& o, const std::string& v) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -57,6 +58,16 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.settings[0].second, "http://x/?a=b");
     EXPECT_EQ(*o.seed, 42u);
     EXPECT_EQ(o.services, HostOptions::Services::StandIn);
+}
+
+// A folder given from where the host was started is used as that folder, whatever the engine takes a
+// relative path for.
+TEST(HostOptionsTest, FoldersAreTakenFromWhereTheHostStarted) {
+    HostOptionsResult r = parse({"--assets", "build/../assets", "--writable", "w"});
+    ASSERT_TRUE(r.options) << r.error;
+    const std::filesystem::path here = std::filesystem::current_path();
+    EXPECT_EQ(r.options->assetDir, (here / "assets").string());
+    EXPECT_EQ(r.options->writableDir, (here / "w").string());
 }
 
 TEST(HostOptionsTest, DefaultsToAWindowOfTheDesignSizeWithTheBuiltAssets) {
