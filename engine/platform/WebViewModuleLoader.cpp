@@ -27,12 +27,15 @@ const WebViewModuleTable* open(const std::string& path, std::string& whyNot) {
     auto entry = reinterpret_cast<const WebViewModuleTable* (*)()>(dlsym(handle, WEBVIEW_MODULE_ENTRY));
     if (!entry) {
         whyNot = path + " has no " + WEBVIEW_MODULE_ENTRY;
+        dlclose(handle);
         return nullptr;
     }
     const WebViewModuleTable* table = entry();
     if (!table || table->version != WEBVIEW_MODULE_VERSION) {
         whyNot = path + " is of version " + (table ? std::to_string(table->version) : std::string("none")) +
                  ", not " + std::to_string(WEBVIEW_MODULE_VERSION);
+        // A module that will not be used is not kept mapped.
+        dlclose(handle);
         return nullptr;
     }
     return table;
