@@ -600,6 +600,20 @@ TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
     ASSERT_TRUE(find(lines, "exit", {{"reason", "time"}}));
 }
 
+// Without a display and without --headless there is nothing to show: the run ends at once, saying so, rather
+// than drawing for ever into one of SDL's off-screen drivers.
+TEST_F(HostRunTest, AWindowRunWithoutADisplayEndsWithOne) {
+    std::string output;
+    fs::path log = dir / "log.jsonl";
+    EXPECT_EQ(program("--seconds 5 --writable " + (dir / "w").string() + " --log " + log.string(), output,
+                      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "),
+              1)
+        << output;
+    EXPECT_NE(output.find("pupiland: cannot open a window (no display"), std::string::npos) << output;
+    auto lines = readLog(log);
+    EXPECT_TRUE(find(lines, "exit", {{"reason", "error"}})) << output;
+}
+
 // Under a virtual display there is no session bus: a window (SDL) and a web view (GTK) would each fork a
 // launcher for one, and a fork taken while the VM's threads allocate can hang the child before it runs.
 // A stand-in launcher on the path tells whether anything tried.
