@@ -3,26 +3,17 @@
 #include "base/Log.h"
 #include "director/Director.h"
 #include "director/GLView.h"
+#include "platform/AppRegistration.h"
 #include "platform/Application.h"
 #include "platform/JavaVmHost.h"
 #include "platform/JniHelper.h"
 
-#include <dlfcn.h>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace AppStartUp {
 namespace {
-using StartHook = void (*)(JNIEnv*);
-
-// The hook may be exported with C linkage or with the C++ linkage of its declaration.
-StartHook findStartHook() {
-    for (const char* name : {"pupilandStartHook", "_Z17pupilandStartHookP7JNIEnv_"})
-        if (void* symbol = dlsym(RTLD_DEFAULT, name)) return reinterpret_cast<StartHook>(symbol);
-    return nullptr;
-}
-
 // The desktop's VM lives for one run and runs little Java: the quick compiler alone, the simple collector,
 // no performance-data file, and the stand-ins' classes mapped from the archive the build made beside their
 // jar (a VM that cannot use it loads them as usual, silently).
@@ -46,7 +37,8 @@ void hostLog(engine::LogPriority priority, const std::string& text) {
 } // namespace
 
 bool runStartHook(bool startJavaVm, const std::string& javaClassPath) {
-    StartHook hook = findStartHook();
+    // The library registered it as it loaded.
+    engine::AppRegistration::StartHook hook = engine::AppRegistration::startHook();
     bool loadedByJava = false;
     if (startJavaVm && !engine::JavaVmHost::isCreated()) {
         if (engine::JavaVmHost::create(javaClassPath, desktopVmOptions(javaClassPath)))

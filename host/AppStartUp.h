@@ -11,7 +11,8 @@ class GLView;
 namespace AppStartUp {
 
 // Creates the Java VM with the stand-ins on the class path when asked and none exists, and has it load the
-// library; without a VM the start hook, when the library has one, is called here. True when there was one.
+// library; without a VM the start hook, when the library registered one, is called here. True when there was
+// one.
 bool runStartHook(bool startJavaVm, const std::string& javaClassPath);
 
 // The attribute step of the application object, when there is one; the attributes go to the log.

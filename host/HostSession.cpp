@@ -4,6 +4,7 @@
 #include "SceneDump.h"
 #include "Screenshot.h"
 #include "ScriptInput.h"
+#include "WindowWritableFolder.h"
 
 #include "app/Screens.h"
 #include "backend/EngineRun.h"
@@ -54,15 +55,6 @@ constexpr double DEFAULT_HEADLESS_SECONDS = 10;
 
 void hostLog(engine::LogPriority priority, const std::string& text) {
     engine::log::write(priority, "host", text);
-}
-
-// Settings and saved files of window runs stay between runs, as on a phone.
-std::string defaultWindowWritableFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::string(data) + "/pupiland";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/pupiland";
-    return (std::filesystem::temp_directory_path() / "pupiland-writable").string();
 }
 
 // The packs the splash loads, so that a screen opened directly finds its pictures.
@@ -141,7 +133,16 @@ bool HostSession::prepare() {
 
 bool HostSession::start() {
     std::string writable = _options.writableDir;
-    if (writable.empty() && !_options.headless) writable = defaultWindowWritableFolder();
+    if (writable.empty() && !_options.headless) {
+        std::string error;
+        writable = windowWritableFolder(error);
+        if (writable.empty()) {
+            std::fprintf(stderr,
+                         "pupiland: no writable folder of this user's own (%s); --writable names one\n",
+                         error.c_str());
+            return false;
+        }
+    }
     std::string inUse = engine::EngineRun::start(
         {.assetDir = _options.assetDir,
          .writableDir = writable,

@@ -30,7 +30,7 @@ class HostSession {
     HostSession& operator=(const HostSession&) = delete;
 
     // The program's exit code: 0 after a run, 2 for bad input (nothing ran), 1 when no window could be
-    // opened.
+    // opened or a window run found no writable folder of this user's own.
     int run();
 
   private:

@@ -1,6 +1,7 @@
 #include "platform/FileUtils.h"
 
 #include "base/Log.h"
+#include "platform/AppRegistration.h"
 
 #include <atomic>
 #include <cerrno>
@@ -27,7 +28,7 @@ std::string defaultWritablePath() {
     std::string base = (tmp && *tmp) ? tmp : "/tmp";
     while (base.size() > 1 && base.back() == '/')
         base.pop_back();
-    return base + "/pupiland-writable/";
+    return base + "/" + AppRegistration::name() + "-writable/";
 }
 
 bool isRegularFile(const fs::path& path) {

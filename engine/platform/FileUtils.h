@@ -39,7 +39,8 @@ class FileUtils {
     bool writeStringToFile(const std::string& data, const std::string& fullPath);
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath);
 
-    // Always ends with '/'. Until the host sets one: $TMPDIR (or /tmp) + "/pupiland-writable/".
+    // Always ends with '/'. Until the host sets one: $TMPDIR (or /tmp) + "/<app>-writable/", the app named
+    // as it registered (AppRegistration).
     std::string getWritablePath() const;
     // Creates the folder; an empty path is refused with a log line.
     void setWritablePath(const std::string& dir);

@@ -9,8 +9,8 @@
 #include <dlfcn.h>
 #include <jni.h>
 
-#ifndef PUPILAND_JVM_LIBRARY
-#define PUPILAND_JVM_LIBRARY "libjvm.so"
+#ifndef ENGINE_JVM_LIBRARY
+#define ENGINE_JVM_LIBRARY "libjvm.so"
 #endif
 
 namespace engine {
@@ -35,10 +35,9 @@ jint JNICALL printHook(FILE*, const char* format, va_list args) {
 
 std::string jvmLibraryPath(const std::string& given) {
     if (!given.empty()) return given;
-    if (const char* fromEnvironment = std::getenv("PUPILAND_JVM_LIBRARY");
-        fromEnvironment && *fromEnvironment)
+    if (const char* fromEnvironment = std::getenv("ENGINE_JVM_LIBRARY"); fromEnvironment && *fromEnvironment)
         return fromEnvironment;
-    return PUPILAND_JVM_LIBRARY;
+    return ENGINE_JVM_LIBRARY;
 }
 } // namespace
 

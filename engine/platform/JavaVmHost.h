@@ -12,7 +12,7 @@ class JavaVmHost {
   public:
     // Creates the VM with the class path and extra VM options ("-Xcheck:jni") and hands it to JniHelper.
     // False, with a log line, when libjvm cannot be opened, the VM cannot be made or one exists already.
-    // libjvm is taken from jvmLibrary, else from $PUPILAND_JVM_LIBRARY, else from the JDK found at build
+    // libjvm is taken from jvmLibrary, else from $ENGINE_JVM_LIBRARY, else from the JDK found at build
     // time.
     static bool create(const std::string& classPath, const std::vector<std::string>& vmOptions = {},
                        const std::string& jvmLibrary = {});

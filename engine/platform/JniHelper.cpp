@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/KeepLatest.h"
 #include "base/Log.h"
+#include "platform/AppRegistration.h"
 
 #include <mutex>
 
@@ -214,8 +215,9 @@ JNIEnv* JniHelper::getEnv() {
         log::printf(LogPriority::Error, TAG, "no JNI environment for this thread (GetEnv gave %d)", state);
         return nullptr;
     }
-    char name[] = "pupiland native";
-    JavaVMAttachArgs args{JNI_VERSION_1_6, name, nullptr};
+    // Named after the app, as its own threads would be on a phone.
+    std::string name = AppRegistration::name() + " native";
+    JavaVMAttachArgs args{JNI_VERSION_1_6, name.data(), nullptr};
     // As a daemon, so that a thread still running cannot hold up the VM's shutdown.
     if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), &args) != JNI_OK) {
         log::write(LogPriority::Error, TAG, "could not attach this thread to the Java VM");
@@ -467,8 +469,9 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     engine::JniHelper::setJavaVM(vm);
     JNIEnv* env = engine::JniHelper::getEnv();
     engine::JniHelper::keepClassLoader(env);
+    engine::AppRegistration::StartHook startHook = engine::AppRegistration::startHook();
     engine::log::printf(engine::LogPriority::Info, "jni", "JNI_OnLoad: library loaded by the Java VM%s",
-                        pupilandStartHook ? ", starting the app" : "");
-    if (pupilandStartHook && env) pupilandStartHook(env);
+                        startHook ? ", starting the app" : "");
+    if (startHook && env) startHook(env);
     return JNI_VERSION_1_6;
 }

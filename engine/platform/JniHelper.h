@@ -10,10 +10,6 @@
 #include <type_traits>
 #include <vector>
 
-// The app's start-up work. JNI_OnLoad runs it once the VM is kept; weak, so that the library links and
-// loads without it.
-void pupilandStartHook(JNIEnv* env) __attribute__((weak));
-
 namespace engine {
 
 struct JniMethodInfo {

@@ -15,7 +15,7 @@ struct WebViewPage;
 // Raised with every change of the tables below; a module of another version is not used.
 constexpr uint32_t WEBVIEW_MODULE_VERSION = 1;
 // The module's one exported symbol (declared below).
-constexpr const char* WEBVIEW_MODULE_ENTRY = "pupiland_webview_module";
+constexpr const char* WEBVIEW_MODULE_ENTRY = "engine_webview_module";
 
 // What a page tells its web view. `owner` is the web view given at creation; the module holds it with
 // retain and release while one of these runs, so that a handler may let its view go.
@@ -57,4 +57,4 @@ struct WebViewModuleTable {
 
 } // namespace engine
 
-extern "C" const engine::WebViewModuleTable* pupiland_webview_module();
+extern "C" const engine::WebViewModuleTable* engine_webview_module();

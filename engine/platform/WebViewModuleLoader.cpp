@@ -6,8 +6,8 @@ namespace engine {
 namespace WebViewModuleLoader {
 namespace {
 // Both given by the build.
-constexpr const char* MODULE_FILE = PUPILAND_WEBVIEW_MODULE_FILE;
-constexpr const char* MODULE_BUILT = PUPILAND_WEBVIEW_MODULE_BUILT;
+constexpr const char* MODULE_FILE = ENGINE_WEBVIEW_MODULE_FILE;
+constexpr const char* MODULE_BUILT = ENGINE_WEBVIEW_MODULE_BUILT;
 
 std::string besideEngine() {
     Dl_info info{};

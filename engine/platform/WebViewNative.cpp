@@ -62,7 +62,7 @@ constexpr const char* FRAME_PROBE = "(function(gesture, x, y) {"
                                     "  var hit = document.elementFromPoint(x, y);"
                                     "  return !!hit && (hit.tagName == 'IFRAME' || hit.tagName == 'FRAME');"
                                     "})(%s, %f, %f)";
-constexpr const char* PROBE_WORLD = "pupiland-frames";
+constexpr const char* PROBE_WORLD = "engine-frame-probe";
 
 struct Probe {
     std::weak_ptr<char> life;

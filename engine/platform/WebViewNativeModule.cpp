@@ -67,7 +67,6 @@ constexpr WebViewModuleTable TABLE = {
 } // namespace
 } // namespace engine
 
-extern "C" __attribute__((visibility("default"))) const engine::WebViewModuleTable*
-pupiland_webview_module() {
+extern "C" __attribute__((visibility("default"))) const engine::WebViewModuleTable* engine_webview_module() {
     return &engine::TABLE;
 }

@@ -1,8 +1,10 @@
+#include "app/StartHook.h"
+
 #include "app/Screens.h"
 #include "app/StoryApp.h"
 
 #include "base/Log.h"
-#include "platform/JniHelper.h"
+#include "platform/AppRegistration.h"
 
 #include <memory>
 
@@ -15,7 +17,6 @@ StoryApp* StoryApp::current() {
     return owner.get();
 }
 
-// Declared weak in JniHelper.h with C++ linkage, which is the name JNI_OnLoad calls.
 void pupilandStartHook(JNIEnv*) {
     engine::log::write(engine::LogPriority::Debug, "main", "pupilandStartHook: creating the application");
     registerScreens();
@@ -23,3 +24,8 @@ void pupilandStartHook(JNIEnv*) {
     owner = std::make_unique<StoryApp>();
     previous.reset();
 }
+
+namespace {
+// As the library loads: before the VM calls JNI_OnLoad, and before a host or a test looks for the hook.
+const bool registered = engine::AppRegistration::add("pupiland", pupilandStartHook);
+} // namespace

@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/UserDefault.h"
 #include "scene/Layer.h"
+#include "support/EnvironmentOverride.h"
 #include "support/TestHttpServer.h"
 
 #include <SDL2/SDL_image.h>
@@ -27,6 +28,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -355,6 +357,75 @@ TEST_F(HostRunTest, AHeadlessRunWithoutAWritableFolderRemovesTheOneItMade) {
     EXPECT_TRUE(fs::is_empty(temporary)) << "left behind: " << fs::directory_iterator(temporary)->path();
 }
 
+// Where neither XDG_DATA_HOME nor HOME says where a window run's files go, they go to a folder of this
+// user's alone in the temporary folder: one that another user made, or could have filled, is not taken.
+TEST_F(HostRunTest, AWindowRunWithoutAHomeTakesOnlyAFolderOfItsOwn) {
+    const fs::path temporary = dir / "tmp";
+    const fs::path own = temporary / ("pupiland-" + std::to_string(geteuid()));
+    struct Case {
+        const char* name;
+        std::function<void()> before; // what is there already
+        int code;
+    };
+    std::vector<Case> cases = {
+        {"nothing there", [] {}, 0},
+        {"its own from an earlier run",
+         [&] {
+             fs::create_directory(own);
+             fs::permissions(own, fs::perms::owner_all);
+         },
+         0},
+        {"one open to everybody",
+         [&] {
+             fs::create_directory(own);
+             fs::permissions(own, fs::perms::all);
+         },
+         1},
+        {"a link to a folder of its own",
+         [&] {
+             fs::create_directory(temporary / "elsewhere");
+             fs::permissions(temporary / "elsewhere", fs::perms::owner_all);
+             fs::create_directory_symlink(temporary / "elsewhere", own);
+         },
+         1},
+        {"a file", [&] { std::ofstream(own) << "not a folder"; }, 1},
+    };
+    // Only root can give a folder to another user.
+    if (geteuid() == 0)
+        cases.push_back({"another user's",
+                         [&] {
+                             fs::create_directory(own);
+                             fs::permissions(own, fs::perms::owner_all);
+                             ASSERT_EQ(chown(own.c_str(), 65534, 65534), 0);
+                         },
+                         1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(temporary);
+        fs::create_directories(temporary);
+        c.before();
+        test::EnvironmentOverride environment;
+        environment.unset("HOME");
+        environment.unset("XDG_DATA_HOME");
+        environment.set("TMPDIR", temporary.string());
+        environment.set("SDL_VIDEODRIVER", "dummy");
+        environment.set("SDL_AUDIODRIVER", "dummy");
+        HostOptions o = headless();
+        o.headless = false;
+        o.writableDir.clear();
+        o.openScreen = "HostWritableProbe";
+        o.seconds = 0.1;
+        writableSeen.clear();
+        EXPECT_EQ(runHost(o), c.code);
+        if (c.code != 0) {
+            EXPECT_EQ(writableSeen, "") << "the app ran";
+            continue;
+        }
+        EXPECT_EQ(writableSeen, own.string() + "/");
+        EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
+    }
+}
+
 TEST_F(HostRunTest, ProgramNamesTheBadScriptLineAndExitsWithTwo) {
     write("bad.txt", "# warm up\n0 tap 1 2\n1 wiggle\n");
     std::string output;
@@ -598,6 +669,20 @@ TEST_F(HostRunTest, ProgramOpensAWindowWhereThereIsADisplay) {
             named = true;
     EXPECT_TRUE(window && named) << output;
     ASSERT_TRUE(find(lines, "exit", {{"reason", "time"}}));
+}
+
+// Without a display and without --headless there is nothing to show: the run ends at once, saying so, rather
+// than drawing for ever into one of SDL's off-screen drivers.
+TEST_F(HostRunTest, AWindowRunWithoutADisplayEndsWithOne) {
+    std::string output;
+    fs::path log = dir / "log.jsonl";
+    EXPECT_EQ(program("--seconds 5 --writable " + (dir / "w").string() + " --log " + log.string(), output,
+                      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "),
+              1)
+        << output;
+    EXPECT_NE(output.find("pupiland: cannot open a window (no display"), std::string::npos) << output;
+    auto lines = readLog(log);
+    EXPECT_TRUE(find(lines, "exit", {{"reason", "error"}})) << output;
 }
 
 // Under a virtual display there is no session bus: a window (SDL) and a web view (GTK) would each fork a

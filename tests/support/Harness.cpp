@@ -10,6 +10,7 @@
 #include "common/LumoRes.h"
 #include "director/Director.h"
 #include "director/SceneRegistry.h"
+#include "platform/AppRegistration.h"
 #include "platform/Application.h"
 #include "platform/HttpClient.h"
 #include "platform/JniHelper.h"
@@ -105,11 +106,12 @@ void Harness::open(const std::string& screenClass) {
 }
 
 bool Harness::launch() {
-    if (!pupilandStartHook) {
-        ADD_FAILURE() << "the library has no start hook";
+    AppRegistration::StartHook startHook = AppRegistration::startHook();
+    if (!startHook) {
+        ADD_FAILURE() << "the library registered no start hook";
         return false;
     }
-    pupilandStartHook(JniHelper::getEnv());
+    startHook(JniHelper::getEnv());
     Application* app = Application::getInstance();
     if (!app) {
         ADD_FAILURE() << "the start hook made no application object";

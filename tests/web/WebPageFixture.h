@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StartHook.h"
 #include "backend/EngineRun.h"
 #include "common/BuildSettings.h"
 #include "common/GlobalVar.h"

@@ -22,7 +22,7 @@ struct Case {
 TEST(WebViewModuleLoaderTest, OpensTheFirstModuleOfThisVersionAndSaysWhyOthersAreNot) {
     const std::vector<Case> cases = {
         {"missing", {MISSING}, {MISSING}},
-        {"no entry point", {PUPILAND_APP_LIBRARY}, {PUPILAND_APP_LIBRARY, "has no pupiland_webview_module"}},
+        {"no entry point", {PUPILAND_APP_LIBRARY}, {PUPILAND_APP_LIBRARY, "has no engine_webview_module"}},
         {"another version", {PUPILAND_OLD_WEBVIEW_MODULE}, {PUPILAND_OLD_WEBVIEW_MODULE, "is of version"}},
         {"every one fails", {MISSING, PUPILAND_APP_LIBRARY}, {MISSING, PUPILAND_APP_LIBRARY}},
         {"none to try", {}, {"no place"}},

@@ -10,7 +10,8 @@ namespace engine {
 // The desktop window with its renderer: accelerated where the machine has one, else SDL's software renderer.
 class SdlWindow {
   public:
-    // Null, with the reason in `error`, when there is no display or no renderer.
+    // Null, with the reason in `error`, when there is no display (a driver that shows nothing is taken only
+    // when SDL_VIDEODRIVER names it) or no renderer.
     static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height,
                                            std::string& error);
     ~SdlWindow();

@@ -19,7 +19,8 @@ using engine::LogPriority;
 
 namespace {
 constexpr const char* DEVICE = "com/lumostudio/wrapper/CreativeWrapper";
-constexpr const char* ATTACHED_THREAD = "pupiland native"; // the name JniHelper attaches threads under
+// JniHelper attaches threads under the name the app registered, and " native".
+constexpr const char* ATTACHED_THREAD = "pupiland native";
 
 struct ThrowingCase {
     const char* method;

@@ -1,10 +1,10 @@
 #include "app/StoryApp.h"
+#include "app/StartHook.h"
 #include "common/GlobalVar.h"
 #include "common/LumoAudio.h"
 #include "director/Director.h"
 #include "director/GLView.h"
 #include "platform/AudioEngine.h"
-#include "platform/JniHelper.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "ads/LumoCrossAdsInterstitial.h"
 #include "ads/NativeAds.h"
+#include "app/StartHook.h"
 #include "common/CustomVar.h"
 #include "common/GlobalVar.h"
 #include "director/Director.h"

@@ -3,6 +3,7 @@
 #include "ads/LumoCrossAds.h"
 #include "ads/LumoCrossAdsDialog.h"
 #include "ads/NativeAds.h"
+#include "app/StartHook.h"
 #include "base/Clock.h"
 #include "common/BuildSettings.h"
 #include "common/CustomVar.h"

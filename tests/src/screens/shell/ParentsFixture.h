@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StartHook.h"
 #include "base/Random.h"
 #include "bridge/LumoAnalytics.h"
 #include "common/BuildSettings.h"
