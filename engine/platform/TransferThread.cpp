@@ -2,6 +2,7 @@
 
 #include "platform/WorkerThreads.h"
 
+#include <SDL2/SDL_thread.h>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -210,6 +211,9 @@ void TransferThread::loop() {
     for (auto& r : running)
         curl_multi_remove_handle(multi, r->easy);
     running.clear();
+    // A download's check may decode a picture here, and SDL keeps its error text per thread: only SDL's own
+    // threads free it at their end.
+    SDL_TLSCleanup();
 }
 
 void TransferThread::shutdown() {
