@@ -6,31 +6,44 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/TransferThread.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace engine {
 namespace {
-std::atomic<unsigned long> nextTemporary{0};
-
-// The temporary file of one task, written on the transfer thread; removed unless it was moved into place,
-// also when the task is dropped or the main thread's queue drops the completion unrun.
+// The temporary file of one task, beside its target, written on the transfer thread; removed unless it was
+// moved into place, also when the task is dropped or the main thread's queue drops the completion unrun. Its
+// name is unpredictable and it is made exclusively, so a link planted in the folder is never written through.
 struct TemporaryFile {
+    std::string target;
     std::string path;
     std::FILE* file = nullptr;
     bool written = true;
     bool kept = false;
-    explicit TemporaryFile(std::string p) : path(std::move(p)) {}
+    explicit TemporaryFile(std::string t) : target(std::move(t)) {}
     ~TemporaryFile() {
         close();
-        if (kept) return;
+        if (kept || path.empty()) return;
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
     }
+    bool open() {
+        std::string name = target + ".partXXXXXX";
+        int fd = mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) return false;
+        path = name;
+        file = fdopen(fd, "wb");
+        if (!file) ::close(fd);
+        return file != nullptr;
+    }
     bool write(const char* data, size_t size) {
-        if (!file) file = std::fopen(path.c_str(), "wb");
-        written = file && std::fwrite(data, 1, size, file) == size;
+        if (!file && path.empty() && !open()) written = false;
+        written = written && file && std::fwrite(data, 1, size, file) == size;
         return written;
     }
     // False when anything could not be written.
@@ -40,10 +53,6 @@ struct TemporaryFile {
         return written;
     }
 };
-
-std::string temporaryPathFor(const std::string& target) {
-    return target + ".part" + std::to_string(nextTemporary.fetch_add(1));
-}
 
 void emitEnd(const DownloadTask& task, const std::string& error, size_t bytes) {
     events::emit("download", {{"phase", "end"},
@@ -64,10 +73,10 @@ Downloader::~Downloader() {
 
 void Downloader::createDownloadFileTask(const std::string& url, const std::string& storagePath,
                                         const std::string& identifier, SuccessHandler onSuccess,
-                                        ErrorHandler onError, DownloadLimit limit) {
+                                        ErrorHandler onError, DownloadLimit limit, BodyCheck check) {
     DownloadTask task{identifier, url, storagePath};
     events::emit("download", {{"phase", "start"}, {"url", url}, {"path", storagePath}});
-    auto temporary = std::make_shared<TemporaryFile>(temporaryPathFor(storagePath));
+    auto temporary = std::make_shared<TemporaryFile>(storagePath);
     auto abandoned = _abandoned;
     Transfer transfer;
     transfer.url = url;
@@ -77,12 +86,16 @@ void Downloader::createDownloadFileTask(const std::string& url, const std::strin
     transfer.sink = [temporary](const char* data, size_t size) { return temporary->write(data, size); };
     transfer.abandoned = [abandoned] { return abandoned->load(); };
     transfer.finished = [task, temporary, abandoned, onSuccess = std::move(onSuccess),
-                         onError = std::move(onError)](TransferResult result) {
+                         onError = std::move(onError), check = std::move(check)](TransferResult result) {
         // An empty body still makes a file.
         bool written = temporary->write("", 0) && temporary->close();
         if (!written) {
             result.ok = false;
-            result.error = "cannot write " + temporary->path;
+            result.error = "cannot write a temporary file beside " + task.storagePath;
+        }
+        if (result.ok && check) {
+            result.error = check(temporary->path);
+            result.ok = result.error.empty();
         }
         MainThreadQueue::instance().post([task, temporary, result, abandoned, onSuccess, onError] {
             // Checked here, on the main thread, where the downloader is destroyed: no race with it.

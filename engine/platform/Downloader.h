@@ -19,13 +19,17 @@ struct DownloadTask {
 enum class DownloadLimit { WhileMoving, WholeTransfer };
 
 // File downloads on the transfer thread (libcurl); handlers run on the main thread. A task writes into a
-// temporary file beside its target and renames it into place only on success, so a failed or abandoned
-// transfer never leaves a half file where the app reads. Destroying the downloader abandons its transfers:
+// temporary file beside its target, made exclusively under a name of its own, and renames it into place only
+// on success, so a failed, refused or abandoned transfer never leaves a half file where the app reads nor
+// removes the file that was there. Destroying the downloader abandons its transfers:
 // their handlers never run and nothing they would have written appears.
 class Downloader {
   public:
     using SuccessHandler = std::function<void(const DownloadTask& task)>;
     using ErrorHandler = std::function<void(const DownloadTask& task, const std::string& message)>;
+    // Looks at a whole body before it replaces the target, on the transfer thread, never on the main one:
+    // a text says why it is refused, and then the target stays as it was and the error handler runs.
+    using BodyCheck = std::function<std::string(const std::string& temporaryPath)>;
 
     Downloader();
     ~Downloader();
@@ -36,7 +40,7 @@ class Downloader {
     // when it starts and one when its handler runs.
     void createDownloadFileTask(const std::string& url, const std::string& storagePath,
                                 const std::string& identifier, SuccessHandler onSuccess, ErrorHandler onError,
-                                DownloadLimit limit = DownloadLimit::WhileMoving);
+                                DownloadLimit limit = DownloadLimit::WhileMoving, BodyCheck check = nullptr);
 
   private:
     std::shared_ptr<std::atomic<bool>> _abandoned;

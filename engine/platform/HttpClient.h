@@ -14,9 +14,9 @@ struct HttpResponse {
     std::string error;
 };
 
-// HTTP GET on the transfer thread (libcurl); the response handler runs on the main thread. A status of 400
-// or more counts as a failure. Each request writes an `http` event when it starts and one when its handler
-// runs.
+// HTTP GET on the transfer thread (libcurl); the response handler runs on the main thread. Only a 2xx answer
+// with a body succeeds (an empty 200 is an empty body): a 304, a 204 or 205, and a status of 400 or more
+// count as failures. Each request writes an `http` event when it starts and one when its handler runs.
 class HttpClient {
   public:
     using ResponseHandler = std::function<void(const HttpResponse&)>;

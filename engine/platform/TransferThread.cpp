@@ -2,6 +2,7 @@
 
 #include "platform/WorkerThreads.h"
 
+#include <SDL2/SDL_thread.h>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -84,14 +85,23 @@ TransferResult failedToStart() {
     return failed;
 }
 
+bool carriesABody(long status) {
+    return status >= 200 && status < 300 && status != 204 && status != 205;
+}
+
 TransferResult resultOf(const Running& running, CURLcode code) {
     TransferResult result;
     result.bytes = running.received;
     curl_easy_getinfo(running.easy, CURLINFO_RESPONSE_CODE, &result.status);
     if (code == CURLE_OK) {
-        result.ok = true;
+        // Anything else that curl takes for done (a 304, a 204) would leave nothing where a file or an
+        // answer was wanted, in place of what was there.
+        result.ok = carriesABody(result.status);
+        if (!result.ok) result.error = "HTTP " + std::to_string(result.status) + " carries no body";
     } else if (running.tooLarge) {
         result.error = "body larger than " + std::to_string(running.transfer.limits.maxBytes) + " bytes";
+    } else if (code == CURLE_HTTP_RETURNED_ERROR) {
+        result.error = "HTTP " + std::to_string(result.status);
     } else {
         result.error = curl_easy_strerror(code);
     }
@@ -201,6 +211,9 @@ void TransferThread::loop() {
     for (auto& r : running)
         curl_multi_remove_handle(multi, r->easy);
     running.clear();
+    // A download's check may decode a picture here, and SDL keeps its error text per thread: only SDL's own
+    // threads free it at their end.
+    SDL_TLSCleanup();
 }
 
 void TransferThread::shutdown() {

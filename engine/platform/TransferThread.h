@@ -24,7 +24,7 @@ struct TransferLimits {
 };
 
 struct TransferResult {
-    bool ok = false;
+    bool ok = false;   // a 2xx answer but 204 and 205 (which have no body), received whole
     long status = 0;   // the HTTP status, 0 when none came
     size_t bytes = 0;  // body bytes received
     std::string error; // why it failed, empty on success

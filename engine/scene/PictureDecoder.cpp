@@ -60,27 +60,50 @@ PictureDecoder& PictureDecoder::instance() {
     return decoder;
 }
 
-SDL_Surface* PictureDecoder::decodeRgba(const std::string& path, std::string* error) {
+namespace {
+// libpng's side of SDL_image is set up once, not raced for by the first decodes of several threads.
+void initPngOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
+}
+
+SDL_Surface* decodeBytes(const std::vector<uint8_t>& bytes, const std::string& type, bool onlyPng,
+                         std::string* error) {
     keepLargeBuffersApart();
+    initPngOnce();
     ++decodes;
     auto fail = [error](const char* why) -> SDL_Surface* {
         if (error) *error = why && *why ? why : "unknown error";
         return nullptr;
     };
-    const std::vector<uint8_t> bytes = readBytes(path);
     if (!png::chunksFit(bytes)) return fail("damaged PNG: a chunk runs past the end of the file");
-    const size_t dot = path.find_last_of('.');
-    const std::string type = dot == std::string::npos ? "" : path.substr(dot + 1);
     // Whatever an earlier call on this thread left (an audio device that would not open) is not this one's.
     SDL_ClearError();
-    SDL_Surface* loaded =
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, type.c_str());
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = nullptr;
+    if (onlyPng) {
+        loaded = IMG_LoadPNG_RW(source);
+        SDL_RWclose(source);
+    } else {
+        loaded = IMG_LoadTyped_RW(source, 1, type.c_str());
+    }
     if (!loaded) return fail(IMG_GetError());
     // A PNG with alpha comes out in the wanted layout already: no second copy of a large atlas.
     if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     return converted ? converted : fail(SDL_GetError());
+}
+} // namespace
+
+SDL_Surface* PictureDecoder::decodeRgba(const std::string& path, std::string* error) {
+    const size_t dot = path.find_last_of('.');
+    const std::string type = dot == std::string::npos ? "" : path.substr(dot + 1);
+    return decodeBytes(readBytes(path), type, false, error);
+}
+
+SDL_Surface* PictureDecoder::decodePngRgba(const std::vector<uint8_t>& bytes, std::string* error) {
+    return decodeBytes(bytes, "PNG", true, error);
 }
 
 unsigned PictureDecoder::threadCount() const {
@@ -97,8 +120,6 @@ std::shared_ptr<PictureDecoder::Job> PictureDecoder::enqueue(const std::string& 
 }
 
 void PictureDecoder::startThreads() {
-    // libpng's side of SDL_image is set up once here, not raced for by the first decodes.
-    IMG_Init(IMG_INIT_PNG);
     _stopping = false;
     for (unsigned i = 0; i < threadCount(); ++i)
         _threads.emplace_back([this] {

@@ -51,6 +51,8 @@ class PictureDecoder {
     // RGBA32 pixels of a file, or null with why in `error` when given; what the threads and the callers
     // both run. SDL keeps its error text per thread, so the reason travels with the result.
     static SDL_Surface* decodeRgba(const std::string& path, std::string* error = nullptr);
+    // The same for bytes already read, decoded as a PNG whatever else they might be read as.
+    static SDL_Surface* decodePngRgba(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
     // Files decoded so far, by anyone: each picture should count once.
     static size_t decodeCount();
 

@@ -1,6 +1,7 @@
 #include "scene/Texture2D.h"
 
 #include "base/Log.h"
+#include "scene/PictureCheck.h"
 #include "scene/PngHeader.h"
 
 #include <SDL2/SDL_image.h>
@@ -47,13 +48,59 @@ std::vector<RefPtr<Texture2D>> Texture2D::takeFinishedDecodes() {
     std::vector<RefPtr<Texture2D>> finished;
     std::erase_if(decoding, [&](const WeakPtr<Texture2D>& weak) {
         Texture2D* texture = weak.get();
-        if (!texture || !texture->_decoding) return true;
-        if (!texture->_decoding->isFinished()) return false;
-        texture->getSurface();
+        if (!texture) return true;
+        if (texture->_decoding) {
+            if (!texture->_decoding->isFinished()) return false;
+            texture->getSurface();
+        } else if (!texture->_surface) {
+            return true; // taken and uploaded by a draw already
+        }
         finished.emplace_back(texture);
         return true;
     });
     return finished;
+}
+
+RefPtr<Texture2D> Texture2D::createFromOutsideFile(const std::string& fullPath) {
+    std::ifstream file(fullPath, std::ios::binary);
+    std::array<uint8_t, 24> header{};
+    uint32_t width = 0, height = 0;
+    file.read(reinterpret_cast<char*>(header.data()), header.size());
+    if (!file || !png::readSides(header, width, height) || width == 0 || height == 0 ||
+        width > PictureCheck::MAX_SIDE || height > PictureCheck::MAX_SIDE) {
+        logWarn("picture %s is not a PNG to show; not loaded", fullPath.c_str());
+        return nullptr;
+    }
+    auto texture = makeRef<Texture2D>();
+    texture->_path = fullPath;
+    texture->_outside = true;
+    texture->_width = static_cast<int>(width);
+    texture->_height = static_cast<int>(height);
+    texture->startDecode();
+    return texture;
+}
+
+RefPtr<Texture2D> Texture2D::createFromPixels(const std::string& fullPath, SDL_Surface* pixels) {
+    if (!pixels) return nullptr;
+    auto texture = makeRef<Texture2D>();
+    texture->_path = fullPath;
+    texture->_outside = true;
+    texture->_width = pixels->w;
+    texture->_height = pixels->h;
+    // Without a renderer nothing may ever draw it: its file is decoded again if one does.
+    if (drawingRenderers == 0) {
+        SDL_FreeSurface(pixels);
+        return texture;
+    }
+    texture->_surface = pixels;
+    decoding.emplace_back(texture.get());
+    return texture;
+}
+
+void Texture2D::startDecode() {
+    if (drawingRenderers == 0) return;
+    _decoding = PictureDecoder::instance().enqueue(_path);
+    decoding.emplace_back(this);
 }
 
 RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
@@ -73,10 +120,7 @@ RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
     if (png && file && width > 0 && height > 0) {
         texture->_width = static_cast<int>(width);
         texture->_height = static_cast<int>(height);
-        if (drawingRenderers > 0) {
-            texture->_decoding = PictureDecoder::instance().enqueue(fullPath);
-            decoding.emplace_back(texture.get());
-        }
+        texture->startDecode();
         return texture;
     }
 
@@ -94,6 +138,7 @@ RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
 
 SDL_Surface* Texture2D::getSurface() {
     if (_surface || _decodeFailed) return _surface;
+    if (_outside && _decoding && !_decoding->isFinished()) return nullptr;
     std::string error;
     if (_decoding) {
         _surface = PictureDecoder::instance().take(_decoding, &error);

@@ -32,6 +32,17 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     return texture.get();
 }
 
+Texture2D* TextureCache::addOutsideImage(const std::string& fullPath) {
+    if (auto found = _textures.find(fullPath); found != _textures.end()) return found->second.get();
+    RefPtr<Texture2D> texture = Texture2D::createFromOutsideFile(fullPath);
+    if (texture) _textures.emplace(fullPath, texture);
+    return texture.get();
+}
+
+void TextureCache::putTexture(const std::string& name, const RefPtr<Texture2D>& texture) {
+    if (texture) _textures[name] = texture;
+}
+
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
     auto found = _textures.find(name);
     return found == _textures.end() ? nullptr : found->second.get();

@@ -15,6 +15,10 @@ class TextureCache {
 
     // Resolves the name through the asset search paths; null with a missing-asset log line.
     Texture2D* addImage(const std::string& name);
+    // A picture from outside by its full path (Texture2D::createFromOutsideFile), loaded once.
+    Texture2D* addOutsideImage(const std::string& fullPath);
+    // The texture becomes the cache's picture for that name, in place of any earlier one.
+    void putTexture(const std::string& name, const RefPtr<Texture2D>& texture);
     Texture2D* getTextureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);
     void removeTexture(Texture2D* texture);

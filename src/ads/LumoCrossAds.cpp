@@ -10,9 +10,8 @@
 #include "platform/HttpClient.h"
 #include "platform/JsonReader.h"
 #include "platform/WorkerThreads.h"
-#include "scene/PictureCheck.h"
+#include "scene/OutsidePicture.h"
 #include "scene/Sprite.h"
-#include "scene/TextureCache.h"
 
 #include <rapidjson/document.h>
 
@@ -170,28 +169,22 @@ void LumoCrossAds::downloadImage(const std::string& name, const std::string& add
     engine::FileUtils::getInstance()->createDirectory(cacheFolder());
     int slot = startSlot();
     std::string file = "unit_" + name + "_ads.png";
-    _downloader[slot]->createDownloadFileTask(
-        address, cacheFolder() + file, file,
-        [slot](const engine::DownloadTask& task) {
-            _isDownloading[slot] = false;
-            engine::PictureCheck::keepIfPicture(task.storagePath, engine::PictureCheck::Depth::Decode, TAG);
-        },
+    // A picture that fails, or is no picture to show, leaves the one cached before.
+    engine::OutsidePicture::download(
+        *_downloader[slot], address, cacheFolder() + file, file,
+        [slot](const engine::DownloadTask&) { _isDownloading[slot] = false; },
         [slot](const engine::DownloadTask&, const std::string&) { _isDownloading[slot] = false; });
 }
 
 bool LumoCrossAds::isLoaded(const std::string& name) {
     if (!isSafeUnitName(name)) return false;
-    return engine::PictureCheck::keepIfPicture(imagePath(name), engine::PictureCheck::Depth::Header, TAG);
+    return engine::OutsidePicture::isCached(imagePath(name), TAG);
 }
 
 engine::RefPtr<engine::Sprite> LumoCrossAds::getSprite(const std::string& name) {
     engine::RefPtr<engine::Sprite> sprite;
-    std::string path = imagePath(name);
-    if (isLoaded(name)) {
-        // The file may have been downloaded again since it was last drawn.
-        engine::TextureCache::getInstance()->removeTextureForKey(path);
-        sprite = engine::Sprite::create(path);
-    }
+    // A picture downloaded again is the texture cache's new picture for the path from its arrival on.
+    if (isLoaded(name)) sprite = engine::OutsidePicture::sprite(imagePath(name));
     if (!sprite) sprite = engine::Sprite::create();
     registerImpression(name);
     return sprite;

@@ -9,7 +9,7 @@
 #include "platform/HttpClient.h"
 #include "platform/WorkerThreads.h"
 #include "scene/MenuItem.h"
-#include "scene/PictureCheck.h"
+#include "scene/OutsidePicture.h"
 #include "scene/Sprite.h"
 
 #include <cstdint>
@@ -220,19 +220,12 @@ void NativeAds::downloadParseFailed() {
 
 void NativeAds::downloadIcon() {
     int number = _refreshCounter;
-    auto* files = engine::FileUtils::getInstance();
-    std::string old = writablePath(iconFile(number - 2));
-    if (files->isFileExist(old)) files->removeFile(old);
+    engine::OutsidePicture::remove(writablePath(iconFile(number - 2)));
     _refreshCounter = number + 1;
     std::string name = iconFile(_refreshCounter);
-    _downloader->createDownloadFileTask(
-        _parsedIconUrl, writablePath(name), name,
-        [](const engine::DownloadTask& task) {
-            if (!engine::PictureCheck::keepIfPicture(task.storagePath, engine::PictureCheck::Depth::Decode,
-                                                     TAG)) {
-                iconFailed();
-                return;
-            }
+    engine::OutsidePicture::download(
+        *_downloader, _parsedIconUrl, writablePath(name), name,
+        [](const engine::DownloadTask&) {
             _timer = 0;
             _adsReady = true;
             _onProgress = false;
@@ -291,10 +284,12 @@ std::string NativeAds::getTitle() {
 engine::RefPtr<engine::Sprite> NativeAds::getAdvertiserIcon() {
     if (!_offlineMode) {
         std::string icon = writablePath(iconFile(_refreshCounter));
-        if (engine::PictureCheck::keepIfPicture(icon, engine::PictureCheck::Depth::Header, TAG)) {
+        engine::RefPtr<engine::Sprite> sprite;
+        if (engine::OutsidePicture::isCached(icon, TAG)) sprite = engine::OutsidePicture::sprite(icon);
+        if (sprite) {
             _isShowingOnlineAds = true;
             registerImpressionOnce();
-            return engine::Sprite::create(icon);
+            return sprite;
         }
         engine::log::printf(engine::LogPriority::Info, TAG,
                             "icon %s has gone or is no picture; showing the offline entry", icon.c_str());

@@ -88,6 +88,12 @@ TestHttpServer::TestHttpServer() : _server(makeServer()) {
         case Fault::EmptyBody:
             response.set_content("", "application/json");
             break;
+        case Fault::NotModified:
+            response.status = 304;
+            break;
+        case Fault::NoContent:
+            response.status = 204;
+            break;
         case Fault::TruncatedBody:
             response.set_content_provider(1000, "application/json",
                                           [](size_t offset, size_t, httplib::DataSink& sink) {

@@ -25,6 +25,8 @@ class TestHttpServer {
         NotFound,      // 404
         ServerError,   // 500
         EmptyBody,     // 200 with nothing
+        NotModified,   // 304, which has no body
+        NoContent,     // 204, which has no body
         TruncatedBody, // announces more bytes than it sends, then closes
         EndlessBody,   // keeps sending a little at a time
         SlowBody,      // 600 bytes over 3 s, then the end

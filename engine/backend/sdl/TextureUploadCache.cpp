@@ -20,8 +20,11 @@ SDL_Texture* TextureUploadCache::get(Texture2D* texture) {
         destroy(it->second.uploaded);
         _entries.erase(it);
     }
+    SDL_Surface* surface = texture->getSurface();
+    // Drawn as nothing until its pixels come, then uploaded.
+    if (!surface && texture->isDecoding()) return nullptr;
     Entry entry{texture, nullptr, 0, {}};
-    if (SDL_Surface* surface = texture->getSurface()) {
+    if (surface) {
         entry.uploaded = SDL_CreateTextureFromSurface(_renderer, surface);
         ++_made;
         if (entry.uploaded) {

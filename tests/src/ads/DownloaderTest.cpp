@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 
 using namespace engine;
@@ -73,6 +75,8 @@ TEST_P(DownloaderFaultTest, EndsInTheErrorHandlerAndKeepsTheOldFile) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, DownloaderFaultTest,
     ::testing::Values(FaultCase{"NotFound", Fault::NotFound}, FaultCase{"ServerError", Fault::ServerError},
+                      // Answers without a body replace nothing.
+                      FaultCase{"NotModified", Fault::NotModified}, FaultCase{"NoContent", Fault::NoContent},
                       FaultCase{"TruncatedBody", Fault::TruncatedBody},
                       // A body that never ends is cut by the whole limit: a picture's, the longest, too,
                       // also when it trickles just above the low-speed limit.
@@ -108,6 +112,42 @@ TEST_F(DownloaderTest, AnEmptyBodyIsAnEmptyFile) {
     start(downloader, "/empty", "empty.json");
     ASSERT_TRUE(adstest::settle([&] { return successes == 1; }));
     EXPECT_EQ(FileUtils::getInstance()->getFileSize(target("empty.json")), 0);
+}
+
+// Links planted in the writable folder, at the target and where a temporary file of a predictable name would
+// go, point outside it: the download writes through none of them, and the target becomes a file of its own.
+TEST_F(DownloaderTest, ALinkPlantedBesideTheTargetIsNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fs::path outside = fs::path(h.writablePath()).parent_path().parent_path() /
+                             (fs::path(h.writablePath()).parent_path().filename().string() + "-outside");
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile("mine", outside.string()));
+    // A temporary of a probe download shows where such names would be counted from.
+    server.fail("/endless", Fault::EndlessBody);
+    auto probe = std::make_unique<Downloader>();
+    start(*probe, "/endless", "probe.json");
+    ASSERT_TRUE(adstest::settle([&] { return adstest::temporaries(h.writablePath()).size() == 1; }));
+    const std::string probePart = adstest::temporaries(h.writablePath())[0];
+    unsigned long next = 0;
+    std::sscanf(probePart.c_str() + probePart.rfind(".part"), ".part%lu", &next);
+    probe.reset();
+    ASSERT_TRUE(adstest::settleTransfers());
+    for (unsigned long n = next; n < next + 64; ++n)
+        fs::create_symlink(outside, target("location.json.part" + std::to_string(n)));
+    fs::create_symlink(outside, target("location.json"));
+
+    server.serve("/json/", R"({"country": "Indonesia"})");
+    Downloader downloader;
+    start(downloader, "/json/", "location.json");
+    ASSERT_TRUE(adstest::settle([&] { return successes + errors.size() == 1; }));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(outside.string()), "mine");
+    EXPECT_FALSE(fs::is_symlink(target("location.json")));
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(target("location.json")),
+              R"({"country": "Indonesia"})");
+    for (const std::string& part : adstest::temporaries(h.writablePath()))
+        EXPECT_TRUE(fs::is_symlink(part)) << part << " is left behind";
+    std::error_code ignored;
+    fs::remove(outside, ignored);
 }
 
 TEST_F(DownloaderTest, NothingListensEndsInTheErrorHandler) {

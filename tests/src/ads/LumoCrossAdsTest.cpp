@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 using namespace engine;
 using Fault = test::TestHttpServer::Fault;
@@ -75,6 +76,9 @@ TEST_F(LumoCrossAdsTest, TheListAndItsPicturesLandInTheCacheFolder) {
     EXPECT_EQ(FileUtils::getInstance()->getFileSize(cached("unit_exit_ads_id_ads.png")),
               int64_t(test::tinyPng().size() + 6));
     EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
+    // Every sprite of a picture shows the texture of its one decode.
+    EXPECT_EQ(LumoCrossAds::getSprite("exit_ads_id")->getTexture(),
+              LumoCrossAds::getSprite("exit_ads_id")->getTexture());
 }
 
 TEST_F(LumoCrossAdsTest, TheLastUnitOfANameWinsAndOthersCountAsZero) {
@@ -227,7 +231,7 @@ TEST_P(LumoCrossAdsBadPictureTest, ADownloadThatIsNoPictureIsNotCached) {
     EXPECT_EQ(server.count("/pic/bad.png"), 1);
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(cached("unit_icon_ads1_ads.png")));
     EXPECT_FALSE(LumoCrossAds::isLoaded("icon_ads1"));
-    EXPECT_EQ(linesAbout(h, "is not a picture to show"), 1);
+    EXPECT_EQ(linesAbout(h, "not a picture to show"), 1);
     EXPECT_TRUE(adstest::temporaries(h.writablePath()).empty());
 }
 
@@ -242,7 +246,7 @@ TEST_P(LumoCrossAdsBadCacheTest, ACachedFileThatIsNoPictureIsDroppedAndGivesAnEm
     EXPECT_FALSE(LumoCrossAds::isLoaded("exit_ads_id"));
     EXPECT_EQ(LumoCrossAds::getSprite("exit_ads_id")->getContentSize(), Size(0, 0));
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(cached("unit_exit_ads_id_ads.png")));
-    EXPECT_EQ(linesAbout(h, "is not a picture to show"), 1);
+    EXPECT_EQ(linesAbout(h, "not a picture to show"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, LumoCrossAdsBadPictureTest, ::testing::ValuesIn(test::badPictures()),
@@ -255,6 +259,50 @@ std::vector<test::BadPicture> faultsInTheHeader() {
     return found;
 }
 INSTANTIATE_TEST_SUITE_P(Pictures, LumoCrossAdsBadCacheTest, ::testing::ValuesIn(faultsInTheHeader()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefreshCase {
+    const char* name;
+    Fault fault;
+    std::string body;
+};
+
+void PrintTo(const RefreshCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LumoCrossAdsRefreshTest : public LumoCrossAdsTest, public ::testing::WithParamInterface<RefreshCase> {};
+
+// The pictures of an earlier run stay when this run's come back without a picture to show.
+TEST_P(LumoCrossAdsRefreshTest, ARefreshThatFailsKeepsTheCachedPictures) {
+    const RefreshCase& c = GetParam();
+    FileUtils::getInstance()->createDirectory(h.writablePath() + "internal");
+    const std::string earlier = test::pngOfSides(6, 6);
+    std::string units;
+    for (const char* name : {"icon_ads1", "icon_ads2", "icon_ads3", "icon_ads4", "exit_ads_id"}) {
+        ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(earlier, LumoCrossAds::imagePath(name)));
+        units += std::string(units.empty() ? "" : ",") + unit(1, name, "/pic/refresh.png");
+    }
+    if (c.fault == Fault::None)
+        server.serve("/pic/refresh.png", c.body, "image/png");
+    else
+        server.fail("/pic/refresh.png", c.fault);
+    serveList(units);
+    startAndSettle();
+    EXPECT_EQ(server.count("/pic/refresh.png"), 5);
+    for (const char* name : {"icon_ads1", "icon_ads2", "icon_ads3", "icon_ads4", "exit_ads_id"}) {
+        EXPECT_TRUE(LumoCrossAds::isLoaded(name)) << name;
+        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(LumoCrossAds::imagePath(name)), earlier)
+            << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LumoCrossAdsRefreshTest,
+                         ::testing::Values(RefreshCase{"NotModified", Fault::NotModified, ""},
+                                           RefreshCase{"NoContent", Fault::NoContent, ""},
+                                           RefreshCase{"EmptyBody", Fault::EmptyBody, ""},
+                                           RefreshCase{"HtmlPage", Fault::None, "<html>busy</html>"},
+                                           RefreshCase{"Svg", Fault::None, test::svgOfSides(4096, 4096)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ListCase {

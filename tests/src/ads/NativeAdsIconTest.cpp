@@ -25,7 +25,7 @@ TEST_P(NativeAdsBadIconTest, AnIconThatIsNoPictureKeepsTheOfflineEntry) {
     EXPECT_EQ(NativeAds::getTitle(), "Petualangan seru bersama Pupi!");
     ASSERT_TRUE(adstest::settleTransfers());
     EXPECT_EQ(server.count("/imp"), 0);
-    EXPECT_TRUE(h.logged("is not a picture to show"));
+    EXPECT_TRUE(h.logged("not a picture to show"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, NativeAdsBadIconTest, ::testing::ValuesIn(test::badPictures()),
