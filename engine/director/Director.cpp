@@ -217,6 +217,9 @@ void Director::mainLoop(double dt) {
     double now = AppClock::now();
     ++_totalFrames;
     MainThreadQueue::instance().runPending();
+    // A pause report among the queued work: nothing due in this frame may start behind the paused sound;
+    // it comes in the first frame after the resume.
+    if (!_animating) return;
     _scheduler.update(now);
     _actionManager.update(now);
     if (auto* transition = dynamic_cast<TransitionScene*>(_runningScene.get()))

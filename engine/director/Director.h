@@ -18,7 +18,8 @@ class Scene;
 class TransitionScene;
 
 // Runs the frame loop: the host calls mainLoop(dt) once a frame. Order within a frame: main-thread queue,
-// schedules, actions, transitions, a pending scene change, then drawing.
+// schedules, actions, transitions, a pending scene change, then drawing. Queued work that stops the loop
+// (a pause report) ends the frame after the queue.
 class Director {
   public:
     static Director* getInstance();

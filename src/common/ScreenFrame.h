@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Ref.h"
+#include "director/ActingNode.h"
 #include "director/Touch.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
@@ -23,6 +24,9 @@ namespace ScreenFrame {
 // New scene holding a new layer of the screen class, or null (with a log line) when its set-up fails.
 template <class Screen> engine::RefPtr<engine::Scene> createScene(bool tagged = true) {
     auto scene = engine::Scene::create();
+    // The set-up acts for the new scene: its opening sounds are its own, even when a screen on its way
+    // out builds it from one of its actions.
+    engine::ActingNodeScope acting(scene.get());
     engine::RefPtr<Screen> layer(new Screen());
     if (!layer->init()) {
         engine::log::write(engine::LogPriority::Error, "ScreenFrame", "a screen's set-up failed");

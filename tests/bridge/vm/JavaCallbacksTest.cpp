@@ -1,5 +1,6 @@
 #include "BridgeVmTest.h"
 
+#include "actions/Actions.h"
 #include "common/LumoAudio.h"
 
 namespace JavaStandIns = bridgetest::JavaStandIns;
@@ -114,6 +115,49 @@ TEST_F(JavaCallbacksTest, AResumeReportRestartsTheLoopThatALonePauseStopped) {
         EXPECT_EQ(AudioEngine::getInstance()->playingEffects().size(), 1u);
         AudioEngine::getInstance()->stopAllEffects();
         LumoAudio::stopBackgroundMusic();
+    }
+}
+
+// The queue runs first in a frame: what falls due in the frame of a pause report, from a schedule or an
+// action, must not start behind the paused sound (a looped music would play on in the background). It
+// starts in the first frame after the resume.
+TEST_F(JavaCallbacksTest, ASoundDueInThePauseReportsFrameStartsOnlyAfterTheResume) {
+    const double due = 0.5;
+    for (bool byAction : {false, true}) {
+        SCOPED_TRACE(byAction ? "an action's call" : "a schedule");
+        runScene();
+        auto start = [] {
+            LumoAudio::playBackgroundMusic("sfx/Test/OneSecond", true);
+            LumoAudio::playEffect("sfx/Test/OneSecond", false);
+        };
+        engine::Scene* scene = Director::getInstance()->getRunningScene();
+        if (byAction)
+            scene->runAction(
+                engine::Sequence::create(engine::DelayTime::create(due), engine::CallFunc::create(start)));
+        else
+            scene->scheduleOnce([start](float) { start(); }, due, "start");
+        while (engine::AppClock::now() < due - 1.5 / 60)
+            frame();
+        AudioEngine::getInstance()->clearEvents();
+        ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppPaused"), "");
+        frame(); // it reaches the due time
+        for (int i = 0; i < 10; ++i)
+            frame();
+        EXPECT_FALSE(LumoAudio::isBackgroundMusicPlaying());
+        EXPECT_TRUE(AudioEngine::getInstance()->playingEffects().empty());
+
+        ASSERT_EQ(JavaStandIns::fire(WRAPPER + "onAppResumed"), "");
+        frame();
+        std::vector<std::string> ops;
+        for (const auto& event : AudioEngine::getInstance()->events())
+            ops.push_back(event.op);
+        EXPECT_EQ(ops, (std::vector<std::string>{"pauseAllEffects", "resumeAllEffects", "resumeMusic",
+                                                 "playMusic", "playEffect"}));
+        EXPECT_TRUE(LumoAudio::isBackgroundMusicPlaying());
+        EXPECT_EQ(AudioEngine::getInstance()->playingEffects().size(), 1u);
+        engine::Director::destroyInstance();
+        engine::AppClock::reset();
+        AudioEngine::end();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "common/LumoAudio.h"
 #include "scene/MenuItem.h"
 #include "screens/games/SceneGameHitungBenda.h"
+#include "screens/shell/SceneMenu.h"
 #include "src/screens/games/GameFixture.h"
 
 #include <algorithm>
@@ -208,4 +209,48 @@ TEST_F(GameFrameTest, ATimeOutDuringTheHomeFeedbackLeavesOnceForTheResults) {
     EXPECT_TRUE(transitionRunsAlone());
     h.advance(1);
     EXPECT_EQ(h.screenClass(), "SceneResult");
+}
+
+// The count game and the quiz name the instrument a while after asking (1.2 s, 1.8 s later). Left before
+// that, by the child's home button or by a scene change the game did not make itself, the game goes on
+// moving under the fade, but its voice does not come over the menu.
+TEST_F(GameFrameTest, LeftBeforeItNamesTheInstrumentTheGameSaysNothingMore) {
+    struct Case {
+        const char* screen;
+        double voiceDelay; // after the question, asked 2 s after opening
+        bool byHome;
+    } cases[] = {
+        {"SceneGameHitungBenda", 1.2, true},
+        {"SceneGameHitungBenda", 1.2, false},
+        {"SceneGameTepatCepat", 1.8, true},
+        {"SceneGameTepatCepat", 1.8, false},
+    };
+    auto namedAfter = [this](double from) {
+        int n = 0;
+        for (auto& e : h.sounds())
+            n += e.file.rfind("sfx/benda_", 0) == 0 && e.time >= from;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + (c.byHome ? " by home" : " by another change"));
+        open<GameFrame>(c.screen);
+        const double voiceAt = 2 + c.voiceDelay;
+        if (c.byHome) {
+            advanceTo(voiceAt - 1);
+            h.tap(HOME);
+            waitForTransition(voiceAt);
+        } else {
+            advanceTo(voiceAt - 0.5);
+            Director::getInstance()->replaceScene(TransitionFade::create(1, SceneMenu::scene()));
+            h.frames(1);
+        }
+        ASSERT_EQ(incomingClass(), "SceneMenu");
+        const double left = h.now();
+        ASSERT_LT(elapsed(), voiceAt) << "the fade still runs when the voice is due";
+        ASSERT_NE(transition(), nullptr);
+        h.advance(2);
+        EXPECT_EQ(h.screenClass(), "SceneMenu");
+        EXPECT_EQ(namedAfter(left), 0);
+        CustomVar::isReplacable = true;
+    }
 }

@@ -158,6 +158,29 @@ TEST_F(SceneResultTest, LeftBeforeItsStarNothingOfItSoundsOrLoadsAgain) {
     EXPECT_EQ(AudioEngine::getInstance()->loadedEffects().count("sfx/star.ogg"), 0u);
 }
 
+// A second scene change can come while the results are still coming in: the screen replaced inside its
+// own transition goes on moving under the next fade, but none of its stars or voices sounds.
+TEST_F(SceneResultTest, ReplacedWhileItComesInNothingOfItSounds) {
+    open<GameFrame>("SceneGameHitungBenda");
+    advanceTo(2 + FRAME);  // the clock runs
+    game()->score = 10000; // five stars, a half second apart from 1 s on
+    game()->timeLeft = 1;
+    ASSERT_GT(waitForTransition(4), 0);
+    ASSERT_EQ(incomingClass(), "SceneResult");
+    ASSERT_EQ(GlobalVar::resultsStar, 5);
+    const double resultsAt = h.now();
+    h.advance(0.5);
+    Director::getInstance()->replaceScene(TransitionFade::create(1, SceneRegistry::create("SceneMenu")));
+    h.frames(1);
+    ASSERT_EQ(incomingClass(), "SceneMenu");
+    h.advance(2);
+    EXPECT_EQ(h.screenClass(), "SceneMenu");
+    for (auto& e : h.sounds())
+        EXPECT_FALSE(e.time > resultsAt &&
+                     (e.file.rfind("sfx/star", 0) == 0 || e.file.rfind("sfx/result", 0) == 0))
+            << e.file << " at " << e.time - resultsAt;
+}
+
 TEST_F(SceneResultTest, OtherKeysDoNothing) {
     openResults(2, 10, 0);
     h.advance(1);

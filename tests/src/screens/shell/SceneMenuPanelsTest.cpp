@@ -151,6 +151,49 @@ TEST_F(SceneMenuPanelsTest, TheReadingModesWriteAllThreeSwitchesBeforeTheLeave) 
     }
 }
 
+// In the half second before a choice leaves, the picker can be closed and the store tapped: the menu is
+// then on its way out, and the choice's leave still wins. The screen it builds is not leaving: it opens
+// with its own music and voice.
+TEST_F(SceneMenuPanelsTest, AChoiceLeavingAfterTheStoreTapOpensWithItsOwnSounds) {
+    struct Case {
+        const char* what;
+        Vec2 picker, choice;
+        bool closeByBack;
+        const char* screen;
+        const char* music;
+        const char* voice; // null: none at the opening
+    } cases[] = {
+        {"the quiz, picker closed by Back", GAMES, gameButton(1), true, "SceneGameTepatCepat",
+         "sfx/theme_play", "sfx/title_menebak_alat_musik"},
+        {"page one, picker closed by its button", STORY, AUTOMATIC, false, "SceneRead01", "sfx/Shared/BS1",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        h.tap(c.picker);
+        h.advance(1.05);
+        h.tap(c.choice);
+        const double chosen = h.now();
+        h.advance(0.1);
+        c.closeByBack ? h.pressBack() : h.tap(PICKER_CLOSE);
+        ASSERT_EQ(menu()->activePanel, SceneMenu::MAIN_SCREEN);
+        h.advance(0.2); // the store's fade of 0.25 s still runs when the choice leaves
+        h.tap(STORE);
+        h.frames(1);
+        ASSERT_EQ(incomingClass(), "SceneTokoLumo");
+        h.advance(0.2); // past the choice's half second
+        ASSERT_EQ(incomingClass(), c.screen) << "the choice's leave wins";
+        std::vector<std::string> music;
+        for (auto& e : h.sounds("playMusic"))
+            if (e.time >= chosen) music.push_back(e.file);
+        EXPECT_EQ(music, std::vector<std::string>{std::string(c.music) + ".ogg"});
+        if (c.voice) {
+            EXPECT_EQ(played(c.voice), 1);
+        }
+    }
+}
+
 TEST_F(SceneMenuPanelsTest, ThumbnailsMoveTheSelectionAndTheGlows) {
     h.tap(STORY);
     h.advance(1.05);

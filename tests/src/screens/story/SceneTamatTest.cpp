@@ -2,6 +2,7 @@
 #include "ads/LumoAds.h"
 #include "common/LumoAudio.h"
 #include "platform/JniHelper.h"
+#include "screens/shell/SceneMenu.h"
 #include "src/screens/story/StoryPageFixture.h"
 
 using namespace engine;
@@ -227,6 +228,34 @@ TEST_F(SceneTamatTest, NoCharacterSpeaksAfterTheEndingHasClosed) {
     for (const char* line : {"sfx/tamat_bye", "sfx/tamat_nenek"})
         for (double t : playedAt(line))
             EXPECT_LT(t, closedAt) << line;
+}
+
+// Left just before its opening ends, by its close button or by a scene change it did not make itself,
+// the ending's wait for the end of the tune is over: under the fade it starts no theme of its own.
+TEST_F(SceneTamatTest, LeftJustBeforeTheOpeningEndsItStartsNoThemeUnderTheFade) {
+    for (bool byClose : {true, false}) {
+        SCOPED_TRACE(byClose ? "close button" : "another change");
+        AudioEngine::getInstance()->clearEvents();
+        openEnding(false);
+        if (byClose) {
+            advanceTo(SceneTamat::OPENING_SECONDS - 0.6);
+            h.tap(CLOSE);
+            while (!transition() && elapsed() < SceneTamat::OPENING_SECONDS)
+                h.frames(1);
+        } else {
+            advanceTo(SceneTamat::OPENING_SECONDS - 0.1);
+            Director::getInstance()->replaceScene(TransitionFade::create(0.25f, SceneMenu::scene()));
+            h.frames(1);
+        }
+        ASSERT_EQ(incomingClass(), "SceneMenu");
+        const double left = h.now();
+        ASSERT_LT(elapsed(), SceneTamat::OPENING_SECONDS);
+        h.advance(1);
+        ASSERT_EQ(h.screenClass(), "SceneMenu");
+        for (auto& e : music("playMusic"))
+            EXPECT_LE(e.time, left) << e.file;
+        CustomVar::isReplacable = true;
+    }
 }
 
 // A character that has just been tapped skips its turn in the cycle.
