@@ -1,5 +1,6 @@
 package com.lumostudio.desktop;
 
+import java.io.InputStream;
 import java.net.URI;
 import java.net.http.HttpClient;
 import java.net.http.HttpRequest;
@@ -23,6 +24,12 @@ public final class PageFetcher {
                 thread.setDaemon(true);
                 return thread;
             });
+
+    /**
+     * The most a page may hold. An ad answer is a few KB; the engine's own transfers stop at the same 8 MB,
+     * so the fetch refuses nothing that the load's file task would take.
+     */
+    static final int MAX_BYTES = 8 << 20;
 
     private PageFetcher() {}
 
@@ -48,9 +55,11 @@ public final class PageFetcher {
     }
 
     /**
-     * The body of a successful answer; empty text for anything else. The whole fetch, body included, ends
-     * within the stand-in setting "fetchTimeoutSeconds" (30 s): a request's own time-out covers only the
-     * wait for the headers, so a body that trickles would hold the caller for ever.
+     * The body of a successful answer; empty text for anything else, a body over MAX_BYTES among them. The
+     * whole fetch, body included, ends within the stand-in setting "fetchTimeoutSeconds" (30 s): a
+     * request's own time-out covers only the wait for the headers, so a body that trickles would hold the
+     * caller for ever. The body is read here, on the calling thread, so that the deadline's interrupt ends
+     * it wherever it is and closing the stream drops the exchange.
      */
     public static String fetch(String url) {
         long seconds = Math.max(1, DesktopState.getInt("fetchTimeoutSeconds", 30));
@@ -62,14 +71,21 @@ public final class PageFetcher {
                     .timeout(Duration.ofSeconds(seconds))
                     .GET()
                     .build();
-            HttpResponse<String> response =
-                    client.send(request, HttpResponse.BodyHandlers.ofString(StandardCharsets.UTF_8));
-            if (response.statusCode() / 100 != 2) return "";
-            return response.body();
+            HttpResponse<InputStream> response =
+                    client.send(request, HttpResponse.BodyHandlers.ofInputStream());
+            try (InputStream body = response.body()) {
+                if (response.statusCode() / 100 != 2) return "";
+                if (response.headers().firstValueAsLong("content-length").orElse(0) > MAX_BYTES) return "";
+                byte[] bytes = body.readNBytes(MAX_BYTES + 1);
+                if (bytes.length > MAX_BYTES) return "";
+                return new String(bytes, StandardCharsets.UTF_8);
+            }
         } catch (InterruptedException e) {
             interrupted = true;
             return "";
         } catch (Exception e) {
+            // The body stream turns the deadline's interrupt into an IOException and keeps the flag.
+            interrupted = Thread.interrupted();
             return "";
         } finally {
             // An interrupt from elsewhere is kept for the caller.
