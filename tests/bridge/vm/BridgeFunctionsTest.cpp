@@ -72,6 +72,10 @@ struct BodyCase {
     bool whole;  // the body comes back, else empty text
 };
 
+void PrintTo(const BodyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class GetStringFromUrlBodyTest : public BridgeVmTest, public ::testing::WithParamInterface<BodyCase> {};
 
 // An ad answer is a few KB: the fetch takes at most 8 MB, as the engine's own transfers do, and gives empty
