@@ -94,7 +94,7 @@ public final class PageFetcher {
         }
     }
 
-    /** The one body of a fetch, made when the headers come; ending the fetch ends it, also one still to come. */
+    /** The fetch's one body, made when the headers come; ending the fetch ends it, even one yet to come. */
     private static final class Exchange {
         private CappedBody body;
         private boolean over;
