@@ -1,6 +1,7 @@
 #include "EventLog.h"
 
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "platform/JniHelper.h"
 
 #include <rapidjson/stringbuffer.h>
@@ -14,32 +15,6 @@ using engine::events::Record;
 using engine::events::Value;
 
 namespace {
-// Text in the log is UTF-8 whatever it was given: a byte that cannot start or continue a character becomes
-// U+FFFD, so that every line stays JSON.
-std::string validUtf8(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80           ? 1
-                        : (lead >> 5) == 0x6  ? 2
-                        : (lead >> 4) == 0xE  ? 3
-                        : (lead >> 3) == 0x1E ? 4
-                                              : 0;
-        bool good = length > 0 && i + length <= text.size();
-        for (size_t k = 1; good && k < length; ++k)
-            good = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (!good) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        out.append(text, i, length);
-        i += length;
-    }
-    return out;
-}
-
 struct AudioMapping {
     const char* event;
     bool name, id, loop;
@@ -124,15 +99,16 @@ std::string EventLog::toJson(const Record& record) {
     // Microseconds are plenty and keep 1/60 s steps readable.
     json.Double(std::round(record.time * 1e6) / 1e6);
     json.Key("ev");
-    std::string name = validUtf8(record.name);
+    // Texts come from anywhere (services, pages, files): made valid UTF-8 so that every line decodes.
+    std::string name = engine::utf8::valid(record.name);
     json.String(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
     for (const auto& field : record.fields) {
         if (field.key == "t" || field.key == "ev") continue;
-        std::string key = validUtf8(field.key);
+        std::string key = engine::utf8::valid(field.key);
         json.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));
         switch (field.value.kind()) {
         case Value::Kind::Text: {
-            std::string text = validUtf8(field.value.text());
+            std::string text = engine::utf8::valid(field.value.text());
             json.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
             break;
         }

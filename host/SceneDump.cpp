@@ -1,6 +1,7 @@
 #include "SceneDump.h"
 
 #include "base/EngineEvents.h"
+#include "base/Utf8.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 
@@ -9,6 +10,12 @@
 
 namespace {
 using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+// Names and label texts may come from a service: the dump is valid UTF-8 whatever they hold.
+void text(Writer& json, const std::string& value) {
+    std::string valid = engine::utf8::valid(value);
+    json.String(valid.c_str(), static_cast<rapidjson::SizeType>(valid.size()));
+}
 
 void pair(Writer& json, const char* key, float a, float b) {
     json.Key(key);
@@ -29,9 +36,9 @@ void color(Writer& json, const char* key, uint8_t r, uint8_t g, uint8_t b) {
 void node(Writer& json, engine::Node* n) {
     json.StartObject();
     json.Key("class");
-    json.String(engine::events::className(*n).c_str());
+    text(json, engine::events::className(*n));
     json.Key("name");
-    json.String(n->getName().c_str());
+    text(json, n->getName());
     json.Key("tag");
     json.Int(n->getTag());
     json.Key("z");
@@ -58,11 +65,11 @@ void node(Writer& json, engine::Node* n) {
         json.Key("flipY");
         json.Bool(sprite->isFlippedY());
         json.Key("picture");
-        json.String(sprite->getPictureName().c_str());
+        text(json, sprite->getPictureName());
     }
     if (auto* label = dynamic_cast<engine::Label*>(n)) {
         json.Key("text");
-        json.String(label->getString().c_str());
+        text(json, label->getString());
         const engine::Color4B& c = label->getTextColor();
         json.Key("textColor");
         json.StartArray();

@@ -1,5 +1,6 @@
 #include "StandInServices.h"
 
+#include "DeadlineServer.h"
 #include "StandInPages.h"
 #include "StandInPictures.h"
 
@@ -8,7 +9,9 @@
 
 #include <httplib.h>
 
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <regex>
 #include <utility>
 
@@ -19,10 +22,25 @@ constexpr const char* TAG = "stand-in";
 constexpr const char* HTML = "text/html; charset=utf-8";
 // Package names in paths and queries: nothing else is answered, so nothing else reaches a page.
 constexpr const char* PACKAGE = "([A-Za-z0-9._]+)";
+// The stand-ins answer GETs only: no request of theirs carries a body, a few KB is room enough.
+constexpr size_t MAX_REQUEST_BODY = 16u << 10;
+// A loopback exchange takes milliseconds; a client that takes longer is let go.
+constexpr std::chrono::seconds CONNECTION_DEADLINE{3};
 
 bool isPackageName(const std::string& text) {
     static const std::regex pattern(PACKAGE);
     return std::regex_match(text, pattern);
+}
+
+// Answered before the body is read: the library reads a body it refuses to its end, and keeps a chunked one
+// whole whatever its length.
+bool refusedBody(const httplib::Request& request) {
+    if (request.has_header("Transfer-Encoding")) return true;
+    const std::string length = request.get_header_value("Content-Length");
+    uint64_t bytes = 0;
+    auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+    return !length.empty() &&
+           (error != std::errc() || end != length.data() + length.size() || bytes > MAX_REQUEST_BODY);
 }
 
 void html(httplib::Response& response, const std::string& text) {
@@ -42,10 +60,15 @@ StandInServices::~StandInServices() {
 }
 
 bool StandInServices::listen(Listener& listener) {
-    listener.server = std::make_unique<httplib::Server>();
+    listener.server = std::make_unique<DeadlineServer>(CONNECTION_DEADLINE);
     listener.server->new_task_queue = [] { return new httplib::ThreadPool(4); };
-    // A kept-alive connection holds a worker until it ends; short, so that stopping is quick.
-    listener.server->set_keep_alive_timeout(1);
+    listener.server->set_payload_max_length(MAX_REQUEST_BODY);
+    listener.server->set_pre_routing_handler(
+        [](const httplib::Request& request, httplib::Response& response) {
+            if (!refusedBody(request)) return httplib::Server::HandlerResponse::Unhandled;
+            response.status = 413;
+            return httplib::Server::HandlerResponse::Handled;
+        });
     listener.port = listener.server->bind_to_any_port("127.0.0.1");
     if (listener.port <= 0) {
         engine::log::write(engine::LogPriority::Error, TAG, "cannot listen on a loopback port");

@@ -44,7 +44,7 @@ bool Application::openURL(const std::string& url) {
     auto& opener = ApplicationOpener::instance();
     bool handedOn = opener.program().empty() || opener.start(url) != 0;
     events::emit("open-url", {{"url", url}, {"result", handedOn ? "opened" : "failed"}});
-    log::write(LogPriority::Info, "engine", "open URL " + url);
+    log::write(LogPriority::Info, "engine", "open URL " + printableAddress(url));
     return handedOn;
 }
 

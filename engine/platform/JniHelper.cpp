@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/KeepLatest.h"
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "platform/AppRegistration.h"
 
 #include <mutex>
@@ -139,56 +140,6 @@ jclass findClass(JNIEnv* env, const char* className) {
     return found;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes one code point at text[i], moving i past it; false (i past one byte) for a malformed sequence.
-bool decodeUtf8(const unsigned char* text, size_t length, size_t& i, char32_t& c) {
-    unsigned char lead = text[i++];
-    if (lead < 0x80) {
-        c = lead;
-        return true;
-    }
-    int extra = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1, minimum = 0x80, c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, minimum = 0x800, c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, minimum = 0x10000, c = lead & 0x07;
-    } else {
-        return false;
-    }
-    size_t start = i;
-    for (int k = 0; k < extra; ++k) {
-        if (i >= length || (text[i] & 0xC0) != 0x80) {
-            i = start;
-            return false;
-        }
-        c = (c << 6) | (text[i++] & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        i = start;
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 void JniHelper::setJavaVM(JavaVM* vm) {
@@ -324,12 +275,11 @@ jstring JniHelper::newString(JNIEnv* env, const char* utf8) {
     std::u16string units;
     size_t replaced = 0;
     if (utf8) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
-        size_t length = std::char_traits<char>::length(utf8);
-        units.reserve(length);
-        for (size_t i = 0; i < length;) {
+        std::string_view text(utf8);
+        units.reserve(text.size());
+        for (size_t i = 0; i < text.size();) {
             char32_t c = 0;
-            if (!decodeUtf8(bytes, length, i, c)) {
+            if (!engine::utf8::decode(text, i, c)) {
                 c = 0xFFFD;
                 ++replaced;
             }
@@ -363,7 +313,7 @@ std::string JniHelper::jstring2string(JNIEnv* env, jstring text) {
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD; // a lone surrogate has no UTF-8 form
         }
-        appendUtf8(out, c);
+        engine::utf8::append(out, c);
     }
     return out;
 }

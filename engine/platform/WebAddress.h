@@ -15,7 +15,8 @@ struct WebAddressCheck {
 
 WebAddressCheck checkWebAddress(std::string_view url);
 
-// The address for a log line: control characters written as \xNN, so that one address stays one line.
+// The address for a log line: the bytes of control characters (C1 among them) and bytes that are no UTF-8
+// written as \xNN, so that one address stays one line and the line stays UTF-8.
 std::string printableAddress(std::string_view url);
 
 } // namespace engine

@@ -1,27 +1,19 @@
 #include "ads/AdText.h"
 
+#include "base/Utf8.h"
+
 #include <cstdint>
 #include <cstdio>
 
 namespace {
-// Bytes of the UTF-8 character at text[at] when it is one to leave out, else 0.
-size_t unshownLength(const std::string& text, size_t at) {
-    auto byte = [&](size_t i) { return at + i < text.size() ? static_cast<uint8_t>(text[at + i]) : 0; };
-    uint8_t lead = byte(0);
-    if (lead < 0x20 || lead == 0x7F) return 1;
-    // C1 controls, U+0080 to U+009F.
-    if (lead == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) return 2;
-    // The Arabic letter mark, U+061C.
-    if (lead == 0xD8 && byte(1) == 0x9C) return 2;
-    if (lead != 0xE2) return 0;
-    // U+200E, U+200F, U+202A to U+202E (E2 80 ..), U+2066 to U+2069 (E2 81 ..).
-    uint8_t second = byte(1), third = byte(2);
-    if (second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE))) return 3;
-    if (second == 0x81 && third >= 0xA6 && third <= 0xA9) return 3;
-    return 0;
+// Characters the fonts draw as boxes: C0 and C1 controls, DEL, and the marks that turn the writing
+// direction (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069).
+bool isUnshown(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x61C || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-bool isSpacing(char c) {
+bool isSpacing(char32_t c) {
     return c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f';
 }
 } // namespace
@@ -30,14 +22,16 @@ std::string AdText::shown(const std::string& text) {
     std::string result;
     result.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
-        size_t skip = unshownLength(text, at);
-        if (skip == 0) {
-            result += text[at++];
+        size_t start = at;
+        char32_t c = 0;
+        // A byte that is no UTF-8 would be a box too: it is left out with the rest.
+        bool decoded = engine::utf8::decode(text, at, c);
+        if (decoded && !isUnshown(c)) {
+            result.append(text, start, at - start);
             continue;
         }
         // "Line one\nline two" stays two words.
-        if (isSpacing(text[at]) && !result.empty() && result.back() != ' ') result += ' ';
-        at += skip;
+        if (decoded && isSpacing(c) && !result.empty() && result.back() != ' ') result += ' ';
     }
     return result;
 }

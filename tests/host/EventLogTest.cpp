@@ -1,5 +1,7 @@
 #include "EventLog.h"
 
+#include "BadUtf8.h"
+
 #include "base/Clock.h"
 #include "base/EngineEvents.h"
 #include "base/Log.h"
@@ -126,11 +128,19 @@ TEST(EventLogTest, AudioCommandsBecomeTheLogsSoundEvents) {
     EXPECT_TRUE(effect["loop"].GetBool());
 }
 
-TEST(EventLogTest, BadTextStillGivesAValidLine) {
-    std::string line =
-        EventLog::toJson(Record{0, "log", {{"tag", "x"}, {"text", std::string("caf\xC3 \xFF\x01\n")}}});
-    auto doc = parse(line);
+class EventLogTextTest : public ::testing::TestWithParam<BadUtf8Case> {};
+
+// Whatever bytes a text holds, its line is one line of valid UTF-8 (the parse checks the encoding).
+TEST_P(EventLogTextTest, BadTextStillGivesAValidLine) {
+    const BadUtf8Case& c = GetParam();
+    std::string line = EventLog::toJson(Record{0, "log", {{"tag", c.received}, {"text", c.received}}});
+    rapidjson::Document doc;
+    doc.Parse<rapidjson::kParseValidateEncodingFlag>(line.c_str());
     ASSERT_TRUE(doc.IsObject()) << line;
-    EXPECT_EQ(std::string(doc["text"].GetString()), "caf\xEF\xBF\xBD \xEF\xBF\xBD\x01\n");
+    EXPECT_EQ(std::string(doc["text"].GetString()), c.valid);
+    EXPECT_EQ(std::string(doc["tag"].GetString()), c.valid);
     EXPECT_EQ(line.find('\n'), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, EventLogTextTest, ::testing::ValuesIn(badUtf8Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });

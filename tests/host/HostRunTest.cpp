@@ -520,7 +520,7 @@ TEST_F(HostRunTest, AHeadlessRunReplaysTheServicesTimelinesInAppTime) {
 // run still ends at its time, letting the fetch go. (The time-out only turns a hang into a failure.)
 TEST_F(HostRunTest, AHeadlessRunEndsOnTimeWhileTheJavaFetchIsStillRunning) {
     test::TestHttpServer server;
-    server.fail("/ad", test::TestHttpServer::Fault::TrickleBody);
+    server.fail("/ad", test::TestHttpServer::Fault::EndlessBody);
     const std::string nowhere = "http://127.0.0.1:1";
     std::string output;
     fs::path log = dir / "log.jsonl";

@@ -1,4 +1,5 @@
 #include "StandInServices.h"
+#include "RawConnection.h"
 
 #include "ads/LumoCrossAds.h"
 #include "ads/NativeAds.h"
@@ -9,7 +10,9 @@
 #include <httplib.h>
 
 #include <array>
+#include <atomic>
 #include <regex>
+#include <thread>
 
 using BuildSettings::Key;
 
@@ -170,3 +173,80 @@ TEST_F(StandInServicesTest, StoppedItAnswersNoMore) {
     services.stop();
     EXPECT_EQ(get(address).status, 0);
 }
+
+namespace {
+int portOf(const std::string& address) {
+    return std::stoi(address.substr(address.rfind(':') + 1));
+}
+
+struct AbuseCase {
+    const char* name;
+    const char* request; // sent at once
+    bool trickles;       // then a byte every 50 ms while the connection lasts
+    const char* answer;  // how the server's answer begins; empty for none
+};
+
+void PrintTo(const AbuseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StandInAbuseTest : public StandInServicesTest, public ::testing::WithParamInterface<AbuseCase> {};
+
+// A client on the loopback that sends a body the stand-ins have no use for, or takes its time over a request,
+// is let go: it holds neither memory nor a worker for long.
+TEST_P(StandInAbuseTest, TheConnectionEnds) {
+    const AbuseCase& c = GetParam();
+    RawConnection connection(portOf(at(Key::GeolocationUrl)));
+    ASSERT_TRUE(connection.connected());
+    ASSERT_TRUE(connection.send(c.request));
+    std::string answer;
+    bool open = true;
+    // A minute, far past the server's own limits, so that a connection kept for ever fails the test.
+    for (int i = 0; i < 1200 && open; ++i) {
+        if (c.trickles) connection.send("a");
+        open = connection.receive(answer, 50);
+    }
+    EXPECT_FALSE(open) << "the server still holds the connection";
+    EXPECT_EQ(answer.rfind(c.answer, 0), 0u) << answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clients, StandInAbuseTest,
+    ::testing::Values(
+        // Refused before a byte of it is read: it is never sent.
+        AbuseCase{"GigabyteBody", "POST /ad HTTP/1.1\r\nHost: s\r\nContent-Length: 1073741824\r\n\r\n", false,
+                  "HTTP/1.1 413"},
+        AbuseCase{"ChunkedBody",
+                  "POST /ad HTTP/1.1\r\nHost: s\r\nTransfer-Encoding: chunked\r\n\r\n100000\r\n", false,
+                  "HTTP/1.1 413"},
+        AbuseCase{"TrickledHeaders", "GET /json/ HTTP/1.1\r\nHost: s\r\nX-Slow: ", true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The four workers, each held by a client trickling its request, are free again in time for a GET that
+// came after them.
+TEST_F(StandInServicesTest, AGetIsAnsweredWhileSixClientsTrickleTheirRequests) {
+    const int port = portOf(at(Key::GeolocationUrl));
+    std::atomic<bool> done{false};
+    std::atomic<int> connected{0};
+    std::vector<std::thread> tricklers;
+    for (int i = 0; i < 6; ++i)
+        tricklers.emplace_back([&] {
+            RawConnection connection(port);
+            connection.send("GET /json/ HTTP/1.1\r\nHost: s\r\nX-Slow: ");
+            ++connected;
+            std::string ignored;
+            while (!done && connection.send("a") && connection.receive(ignored, 50)) {
+            }
+        });
+    while (connected < 6)
+        std::this_thread::yield();
+    httplib::Client client(at(Key::GeolocationUrl));
+    client.set_read_timeout(std::chrono::seconds(60));
+    auto answer = client.Get("/json/");
+    done = true;
+    for (auto& trickler : tricklers)
+        trickler.join();
+    ASSERT_TRUE(answer) << "no answer";
+    EXPECT_EQ(answer->status, 200);
+}
+} // namespace

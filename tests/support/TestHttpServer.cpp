@@ -135,6 +135,17 @@ TestHttpServer::TestHttpServer() : _server(makeServer()) {
         case Fault::HugeBody:
             response.set_content(std::string(10u << 20, ' ') + "{}", "application/json");
             break;
+        case Fault::FloodBody:
+            response.set_chunked_content_provider("application/json",
+                                                  [](size_t offset, httplib::DataSink& sink) {
+                                                      static const std::string block(64u << 10, ' ');
+                                                      if (offset >= (64u << 20)) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      return sink.write(block.data(), block.size());
+                                                  });
+            break;
         }
     });
     _port = _server->bind_to_any_port("127.0.0.1");

@@ -33,6 +33,7 @@ class TestHttpServer {
         TrickleBody,   // announces 100 MB and sends 200 bytes a second: never stalls, never ends
         NeverAnswers,  // accepts the request and says nothing
         HugeBody,      // 10 MB
+        FloodBody,     // 64 MB without a length, as fast as the reader takes it
     };
 
     TestHttpServer();

@@ -92,7 +92,7 @@ TEST_F(NativeAdsJavaFetchTest, TheJavaPartFetchesTheTextOnAWorkerThreadAndTheAdG
 // that failing too, to the offline entry.
 TEST_F(NativeAdsJavaFetchTest, AFetchWhoseBodyNeverEndsRunsOutOfTimeAndTheOfflineEntryShows) {
     test::TestHttpServer ads;
-    ads.fail("/ad", test::TestHttpServer::Fault::TrickleBody);
+    ads.fail("/ad", test::TestHttpServer::Fault::EndlessBody);
     BuildSettings::set(BuildSettings::Key::NativeAdUrl, ads.base());
     BuildSettings::set(BuildSettings::Key::TransferTimeoutMs, "1000");
     setStandIns({{"fetchTimeoutSeconds", "1"}});

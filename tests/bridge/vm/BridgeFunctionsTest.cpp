@@ -3,6 +3,7 @@
 #include "PageServer.h"
 
 #include "bridge/DeviceBridge.h"
+#include "support/TestHttpServer.h"
 
 #include <set>
 
@@ -63,6 +64,49 @@ TEST_F(BridgeFunctionsTest, GetStringFromUrlGivesEmptyTextWhenTheFetchFails) {
     EXPECT_EQ(getStringFromURL("not an address"), "");
     EXPECT_EQ(JavaStandIns::takeCalls().size(), 2u);
 }
+
+struct BodyCase {
+    const char* name;
+    test::TestHttpServer::Fault fault;
+    size_t size; // served whole when fault is None
+    bool whole;  // the body comes back, else empty text
+};
+
+void PrintTo(const BodyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GetStringFromUrlBodyTest : public BridgeVmTest, public ::testing::WithParamInterface<BodyCase> {};
+
+// An ad answer is a few KB: the fetch takes at most 8 MB, as the engine's own transfers do, and gives empty
+// text for more, as for any failed fetch.
+TEST_P(GetStringFromUrlBodyTest, TakesABodyUpToEightMegabytes) {
+    const BodyCase& c = GetParam();
+    const std::string served(c.size, 'a');
+    std::string body;
+    if (c.fault == test::TestHttpServer::Fault::None) {
+        bridgetest::PageServer pages{{{"/ad", served}}};
+        body = getStringFromURL(pages.url("/ad").c_str());
+    } else {
+        test::TestHttpServer server;
+        server.fail("/ad", c.fault);
+        body = getStringFromURL((server.base() + "/ad").c_str());
+    }
+    if (c.whole)
+        EXPECT_TRUE(body == served) << body.size() << " bytes came back";
+    else
+        EXPECT_EQ(body.size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, GetStringFromUrlBodyTest,
+    ::testing::Values(BodyCase{"EightMegabytes", test::TestHttpServer::Fault::None, 8u << 20, true},
+                      BodyCase{"OneByteMore", test::TestHttpServer::Fault::None, (8u << 20) + 1, false},
+                      // Announced with its length: refused before it is read.
+                      BodyCase{"HugeBody", test::TestHttpServer::Fault::HugeBody, 0, false},
+                      // No length: cut where it passes the cap.
+                      BodyCase{"FloodBody", test::TestHttpServer::Fault::FloodBody, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Nothing drains the stand-ins' call record in a long desktop run: it keeps the latest calls only.
 TEST_F(BridgeFunctionsTest, TheStandInsKeepOnlyTheirLatestCalls) {

@@ -85,6 +85,7 @@ TEST_F(OpenUrlTest, OnlyWebAddressesWithAHostReachTheOpener) {
         "HTTPS://Example.COM",
         "http://[::1]:8080/x",
         "https://pupi@social.example/page#top",
+        "https://toko.example/buku/cerita-\xC3\xA9",
     };
     struct Refused {
         std::string url, reason;
@@ -97,9 +98,18 @@ TEST_F(OpenUrlTest, OnlyWebAddressesWithAHostReachTheOpener) {
         {"javascript:alert(1)", "not an http or https address"},
         {"data:text/html,x", "not an http or https address"},
         {"ftp://example.com/file", "not an http or https address"},
+        {"ftp://example.com/\xFF\xC0\xAF", "not an http or https address"},
         {"http:example.com", "not an http or https address"},
         {"https://example.com/\nfile:///etc/passwd", "control character"},
         {"https://example.com/\x7F", "control character"},
+        // C1 controls: U+0085 (next line) and U+009B (a terminal's command start).
+        {"https://example.com/\xC2\x85"
+         "file:///etc/passwd",
+         "control character"},
+        {"https://example.com/\xC2\x9B"
+         "2J",
+         "control character"},
+        {"https://example.com/\xC2\x80", "control character"},
         {"", "empty address"},
         {"http://", "no host"},
         {"http:///etc/passwd", "no host"},
@@ -115,6 +125,8 @@ TEST_F(OpenUrlTest, OnlyWebAddressesWithAHostReachTheOpener) {
         const std::string last = logs.lines().back().message;
         EXPECT_NE(last.find(c.reason), std::string::npos) << last;
         EXPECT_EQ(last.find('\n'), std::string::npos) << "the address stays on one line";
+        for (const char* control : {"\x7F", "\xC2\x85", "\xC2\x9B", "\xC2\x80", "\xFF", "\xC0"})
+            EXPECT_EQ(last.find(control), std::string::npos) << "written raw: " << c.url;
     }
     EXPECT_TRUE(Application::openedUrls().empty());
     EXPECT_TRUE(started().empty()) << "no opener for a refused address";

@@ -16,6 +16,12 @@ TEST(AdText, ShownTextsLoseControlAndDirectionCharacters) {
         {"c1\xC2\x85 dan \xC2\x9F", "c1 dan "},
         {"arah\xE2\x80\xAEterbalik\xE2\x80\x8F \xE2\x81\xA6x\xE2\x81\xA9", "arahterbalik x"},
         {"é € 😀 \xE2\x80\x94", "é € 😀 \xE2\x80\x94"},
+        // Bytes that are no UTF-8 would be boxes as well.
+        {"bait\xFF\x80salah", "baitsalah"},
+        {"lebih\xC0\xAF panjang\xE0\x80\x80", "lebih panjang"},
+        {"c1 panjang\xC1\x85", "c1 panjang"},
+        {"surogat\xED\xA0\x80 \xF4\x90\x80\x80jauh", "surogat jauh"},
+        {"terpotong \xE2\x82", "terpotong "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AdText::shown(c.received), c.shown) << AdText::printable(c.received);
