@@ -144,7 +144,10 @@ bool QuadCopy::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode 
     {
         TargetKeeper keep(renderer);
         SDL_SetRenderTarget(renderer, stretched);
+        // Unmodulated: the quad's colour goes on when the scratch is laid, and SDL's own quads leave the
+        // texture at the colour of the last one drawn with it.
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        setModulation(texture, {255, 255, 255, 255});
         SDL_RenderCopyEx(renderer, texture, &source, &part, 0, nullptr, flip);
     }
     SDL_SetTextureBlendMode(stretched, blend);
