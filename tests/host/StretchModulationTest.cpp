@@ -119,3 +119,53 @@ TEST_F(StretchModulationTest, AStretchedPictureTakesItsOwnColourAndOpacity) {
     }
     SDL_FreeSurface(art);
 }
+
+// At a scaled view nearly every picture is stretched, and those at the screen's edges are cut by the
+// viewport: an opaque one copied samples the same texels as the same picture blended.
+TEST(StretchSamplingTest, CopiedAndBlendedOpaquePicturesSampleAlike) {
+    struct Case {
+        const char* name;
+        int width, height;
+        SDL_Rect viewport;
+        SDL_FRect dest;
+    };
+    const Case cases[] = {
+        {"800 x 800, cut at the top", 800, 800, {0, 100, 800, 600}, {120.4f, 61.7f, 156.25f, 117.2f}},
+        {"800 x 800, cut at the bottom", 800, 800, {0, 100, 800, 600}, {300, 640.3f, 156.25f, 117.2f}},
+        {"1280 x 720, cut at the left", 1280, 720, {160, 0, 960, 720}, {101.2f, 300, 187.5f, 140.6f}},
+        {"1280 x 720, cut at the right and the top",
+         1280,
+         720,
+         {160, 0, 960, 720},
+         {1051.7f, -40.2f, 187.5f, 140.6f}},
+        {"inside the viewport", 800, 800, {0, 100, 800, 600}, {200.3f, 300.6f, 156.25f, 117.2f}},
+    };
+    auto drawn = [](const Case& c, SDL_BlendMode blend) {
+        auto canvas = std::make_unique<SoftwareCanvas>(c.width, c.height);
+        SDL_Renderer* sdl = canvas->renderer();
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        SDL_RenderSetClipRect(sdl, &c.viewport);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 150, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x)
+                static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] =
+                    SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 13), static_cast<Uint8>(y * 29),
+                                static_cast<Uint8>(x ^ y), 255);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, surface);
+        SDL_FreeSurface(surface);
+        StretchScratch scratch(sdl);
+        QuadCopy copy;
+        copy.source = {0, 0, 200, 150};
+        copy.dest = c.dest;
+        EXPECT_TRUE(copy.draw(sdl, texture, blend, &scratch));
+        SDL_RenderFlush(sdl);
+        SDL_DestroyTexture(texture);
+        return canvas;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto copied = drawn(c, SDL_BLENDMODE_NONE), blended = drawn(c, SDL_BLENDMODE_BLEND);
+        EXPECT_EQ(differing(copied->surface(), blended->surface(), 0), 0);
+    }
+}

@@ -47,6 +47,20 @@ class TargetKeeper {
     SDL_Rect _viewport{}, _clip{};
 };
 
+// Whether the clip or the target's edge cuts the rectangle.
+bool cut(SDL_Renderer* renderer, const SDL_Rect& rect) {
+    SDL_Rect bounds{};
+    SDL_GetRendererOutputSize(renderer, &bounds.w, &bounds.h);
+    SDL_Rect inside = bounds;
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &inside)) return true;
+    }
+    SDL_Rect shown{};
+    return !SDL_IntersectRect(&rect, &inside, &shown) || !SDL_RectEquals(&shown, &rect);
+}
+
 void setModulation(SDL_Texture* texture, SDL_Color color) {
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -130,16 +144,20 @@ bool QuadCopy::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode 
         static_cast<int>(std::lround(dest.x + dest.w)) - static_cast<int>(std::lround(dest.x)),
         static_cast<int>(std::lround(dest.y + dest.h)) - static_cast<int>(std::lround(dest.y))};
     if (into.w <= 0 || into.h <= 0) return true;
-    if (blend == SDL_BLENDMODE_NONE) {
-        // Stretched straight where it goes, as the blended one is stretched into the scratch.
+    // SDL stretches a copy cut by the clip from rounded texels of its own, a row or a column off from the
+    // whole one: an opaque picture goes straight where it goes only when nothing of it is cut, so that it
+    // samples as the blended one, stretched whole in the scratch, does.
+    SDL_Texture* stretched = nullptr;
+    if (blend != SDL_BLENDMODE_NONE || cut(renderer, into))
+        stretched = scratch ? scratch->atLeast(into.w, into.h) : nullptr;
+    if (!stretched) {
+        if (blend != SDL_BLENDMODE_NONE) return false;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         setModulation(texture, color);
         SDL_RenderCopyEx(renderer, texture, &source, &into, 0, nullptr, flip);
         setModulation(texture, {255, 255, 255, 255});
         return true;
     }
-    SDL_Texture* stretched = scratch ? scratch->atLeast(into.w, into.h) : nullptr;
-    if (!stretched) return false;
     const SDL_Rect part{0, 0, into.w, into.h};
     {
         TargetKeeper keep(renderer);
