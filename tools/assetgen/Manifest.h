@@ -20,6 +20,8 @@ struct PictureEntry {
     int height = 0;
     std::optional<Colour> colour; // none: derived from the name
     int line = 0;
+    // The name is written within this many pixels from the left edge, beside what a screen draws there.
+    std::optional<int> nameWidth;
 };
 
 struct PackEntry {

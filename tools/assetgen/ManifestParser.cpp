@@ -148,18 +148,31 @@ class LineParser {
     }
 
     void parsePicture(const std::vector<std::string>& fields, bool isFrame) {
-        if (!checkFieldCount(fields, 3, 4, "a name, a width, a height and an optional #rrggbb colour"))
-            return;
-        PictureEntry entry{fields[1], 0, 0, std::nullopt, _line};
+        constexpr const char* usage =
+            "a name, a width, a height, an optional #rrggbb colour and an optional \"name\" and width";
+        if (!checkFieldCount(fields, 3, 6, usage)) return;
+        PictureEntry entry{fields[1], 0, 0, std::nullopt, _line, std::nullopt};
         if (!parseSide("width", fields[2], entry.width) || !parseSide("height", fields[3], entry.height))
             return;
-        if (fields.size() == 5) {
+        size_t next = 4;
+        if (next < fields.size() && fields[next][0] == '#') {
             Colour colour;
-            if (!parseColour(fields[4], colour)) {
-                fail("colour must be #rrggbb, got \"" + fields[4] + "\"");
+            if (!parseColour(fields[next], colour)) {
+                fail("colour must be #rrggbb, got \"" + fields[next] + "\"");
                 return;
             }
             entry.colour = colour;
+            ++next;
+        }
+        if (next < fields.size()) {
+            // Anything else after the sides and the colour is one field too many.
+            if (fields[next] != "name" || next + 2 != fields.size()) {
+                checkFieldCount(fields, 3, next - 1, usage);
+                return;
+            }
+            int width = 0;
+            if (!parseSide("name width", fields[next + 1], width)) return;
+            entry.nameWidth = width;
         }
         if (isFrame) {
             if (_currentPack < 0) {

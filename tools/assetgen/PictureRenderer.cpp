@@ -110,7 +110,7 @@ void PictureRenderer::draw(SDL_Surface* target, const SDL_Rect& rect, const Pict
     if (inner.w <= 0 || inner.h <= 0) return;
     SDL_FillRect(target, &inner, mapColour(target, fill));
 
-    int roomWidth = inner.w - 2 * kTextMargin;
+    int roomWidth = std::min(inner.w, picture.nameWidth.value_or(rect.w) - kBorderWidth) - 2 * kTextMargin;
     int roomHeight = inner.h - 2 * kTextMargin;
     SDL_Surface* label = renderLabel(pictureLabel(picture.name), roomWidth, roomHeight, labelColour(fill));
     if (!label) return;
