@@ -305,6 +305,31 @@ TEST_F(AssetgenTest, ANameGivenAWidthStaysWithinIt) {
     EXPECT_EQ(panel.pixelsNear({72, 2, 176, 44}, black), 0);
 }
 
+// A picture that a screen draws at a half has its name written larger, so that it reads there about
+// as the name of a picture drawn at its size does.
+TEST_F(AssetgenTest, ANameIsWrittenLargerOnAPictureShownSmaller) {
+    Run run = generate("file atSize/TebakGitar.png 180 300 #ffffff\n"
+                       "file halved/TebakGitar.png 180 300 #ffffff shown 0.5\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The rows from the first to the last that hold a dark pixel.
+    auto inkHeight = [](const Image& image) {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < image.surface->h; ++y)
+            for (int x = 0; x < image.surface->w; ++x) {
+                SDL_Color c = image.at(x, y);
+                if (c.r + c.g + c.b >= 200) continue;
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    Image atSize(out() / "atSize/TebakGitar.png"), halved(out() / "halved/TebakGitar.png");
+    ASSERT_TRUE(atSize.surface && halved.surface);
+    const int plain = inkHeight(atSize), larger = inkHeight(halved);
+    EXPECT_GT(plain, 8);
+    EXPECT_GE(larger * 0.5, plain * 0.6) << larger << " rows against " << plain;
+}
+
 // Names are drawn at a reduced scale too (the splash's maker name at 0.9, thumbnails at a half), where a
 // software renderer drops whole rows and columns: no stroke of the name may vanish with them.
 TEST_F(AssetgenTest, ANameKeepsEveryStrokeDrawnAtAReducedScale) {
@@ -463,6 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadManifest{"TooFewFields", "pack P\nframe A.png 10\n", 2, "got 2 field(s)"},
         BadManifest{"TooManyFields", "sound sfx/a 1.0 2.0\n", 1, "got 3 field(s)"},
         BadManifest{"CommentWithoutSpaceIsAField", "file a.png 10 10 #aabbcc #note\n", 1, "got 5 field(s)"},
+        BadManifest{"ShownLargerThanItsSize", "file a.png 10 10 shown 1.5\n", 1, "at most 1"},
         BadManifest{"FrameBeforePack", "# header\n\nframe A.png 10 10\n", 3, "before any"},
         BadManifest{"FrameAfterBadPack", "pack ../P\nframe A.png 10 10\n", 2, "before any"},
         BadManifest{"ZeroWidth", "pack P\nframe A.png 0 10\n", 2, "positive"},

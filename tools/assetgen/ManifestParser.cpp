@@ -148,10 +148,10 @@ class LineParser {
     }
 
     void parsePicture(const std::vector<std::string>& fields, bool isFrame) {
-        constexpr const char* usage =
-            "a name, a width, a height, an optional #rrggbb colour and an optional \"name\" and width";
-        if (!checkFieldCount(fields, 3, 6, usage)) return;
-        PictureEntry entry{fields[1], 0, 0, std::nullopt, _line, std::nullopt};
+        constexpr const char* usage = "a name, a width, a height, an optional #rrggbb colour, and optionally "
+                                      "\"name\" and a width and \"shown\" and a scale";
+        if (!checkFieldCount(fields, 3, 8, usage)) return;
+        PictureEntry entry{fields[1], 0, 0, std::nullopt, _line, std::nullopt, 1.0};
         if (!parseSide("width", fields[2], entry.width) || !parseSide("height", fields[3], entry.height))
             return;
         size_t next = 4;
@@ -164,15 +164,23 @@ class LineParser {
             entry.colour = colour;
             ++next;
         }
-        if (next < fields.size()) {
-            // Anything else after the sides and the colour is one field too many.
-            if (fields[next] != "name" || next + 2 != fields.size()) {
+        for (; next < fields.size(); next += 2) {
+            const std::string& option = fields[next];
+            // Anything else after the sides and the colour is a field too many.
+            if ((option != "name" && option != "shown") || next + 1 == fields.size()) {
                 checkFieldCount(fields, 3, next - 1, usage);
                 return;
             }
-            int width = 0;
-            if (!parseSide("name width", fields[next + 1], width)) return;
-            entry.nameWidth = width;
+            const std::string& value = fields[next + 1];
+            if (option == "name") {
+                int width = 0;
+                if (!parseSide("name width", value, width)) return;
+                entry.nameWidth = width;
+            } else if (!parseDecimal(value, entry.shownScale) || entry.shownScale <= 0.0 ||
+                       entry.shownScale > 1.0) {
+                fail("the scale a picture is shown at must be above 0 and at most 1, got \"" + value + "\"");
+                return;
+            }
         }
         if (isFrame) {
             if (_currentPack < 0) {
