@@ -1,5 +1,6 @@
 #include "backend/sdl/QuadCopy.h"
 
+#include "backend/sdl/CopyState.h"
 #include "backend/sdl/StretchScratch.h"
 
 #include <cmath>
@@ -61,10 +62,6 @@ bool cut(SDL_Renderer* renderer, const SDL_Rect& rect) {
     return !SDL_IntersectRect(&rect, &inside, &shown) || !SDL_RectEquals(&shown, &rect);
 }
 
-void setModulation(SDL_Texture* texture, SDL_Color color) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-}
 } // namespace
 
 std::optional<QuadCopy> QuadCopy::of(const SDL_Vertex corners[4], int textureWidth, int textureHeight) {
@@ -133,10 +130,8 @@ bool QuadCopy::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode 
     if (turned()) {
         // Only an opaque picture at full opacity is drawn unblended: blending it turned gives the same
         // pixels, and SDL turns a picture only on its way to being blended.
-        SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
-        setModulation(texture, color);
+        setCopyState(texture, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend, color);
         SDL_RenderCopyExF(renderer, texture, &source, &dest, angle, nullptr, flip);
-        setModulation(texture, {255, 255, 255, 255});
         return true;
     }
     const SDL_Rect into{
@@ -152,24 +147,19 @@ bool QuadCopy::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode 
         stretched = scratch ? scratch->atLeast(into.w, into.h) : nullptr;
     if (!stretched) {
         if (blend != SDL_BLENDMODE_NONE) return false;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        setModulation(texture, color);
+        setCopyState(texture, SDL_BLENDMODE_NONE, color);
         SDL_RenderCopyEx(renderer, texture, &source, &into, 0, nullptr, flip);
-        setModulation(texture, {255, 255, 255, 255});
         return true;
     }
     const SDL_Rect part{0, 0, into.w, into.h};
     {
         TargetKeeper keep(renderer);
         SDL_SetRenderTarget(renderer, stretched);
-        // Unmodulated: the quad's colour goes on when the scratch is laid, and SDL's own quads leave the
-        // texture at the colour of the last one drawn with it.
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        setModulation(texture, {255, 255, 255, 255});
+        // Unmodulated: the quad's colour goes on when the scratch is laid.
+        setCopyState(texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopyEx(renderer, texture, &source, &part, 0, nullptr, flip);
     }
-    SDL_SetTextureBlendMode(stretched, blend);
-    setModulation(stretched, color);
+    setCopyState(stretched, blend, color);
     SDL_RenderCopy(renderer, stretched, &part, &into);
     return true;
 }
