@@ -1,6 +1,6 @@
 #include "host/RenderFixture.h"
 
-#include "backend/sdl/QuadCopy.h"
+#include "backend/sdl/GeometryBatch.h"
 #include "backend/sdl/StretchScratch.h"
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
@@ -139,6 +139,11 @@ TEST(StretchSamplingTest, CopiedAndBlendedOpaquePicturesSampleAlike) {
          {160, 0, 960, 720},
          {1051.7f, -40.2f, 187.5f, 140.6f}},
         {"inside the viewport", 800, 800, {0, 100, 800, 600}, {200.3f, 300.6f, 156.25f, 117.2f}},
+        {"wider than the window, cut at both sides",
+         800,
+         800,
+         {0, 0, 800, 800},
+         {-48.2f, 60.3f, 895.8f, 666.7f}},
     };
     auto drawn = [](const Case& c, SDL_BlendMode blend) {
         auto canvas = std::make_unique<SoftwareCanvas>(c.width, c.height);
@@ -146,19 +151,21 @@ TEST(StretchSamplingTest, CopiedAndBlendedOpaquePicturesSampleAlike) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         SDL_RenderSetClipRect(sdl, &c.viewport);
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 150, 32, SDL_PIXELFORMAT_RGBA32);
-        for (int y = 0; y < 150; ++y)
-            for (int x = 0; x < 200; ++x)
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 860, 640, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 860; ++x)
                 static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] =
                     SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 13), static_cast<Uint8>(y * 29),
                                 static_cast<Uint8>(x ^ y), 255);
         SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, surface);
         SDL_FreeSurface(surface);
         StretchScratch scratch(sdl);
-        QuadCopy copy;
-        copy.source = {0, 0, 200, 150};
-        copy.dest = c.dest;
-        EXPECT_TRUE(copy.draw(sdl, texture, blend, &scratch));
+        GeometryBatch batch(sdl, &scratch);
+        const SDL_FRect& d = c.dest;
+        const SDL_FPoint at[4] = {{d.x, d.y}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h}};
+        const SDL_FPoint uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        batch.addQuad(texture, blend, at, uvs, {255, 255, 255, 255});
+        batch.flush();
         SDL_RenderFlush(sdl);
         SDL_DestroyTexture(texture);
         return canvas;

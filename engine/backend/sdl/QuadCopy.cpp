@@ -140,17 +140,15 @@ bool QuadCopy::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode 
         static_cast<int>(std::lround(dest.y + dest.h)) - static_cast<int>(std::lround(dest.y))};
     if (into.w <= 0 || into.h <= 0) return true;
     // SDL stretches a copy cut by the clip from rounded texels of its own, a row or a column off from the
-    // whole one: an opaque picture goes straight where it goes only when nothing of it is cut, so that it
-    // samples as the blended one, stretched whole in the scratch, does.
-    SDL_Texture* stretched = nullptr;
-    if (blend != SDL_BLENDMODE_NONE || cut(renderer, into))
-        stretched = scratch ? scratch->atLeast(into.w, into.h) : nullptr;
-    if (!stretched) {
-        if (blend != SDL_BLENDMODE_NONE) return false;
+    // whole one: an opaque picture goes straight where it goes only when nothing of it is cut, and otherwise
+    // the way a blended one goes, stretched whole in the scratch or, too large for it, as triangles.
+    if (blend == SDL_BLENDMODE_NONE && !cut(renderer, into)) {
         setCopyState(texture, SDL_BLENDMODE_NONE, color);
         SDL_RenderCopyEx(renderer, texture, &source, &into, 0, nullptr, flip);
         return true;
     }
+    SDL_Texture* stretched = scratch ? scratch->atLeast(into.w, into.h) : nullptr;
+    if (!stretched) return false;
     const SDL_Rect part{0, 0, into.w, into.h};
     {
         TargetKeeper keep(renderer);
