@@ -13,6 +13,8 @@ namespace {
 constexpr int kLargestPoint = 12;
 // Below this the text no longer reads; such pictures stay plain.
 constexpr int kSmallestPoint = 7;
+// Two lines at this size or more read better than one line smaller.
+constexpr int kReadablePoint = 9;
 constexpr int kTextMargin = 2;
 // Fills darker than this get white names; lighter ones black.
 constexpr double kDarkFillLuminance = 140.0;
@@ -115,7 +117,7 @@ void PictureRenderer::draw(SDL_Surface* target, const SDL_Rect& rect, const Pict
     // Written as large as it would be on a picture drawn at its size, where the screen draws it smaller.
     const auto scaled = [&](int point) { return static_cast<int>(std::lround(point / picture.shownScale)); };
     SDL_Surface* label = renderLabel(pictureLabel(picture.name), scaled(kLargestPoint),
-                                     scaled(kSmallestPoint), roomWidth, roomHeight, labelColour(fill));
+                                     scaled(kReadablePoint), roomWidth, roomHeight, labelColour(fill));
     if (!label) return;
     // The top-left corner of the picture as it is seen: the atlas keeps pictures upright.
     SDL_Rect place{inner.x + kTextMargin, inner.y + kTextMargin, label->w, label->h};
