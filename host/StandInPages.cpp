@@ -123,19 +123,26 @@ std::string appStorePage(const std::string& packageName) {
 }
 
 std::string webStorePage(const Addresses& at, const std::string& packageName, const std::string& section) {
+    // The store's sections by their address, with the heading its pages give them.
+    struct Section {
+        const char* path;
+        const char* heading;
+        const char* text;
+    };
+    static const Section sections[] = {
+        {"books", "Buku", "Buku cerita bergambar untuk anak-anak."},
+        {"stickers", "Stiker", "Stiker Pupi untuk ditempel di mana saja."},
+    };
     const std::string home = at.webStore + "/" + packageName + "/android";
-    std::string nav = "<p>" + link(home, "Toko") + " &middot; " + link(home + "/books", "Buku") +
-                      " &middot; " + link(home + "/stickers", "Stiker") + "</p>\n";
-    std::string body;
-    if (section == "books")
-        body = "<p>Buku cerita bergambar untuk anak-anak.</p>\n";
-    else if (section == "stickers")
-        body = "<p>Stiker Pupi untuk ditempel di mana saja.</p>\n";
-    else
-        body = "<p>Selamat datang di Toko Lumo.</p>\n<p>" +
-               link(at.socialPage, "Lumo Studio di media sosial") + "</p>\n";
-    const std::string title = section.empty() ? "Toko Lumo" : "Toko Lumo: " + section;
-    return page(title, nav + body);
+    std::string nav = "<p>" + link(home, "Toko");
+    for (const Section& s : sections)
+        nav += std::string(" &middot; ") + link(home + "/" + s.path, s.heading);
+    nav += "</p>\n";
+    for (const Section& s : sections)
+        if (section == s.path)
+            return page(std::string("Toko Lumo: ") + s.heading, nav + "<p>" + s.text + "</p>\n");
+    return page("Toko Lumo", nav + "<p>Selamat datang di Toko Lumo.</p>\n<p>" +
+                                 link(at.socialPage, "Lumo Studio di media sosial") + "</p>\n");
 }
 
 std::string plainPage(const std::string& title, const std::string& text) {

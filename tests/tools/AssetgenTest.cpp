@@ -294,6 +294,84 @@ TEST_F(AssetgenTest, ANameTooLongForANarrowButtonIsWrittenOnTwoLines) {
     EXPECT_EQ(button.pixelsNear({4, 40, 88, 26}, black), 0) << "a third line or a name in the middle";
 }
 
+// A panel that a screen writes digits on from x 75 keeps its name on the left, beside them.
+TEST_F(AssetgenTest, ANameGivenAWidthStaysWithinIt) {
+    Run run = generate("file PanelTimer.png 250 48 #ffffff name 72\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Image panel(out() / "PanelTimer.png");
+    ASSERT_NE(panel.surface, nullptr);
+    const SDL_Color black{0, 0, 0, 255};
+    EXPECT_GT(panel.pixelsNear({2, 2, 70, 44}, black), 30);
+    EXPECT_EQ(panel.pixelsNear({72, 2, 176, 44}, black), 0);
+}
+
+// A picture that a screen draws at a half has its name written larger, so that it reads there about
+// as the name of a picture drawn at its size does.
+TEST_F(AssetgenTest, ANameIsWrittenLargerOnAPictureShownSmaller) {
+    Run run = generate("file atSize/TebakGitar.png 180 300 #ffffff\n"
+                       "file halved/TebakGitar.png 180 300 #ffffff shown 0.5\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The rows from the first to the last that hold a dark pixel.
+    auto inkHeight = [](const Image& image) {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < image.surface->h; ++y)
+            for (int x = 0; x < image.surface->w; ++x) {
+                SDL_Color c = image.at(x, y);
+                if (c.r + c.g + c.b >= 200) continue;
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    Image atSize(out() / "atSize/TebakGitar.png"), halved(out() / "halved/TebakGitar.png");
+    ASSERT_TRUE(atSize.surface && halved.surface);
+    const int plain = inkHeight(atSize), larger = inkHeight(halved);
+    EXPECT_GT(plain, 8);
+    EXPECT_GE(larger * 0.5, plain * 0.6) << larger << " rows against " << plain;
+}
+
+// Names are drawn at a reduced scale too (the splash's maker name at 0.9, thumbnails at a half), where a
+// software renderer drops whole rows and columns: no stroke of the name may vanish with them.
+TEST_F(AssetgenTest, ANameKeepsEveryStrokeDrawnAtAReducedScale) {
+    Run run = generate("file TextLumoStudio.png 300 48 #ffffff\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Image name(out() / "TextLumoStudio.png");
+    ASSERT_NE(name.surface, nullptr);
+    const int w = name.surface->w, h = name.surface->h;
+    // A stroke's core in the picture, and any ink at all where it is looked for again.
+    auto dark = [](const uint8_t* p) { return p[0] + p[1] + p[2] < 150; };
+    auto inked = [](const uint8_t* p) { return p[0] + p[1] + p[2] < 450; };
+    for (double scale : {0.9, 0.75, 0.5}) {
+        SCOPED_TRACE(scale);
+        // Drawn smaller and looked at again at the picture's size, nearest texel each way as SDL does.
+        const int sw = static_cast<int>(w * scale), sh = static_cast<int>(h * scale);
+        SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_SetSurfaceBlendMode(name.surface, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceBlendMode(small, SDL_BLENDMODE_NONE);
+        ASSERT_EQ(SDL_BlitScaled(name.surface, nullptr, small, nullptr), 0);
+        ASSERT_EQ(SDL_BlitScaled(small, nullptr, back, nullptr), 0);
+        auto pixel = [](SDL_Surface* s, int x, int y) {
+            return static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        };
+        int ink = 0, lost = 0;
+        for (int y = 1; y < h - 1; ++y)
+            for (int x = 1; x < w - 1; ++x) {
+                if (!dark(pixel(name.surface, x, y))) continue;
+                ++ink;
+                bool kept = false;
+                for (int dy = -1; dy <= 1 && !kept; ++dy)
+                    for (int dx = -1; dx <= 1 && !kept; ++dx)
+                        kept = inked(pixel(back, x + dx, y + dy));
+                if (!kept) ++lost;
+            }
+        EXPECT_GT(ink, 100) << "the name is written";
+        EXPECT_EQ(lost, 0) << "of " << ink << " dark pixels";
+        SDL_FreeSurface(small);
+        SDL_FreeSurface(back);
+    }
+}
+
 TEST_F(AssetgenTest, EffectsAndMusicAreAudibleMonoOfTheExactLength) {
     struct Case {
         const char* keyword;
@@ -410,6 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadManifest{"TooFewFields", "pack P\nframe A.png 10\n", 2, "got 2 field(s)"},
         BadManifest{"TooManyFields", "sound sfx/a 1.0 2.0\n", 1, "got 3 field(s)"},
         BadManifest{"CommentWithoutSpaceIsAField", "file a.png 10 10 #aabbcc #note\n", 1, "got 5 field(s)"},
+        BadManifest{"ShownLargerThanItsSize", "file a.png 10 10 shown 1.5\n", 1, "at most 1"},
         BadManifest{"FrameBeforePack", "# header\n\nframe A.png 10 10\n", 3, "before any"},
         BadManifest{"FrameAfterBadPack", "pack ../P\nframe A.png 10 10\n", 2, "before any"},
         BadManifest{"ZeroWidth", "pack P\nframe A.png 0 10\n", 2, "positive"},

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -128,4 +129,41 @@ TEST(GeneratedFontsTest, TextsStayInTheBoxesTheScreensGiveThem) {
         EXPECT_LE(size.width, c.box.width);
         EXPECT_LE(size.height, c.box.height);
     }
+}
+
+// The clock and the score are centred at y 30 in their 96-unit boxes inside the game panels: their digits
+// stand inside the panel's picture, below its top border, in each game's font.
+TEST(GeneratedFontsTest, TheGameDigitsStandInsideTheirPanels) {
+    auto frameHeight = [](const std::string& name) {
+        for (const ManifestLine& line : manifestLines())
+            if (line.keyword == "frame" && line.name == name) {
+                std::istringstream sides(line.rest);
+                int width = 0, height = 0;
+                sides >> width >> height;
+                return height;
+            }
+        ADD_FAILURE() << "no frame " << name;
+        return 0;
+    };
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    for (const char* font : {"fonts/MarkerFelt.ttf", "fonts/Arial.ttf"}) {
+        SCOPED_TRACE(font);
+        TTF_Font* face = TTF_OpenFont((fs::path(GENERATED_ASSETS) / font).c_str(), 40);
+        ASSERT_NE(face, nullptr) << TTF_GetError();
+        // As the label lays one line out: centred by its line skip, the glyphs hanging from the ascent.
+        int highest = 0;
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            int maxY = 0;
+            ASSERT_EQ(
+                TTF_GlyphMetrics(face, static_cast<Uint16>(digit), nullptr, nullptr, nullptr, &maxY, nullptr),
+                0);
+            highest = std::max(highest, maxY);
+        }
+        const double lineTop = 30 + 48 - (96 - TTF_FontLineSkip(face)) / 2.0;
+        const double digitTop = lineTop - (TTF_FontAscent(face) - highest);
+        for (const char* panel : {"PanelTimer.png", "PanelScore.png"})
+            EXPECT_LE(digitTop, frameHeight(panel) - 2) << panel << ", its border 2 pixels wide";
+        TTF_CloseFont(face);
+    }
+    TTF_Quit();
 }

@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 namespace assetgen {
 namespace {
 
-constexpr const char* kLabelFont = "truetype/dejavu/DejaVuSans.ttf";
+// Bold: its strokes are two pixels wide, so that a name drawn smaller, where a renderer drops whole rows and
+// columns, keeps every one of them.
+constexpr const char* kLabelFont = "truetype/dejavu/DejaVuSans-Bold.ttf";
 // A spoken line ends this long before its slot does, so the next line never starts over it.
 constexpr double kVoiceMargin = 0.2;
 // Without speech, a silent line as long as a spoken one would about be.

@@ -20,6 +20,11 @@ struct PictureEntry {
     int height = 0;
     std::optional<Colour> colour; // none: derived from the name
     int line = 0;
+    // The name is written within this many pixels from the left edge, beside what a screen draws there.
+    std::optional<int> nameWidth;
+    // The smallest scale a screen draws the picture at: the name is written that much larger, so that it
+    // reads there as it does on a picture drawn at its size.
+    double shownScale = 1.0;
 };
 
 struct PackEntry {

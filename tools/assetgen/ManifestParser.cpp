@@ -148,18 +148,39 @@ class LineParser {
     }
 
     void parsePicture(const std::vector<std::string>& fields, bool isFrame) {
-        if (!checkFieldCount(fields, 3, 4, "a name, a width, a height and an optional #rrggbb colour"))
-            return;
-        PictureEntry entry{fields[1], 0, 0, std::nullopt, _line};
+        constexpr const char* usage = "a name, a width, a height, an optional #rrggbb colour, and optionally "
+                                      "\"name\" and a width and \"shown\" and a scale";
+        if (!checkFieldCount(fields, 3, 8, usage)) return;
+        PictureEntry entry{fields[1], 0, 0, std::nullopt, _line, std::nullopt, 1.0};
         if (!parseSide("width", fields[2], entry.width) || !parseSide("height", fields[3], entry.height))
             return;
-        if (fields.size() == 5) {
+        size_t next = 4;
+        if (next < fields.size() && fields[next][0] == '#') {
             Colour colour;
-            if (!parseColour(fields[4], colour)) {
-                fail("colour must be #rrggbb, got \"" + fields[4] + "\"");
+            if (!parseColour(fields[next], colour)) {
+                fail("colour must be #rrggbb, got \"" + fields[next] + "\"");
                 return;
             }
             entry.colour = colour;
+            ++next;
+        }
+        for (; next < fields.size(); next += 2) {
+            const std::string& option = fields[next];
+            // Anything else after the sides and the colour is a field too many.
+            if ((option != "name" && option != "shown") || next + 1 == fields.size()) {
+                checkFieldCount(fields, 3, next - 1, usage);
+                return;
+            }
+            const std::string& value = fields[next + 1];
+            if (option == "name") {
+                int width = 0;
+                if (!parseSide("name width", value, width)) return;
+                entry.nameWidth = width;
+            } else if (!parseDecimal(value, entry.shownScale) || entry.shownScale <= 0.0 ||
+                       entry.shownScale > 1.0) {
+                fail("the scale a picture is shown at must be above 0 and at most 1, got \"" + value + "\"");
+                return;
+            }
         }
         if (isFrame) {
             if (_currentPack < 0) {

@@ -13,6 +13,8 @@ namespace {
 constexpr int kLargestPoint = 12;
 // Below this the text no longer reads; such pictures stay plain.
 constexpr int kSmallestPoint = 7;
+// Two lines at this size or more read better than one line smaller.
+constexpr int kReadablePoint = 9;
 constexpr int kTextMargin = 2;
 // Fills darker than this get white names; lighter ones black.
 constexpr double kDarkFillLuminance = 140.0;
@@ -110,9 +112,12 @@ void PictureRenderer::draw(SDL_Surface* target, const SDL_Rect& rect, const Pict
     if (inner.w <= 0 || inner.h <= 0) return;
     SDL_FillRect(target, &inner, mapColour(target, fill));
 
-    int roomWidth = inner.w - 2 * kTextMargin;
+    int roomWidth = std::min(inner.w, picture.nameWidth.value_or(rect.w) - kBorderWidth) - 2 * kTextMargin;
     int roomHeight = inner.h - 2 * kTextMargin;
-    SDL_Surface* label = renderLabel(pictureLabel(picture.name), roomWidth, roomHeight, labelColour(fill));
+    // Written as large as it would be on a picture drawn at its size, where the screen draws it smaller.
+    const auto scaled = [&](int point) { return static_cast<int>(std::lround(point / picture.shownScale)); };
+    SDL_Surface* label = renderLabel(pictureLabel(picture.name), scaled(kLargestPoint),
+                                     scaled(kReadablePoint), roomWidth, roomHeight, labelColour(fill));
     if (!label) return;
     // The top-left corner of the picture as it is seen: the atlas keeps pictures upright.
     SDL_Rect place{inner.x + kTextMargin, inner.y + kTextMargin, label->w, label->h};
@@ -144,27 +149,31 @@ std::vector<std::string> labelLayouts(const std::string& label) {
 
 } // namespace
 
-SDL_Surface* PictureRenderer::renderLabel(const std::string& text, int width, int height, Colour colour) {
+SDL_Surface* PictureRenderer::renderLabel(const std::string& text, int largest, int smallest, int width,
+                                          int height, Colour colour) {
     if (!_font || text.empty()) return nullptr;
     std::lock_guard<std::mutex> lock(_fontMutex);
-    for (const std::string& layout : labelLayouts(text)) {
-        std::vector<std::string> lines;
-        std::istringstream split(layout);
-        for (std::string line; std::getline(split, line);)
-            lines.push_back(line);
-        for (int point = kLargestPoint; point >= kSmallestPoint; --point) {
-            if (TTF_SetFontSize(_font, point) != 0) return nullptr;
-            int widest = 0;
-            for (const std::string& line : lines) {
-                int lineWidth = 0;
-                if (TTF_SizeUTF8(_font, line.c_str(), &lineWidth, nullptr) != 0) return nullptr;
-                widest = std::max(widest, lineWidth);
+    // A size that reads where the picture is drawn comes first, even on two lines; then any that fits.
+    for (int floor : {smallest, kSmallestPoint}) {
+        for (const std::string& layout : labelLayouts(text)) {
+            std::vector<std::string> lines;
+            std::istringstream split(layout);
+            for (std::string line; std::getline(split, line);)
+                lines.push_back(line);
+            for (int point = largest; point >= floor; --point) {
+                if (TTF_SetFontSize(_font, point) != 0) return nullptr;
+                int widest = 0;
+                for (const std::string& line : lines) {
+                    int lineWidth = 0;
+                    if (TTF_SizeUTF8(_font, line.c_str(), &lineWidth, nullptr) != 0) return nullptr;
+                    widest = std::max(widest, lineWidth);
+                }
+                int tall = TTF_FontLineSkip(_font) * static_cast<int>(lines.size());
+                if (widest > width || tall > height) continue;
+                // Wrapping only at the line breaks: a length of 0 never wraps inside a line.
+                return TTF_RenderUTF8_Blended_Wrapped(_font, layout.c_str(),
+                                                      SDL_Color{colour.r, colour.g, colour.b, 255}, 0);
             }
-            int tall = TTF_FontLineSkip(_font) * static_cast<int>(lines.size());
-            if (widest > width || tall > height) continue;
-            // Wrapping only at the line breaks: a length of 0 never wraps inside a line.
-            return TTF_RenderUTF8_Blended_Wrapped(_font, layout.c_str(),
-                                                  SDL_Color{colour.r, colour.g, colour.b, 255}, 0);
         }
     }
     return nullptr;

@@ -36,7 +36,9 @@ class PictureRenderer {
     void draw(SDL_Surface* target, const SDL_Rect& rect, const PictureEntry& picture);
 
   private:
-    SDL_Surface* renderLabel(const std::string& text, int width, int height, Colour colour);
+    // At the largest point size from largest down that fits, preferring one of at least smallest.
+    SDL_Surface* renderLabel(const std::string& text, int largest, int smallest, int width, int height,
+                             Colour colour);
 
     TTF_Font* _font = nullptr;
     std::mutex _fontMutex;

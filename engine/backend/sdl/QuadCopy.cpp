@@ -1,5 +1,6 @@
 #include "backend/sdl/QuadCopy.h"
 
+#include "backend/sdl/CopyState.h"
 #include "backend/sdl/StretchScratch.h"
 
 #include <cmath>
@@ -47,10 +48,20 @@ class TargetKeeper {
     SDL_Rect _viewport{}, _clip{};
 };
 
-void setModulation(SDL_Texture* texture, SDL_Color color) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
+// Whether the clip or the target's edge cuts the rectangle.
+bool cut(SDL_Renderer* renderer, const SDL_Rect& rect) {
+    SDL_Rect bounds{};
+    SDL_GetRendererOutputSize(renderer, &bounds.w, &bounds.h);
+    SDL_Rect inside = bounds;
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &inside)) return true;
+    }
+    SDL_Rect shown{};
+    return !SDL_IntersectRect(&rect, &inside, &shown) || !SDL_RectEquals(&shown, &rect);
 }
+
 } // namespace
 
 std::optional<QuadCopy> QuadCopy::of(const SDL_Vertex corners[4], int textureWidth, int textureHeight) {
@@ -119,10 +130,8 @@ bool QuadCopy::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode 
     if (turned()) {
         // Only an opaque picture at full opacity is drawn unblended: blending it turned gives the same
         // pixels, and SDL turns a picture only on its way to being blended.
-        SDL_SetTextureBlendMode(texture, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
-        setModulation(texture, color);
+        setCopyState(texture, blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend, color);
         SDL_RenderCopyExF(renderer, texture, &source, &dest, angle, nullptr, flip);
-        setModulation(texture, {255, 255, 255, 255});
         return true;
     }
     const SDL_Rect into{
@@ -130,12 +139,12 @@ bool QuadCopy::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode 
         static_cast<int>(std::lround(dest.x + dest.w)) - static_cast<int>(std::lround(dest.x)),
         static_cast<int>(std::lround(dest.y + dest.h)) - static_cast<int>(std::lround(dest.y))};
     if (into.w <= 0 || into.h <= 0) return true;
-    if (blend == SDL_BLENDMODE_NONE) {
-        // Stretched straight where it goes, as the blended one is stretched into the scratch.
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        setModulation(texture, color);
+    // SDL stretches a copy cut by the clip from rounded texels of its own, a row or a column off from the
+    // whole one: an opaque picture goes straight where it goes only when nothing of it is cut, and otherwise
+    // the way a blended one goes, stretched whole in the scratch or, too large for it, as triangles.
+    if (blend == SDL_BLENDMODE_NONE && !cut(renderer, into)) {
+        setCopyState(texture, SDL_BLENDMODE_NONE, color);
         SDL_RenderCopyEx(renderer, texture, &source, &into, 0, nullptr, flip);
-        setModulation(texture, {255, 255, 255, 255});
         return true;
     }
     SDL_Texture* stretched = scratch ? scratch->atLeast(into.w, into.h) : nullptr;
@@ -144,11 +153,11 @@ bool QuadCopy::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode 
     {
         TargetKeeper keep(renderer);
         SDL_SetRenderTarget(renderer, stretched);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        // Unmodulated: the quad's colour goes on when the scratch is laid.
+        setCopyState(texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopyEx(renderer, texture, &source, &part, 0, nullptr, flip);
     }
-    SDL_SetTextureBlendMode(stretched, blend);
-    setModulation(stretched, color);
+    setCopyState(stretched, blend, color);
     SDL_RenderCopy(renderer, stretched, &part, &into);
     return true;
 }

@@ -24,9 +24,9 @@ struct QuadCopy {
     // Drawn at its size, unturned and unmirrored: SDL's own path for the two triangles is as fast.
     bool plain() const;
 
-    // Draws it with the blend; an unturned blended one is stretched into the scratch first. False when it
-    // could not (no scratch for its size): then draw the triangles. Unblended is for opaque pictures at full
-    // opacity only.
+    // Draws it with the blend; an unturned blended one, or an unblended one cut by the clip, is stretched
+    // into the scratch first. False when it could not (no scratch for its size): then draw the triangles.
+    // Unblended is for opaque pictures at full opacity only.
     bool draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend,
               StretchScratch* scratch) const;
 };

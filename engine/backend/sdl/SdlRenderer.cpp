@@ -1,5 +1,7 @@
 #include "backend/sdl/SdlRenderer.h"
 
+#include "backend/sdl/CopyState.h"
+
 #include "base/Log.h"
 #include "director/GLView.h"
 #include "director/TransitionScene.h"
@@ -103,7 +105,10 @@ void SdlRenderer::drawLayered(SceneLayerCache& layer, Scene* scene, const Affine
                               const SDL_Rect& clip) {
     std::vector<GeometryBatch::Recorded> batches = record(scene, designToWindow, clip);
     size_t held = layer.update(batches, _viewport, clip);
-    if (SDL_Texture* texture = layer.texture()) SDL_RenderCopy(_renderer, texture, &clip, &clip);
+    if (SDL_Texture* texture = layer.texture()) {
+        setCopyState(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, texture, &clip, &clip);
+    }
     for (size_t i = held; i < batches.size(); ++i)
         _painter.replay(batches[i]);
     _painter.flush();

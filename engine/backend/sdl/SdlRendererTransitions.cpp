@@ -2,6 +2,7 @@
 // same frame always looks the same.
 #include "backend/sdl/SdlRenderer.h"
 
+#include "backend/sdl/CopyState.h"
 #include "backend/sdl/PageCurl.h"
 #include "backend/sdl/ScenePreparation.h"
 #include "director/TransitionScene.h"
@@ -98,8 +99,8 @@ void SdlRenderer::drawVeil(SDL_Color color) {
     }
     // Fully opaque, blending gives the colour itself, and the software renderer's blend of a picture
     // without alpha at full alpha is a slow one: a plain copy gives the same pixels.
-    SDL_SetTextureBlendMode(_veil.texture, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(_veil.texture, color.a);
+    setCopyState(_veil.texture, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                 {255, 255, 255, color.a});
     for (int y = 0; y < _viewport.h; y += rows) {
         const SDL_Rect source{0, 0, width, std::min(rows, _viewport.h - y)};
         const SDL_Rect strip{_viewport.x, _viewport.y + y, width, source.h};
@@ -134,6 +135,7 @@ SDL_Texture* SdlRenderer::snapshotOf(Snapshot& snapshot, SceneLayerCache& layer,
     SDL_SetRenderTarget(_renderer, target);
     SDL_RenderSetClipRect(_renderer, &region);
     if (SDL_Texture* texture = layer.texture()) {
+        setCopyState(texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(_renderer, texture, &region, &region);
     } else {
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -244,7 +246,7 @@ void SdlRenderer::drawTiledFadeOut(TransitionScene* transition, const AffineTran
     const float tileW = static_cast<float>(_viewport.w) / static_cast<float>(cols);
     const float tileH = static_cast<float>(_viewport.h) / static_cast<float>(rows);
     const auto kind = transition->kind();
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    setCopyState(target, SDL_BLENDMODE_BLEND);
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             // 0 for the tiles that go first, 1 for the last ones (row 0 is the top of the screen).

@@ -88,6 +88,22 @@ TEST_F(NativeAdsRibbonTest, OfflineRibbonComesUpFromBelowAndItsIconSettlesAtThre
     EXPECT_NEAR(title->getScale(), 1, 0.045);
 }
 
+// The texts begin at the left of their boxes, and the title swells to 1.04 round its middle: the settled
+// offline icon keeps clear of both.
+TEST_F(NativeAdsRibbonTest, TheSettledIconKeepsClearOfTheTexts) {
+    start();
+    show(layer.get());
+    h.advance(1.51);
+    Node* icon = child(layer.get(), 1);
+    ASSERT_NEAR(icon->getScale(), 0.75, 1e-3);
+    for (size_t text : {0u, 2u}) {
+        Node* label = child(layer.get(), text);
+        const float swollen = text == 2 ? 1.04f : 1;
+        const float left = label->getPositionX() - label->getContentSize().width * 0.5f * swollen;
+        EXPECT_LT(icon->getBoundingBox().getMaxX(), left - 4) << "text " << text;
+    }
+}
+
 TEST_F(NativeAdsRibbonTest, OnlineRibbonSettlesAtTheSmallScaleAndSendsOneImpression) {
     start();
     goOnline();
