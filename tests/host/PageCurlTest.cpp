@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -104,5 +105,32 @@ TEST(PageCurlTest, BentTrianglesStayAsSmallAsTheGrid) {
                 ASSERT_LE(y1 - y0, 3 * cellH) << "triangle at " << x0 << ", " << y0;
             }
         }
+    }
+}
+
+// Where a grid point is drawn as a corner of a lifted cell, the flat rows may hold it only if it has not
+// moved. Checked on a page so large that a corner lifted by less than a cell moves by whole pixels (the
+// curl scales with the page), well past the pixel the triangles are widened by.
+TEST(PageCurlTest, NoCellDrawnFlatHasALiftedCorner) {
+    const float w = 100 * W, h = 100 * H;
+    for (float turned : {0.05f, 0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(turned);
+        PageCurlMesh mesh = PageCurl::build(w, h, turned);
+        ASSERT_FALSE(mesh.flat.empty());
+        int shared = 0;
+        for (const auto* part : {&mesh.lifting, &mesh.back})
+            for (const SDL_Vertex& v : *part) {
+                const float x = v.tex_coord.x * w, y = v.tex_coord.y * h;
+                for (size_t i = 0; i + 3 < mesh.flat.size(); i += 4) {
+                    const SDL_FPoint top = mesh.flat[i].position, bottom = mesh.flat[i + 2].position;
+                    const bool onRow = x >= top.x - 0.5f && x <= bottom.x + 0.5f &&
+                                       (std::abs(y - top.y) < 0.5f || std::abs(y - bottom.y) < 0.5f);
+                    if (!onRow) continue;
+                    ++shared;
+                    ASSERT_LT(std::hypot(v.position.x - x, v.position.y - y), 1.5f)
+                        << "the corner at " << x << ", " << y << " of a flat row has lifted";
+                }
+            }
+        EXPECT_GT(shared, 0) << "the lifted part meets the flat rows";
     }
 }
