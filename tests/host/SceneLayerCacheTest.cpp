@@ -175,7 +175,13 @@ TEST_F(SceneLayerCacheTest, ALayerKeptAgainShowsNothingOfWhatItHeldBefore) {
 // The output grows taller while as wide (a window stretched downwards): the kept layer grows with it and
 // still fills the whole, letterboxed, frame, as a renderer that kept nothing draws it.
 TEST_F(SceneLayerCacheTest, AfterTheOutputGrowsTallerTheKeptLayerCoversTheWholeFrame) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    // A window of SDL's own, off any display, whatever the environment names.
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string before = driver ? driver : "";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver ? before.c_str() : nullptr);
+    ASSERT_EQ(started, 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("layer", 0, 0, 1024, 768, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     SDL_Renderer* output = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
