@@ -200,6 +200,23 @@ class HostRunTest : public ::testing::Test {
         o.startJavaVm = false;
         return o;
     }
+    // A headless run without --writable, with TMPDIR set to the folder; TMPDIR is as it was after.
+    int runWithTemporaryFolder(const fs::path& temporary) {
+        const char* before = std::getenv("TMPDIR");
+        std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+        setenv("TMPDIR", temporary.c_str(), 1);
+        HostOptions o = headless();
+        o.writableDir.clear();
+        o.openScreen = "HostWritableProbe";
+        o.seconds = 0.5;
+        writableSeen.clear();
+        int code = runHost(o);
+        if (saved)
+            setenv("TMPDIR", saved->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        return code;
+    }
     // The real program, with its output; leaks of the Java VM are its own, not the program's.
     int program(const std::string& arguments, std::string& output, const std::string& wrapper = "") {
         std::string command = wrapper +
@@ -339,20 +356,7 @@ TEST_F(HostRunTest, BadInputStopsTheRunBeforeAnythingRuns) {
 TEST_F(HostRunTest, AHeadlessRunWithoutAWritableFolderRemovesTheOneItMade) {
     fs::path temporary = dir / "tmp";
     fs::create_directories(temporary);
-    const char* before = std::getenv("TMPDIR");
-    std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
-    setenv("TMPDIR", temporary.c_str(), 1);
-    HostOptions o = headless();
-    o.writableDir.clear();
-    o.openScreen = "HostWritableProbe";
-    o.seconds = 0.5;
-    writableSeen.clear();
-    int code = runHost(o);
-    if (saved)
-        setenv("TMPDIR", saved->c_str(), 1);
-    else
-        unsetenv("TMPDIR");
-    ASSERT_EQ(code, 0);
+    ASSERT_EQ(runWithTemporaryFolder(temporary), 0);
     EXPECT_EQ(writableSeen.rfind(temporary.string(), 0), 0u) << writableSeen;
     EXPECT_TRUE(fs::is_empty(temporary)) << "left behind: " << fs::directory_iterator(temporary)->path();
 }
@@ -424,6 +428,22 @@ TEST_F(HostRunTest, AWindowRunWithoutAHomeTakesOnlyAFolderOfItsOwn) {
         EXPECT_EQ(writableSeen, own.string() + "/");
         EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
     }
+}
+
+// No folder can be made inside a temporary folder whose path leaves no room for one more name (as inside
+// an unwritable one, which root may write): the run falls back to that folder itself and leaves it, and
+// what others keep there, as it found them.
+TEST_F(HostRunTest, AHeadlessRunThatFellBackOnTheTemporaryFolderItselfLeavesIt) {
+    // Room left for "/others.txt", none for "/pupiland-XXXXXX".
+    const size_t length = PATH_MAX - 14;
+    fs::path temporary = dir;
+    while (temporary.string().size() < length)
+        temporary /= std::string(std::min<size_t>(200, length - temporary.string().size() - 1), 't');
+    fs::create_directories(temporary);
+    std::ofstream(temporary / "others.txt") << "not the run's";
+    ASSERT_EQ(runWithTemporaryFolder(temporary), 0);
+    EXPECT_EQ(writableSeen, temporary.string() + "/") << "the run made a folder after all";
+    EXPECT_TRUE(fs::exists(temporary / "others.txt"));
 }
 
 TEST_F(HostRunTest, ProgramNamesTheBadScriptLineAndExitsWithTwo) {

@@ -11,6 +11,7 @@
 #include "director/EventDispatcher.h"
 #include "director/EventListener.h"
 #include "platform/MessageBox.h"
+#include "scene/Label.h"
 #include "scene/Layer.h"
 
 #include <cstdio>
@@ -217,7 +218,8 @@ bool wholeUtf8(const std::string& text) {
     return true;
 }
 
-// A message too long for the screen is cut before the ellipsis at a whole letter, whatever its bytes.
+// A message too long for the screen is cut before the ellipsis at a whole letter, whatever its bytes, and
+// no earlier than it must: one letter more before the ellipsis would take another line.
 TEST_F(MessageBoxDialogTest, ALongMessageIsCutAtAWholeLetterBeforeTheEllipsis) {
     const std::string ellipsis = "\xE2\x80\xA6";
     for (const char* letter : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x90\x9C"}) {
@@ -234,6 +236,17 @@ TEST_F(MessageBoxDialogTest, ALongMessageIsCutAtAWholeLetterBeforeTheEllipsis) {
             EXPECT_LT(shown.size(), message.size()) << "shortened";
             EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
             EXPECT_TRUE(wholeUtf8(shown));
+            if (message == unbroken) {
+                // As the dialog sets its message: 24-point Arial inside the panel's padding of 28.
+                auto lines = [&](const std::string& text) {
+                    return Label::createWithTTF(text, "fonts/Arial.ttf", 24,
+                                                Size(dialog.panelRect().size.width - 2 * 28, 0))
+                        ->getLines()
+                        .size();
+                };
+                const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+                EXPECT_GT(lines(kept + letter + ellipsis), lines(shown)) << "cut shorter than it must be";
+            }
             tap(centreOf(dialog.okRect()));
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -105,4 +106,64 @@ TEST(PageCurlTest, BentTrianglesStayAsSmallAsTheGrid) {
             }
         }
     }
+}
+
+// Where a grid point is drawn as a corner of a lifted cell, the flat rows may hold it only if it has not
+// moved. Checked on a page so large that a corner lifted by less than a cell moves by whole pixels (the
+// curl scales with the page), well past the pixel the triangles are widened by.
+TEST(PageCurlTest, NoCellDrawnFlatHasALiftedCorner) {
+    const float w = 100 * W, h = 100 * H;
+    for (float turned : {0.05f, 0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(turned);
+        PageCurlMesh mesh = PageCurl::build(w, h, turned);
+        ASSERT_FALSE(mesh.flat.empty());
+        int shared = 0;
+        for (const auto* part : {&mesh.lifting, &mesh.back})
+            for (const SDL_Vertex& v : *part) {
+                const float x = v.tex_coord.x * w, y = v.tex_coord.y * h;
+                for (size_t i = 0; i + 3 < mesh.flat.size(); i += 4) {
+                    const SDL_FPoint top = mesh.flat[i].position, bottom = mesh.flat[i + 2].position;
+                    const bool onRow = x >= top.x - 0.5f && x <= bottom.x + 0.5f &&
+                                       (std::abs(y - top.y) < 0.5f || std::abs(y - bottom.y) < 0.5f);
+                    if (!onRow) continue;
+                    ++shared;
+                    ASSERT_LT(std::hypot(v.position.x - x, v.position.y - y), 1.5f)
+                        << "the corner at " << x << ", " << y << " of a flat row has lifted";
+                }
+            }
+        EXPECT_GT(shared, 0) << "the lifted part meets the flat rows";
+    }
+}
+
+// The back's triangles go lowest first. Where the middle of one lies on another, the paper there has rolled
+// on round the cone over itself; rolled further, it stands nearer to lying flat on its back, higher and
+// brighter: it is drawn after the other.
+TEST(PageCurlTest, TheBacksTrianglesThatOverlapAreDrawnLowestFirst) {
+    auto contains = [](const SDL_Vertex* t, SDL_FPoint p) {
+        auto side = [&](SDL_FPoint a, SDL_FPoint b) {
+            return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        };
+        const float d0 = side(t[0].position, t[1].position), d1 = side(t[1].position, t[2].position),
+                    d2 = side(t[2].position, t[0].position);
+        return (d0 > 0 && d1 > 0 && d2 > 0) || (d0 < 0 && d1 < 0 && d2 < 0);
+    };
+    int overlaps = 0;
+    for (float turned : {0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f}) {
+        SCOPED_TRACE(turned);
+        PageCurlMesh mesh = PageCurl::build(W, H, turned);
+        const size_t count = mesh.back.size() / 3;
+        for (size_t a = 0; a < count; ++a) {
+            const SDL_Vertex* t = &mesh.back[3 * a];
+            const SDL_FPoint middle{(t[0].position.x + t[1].position.x + t[2].position.x) / 3,
+                                    (t[0].position.y + t[1].position.y + t[2].position.y) / 3};
+            for (size_t b = 0; b < count; ++b) {
+                if (b == a || t->color.r == mesh.back[3 * b].color.r || !contains(&mesh.back[3 * b], middle))
+                    continue;
+                ++overlaps;
+                ASSERT_EQ(t->color.r > mesh.back[3 * b].color.r, a > b)
+                    << "at " << middle.x << ", " << middle.y;
+            }
+        }
+    }
+    EXPECT_GT(overlaps, 20) << "the paper rolls over itself";
 }

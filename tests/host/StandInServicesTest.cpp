@@ -45,11 +45,17 @@ std::vector<std::string> linksOf(const std::string& page) {
     return out;
 }
 
-bool decodes(const std::string& png) {
+struct Sides {
+    int width = 0, height = 0;
+};
+
+// Zero sides when it does not decode.
+Sides sidesOf(const std::string& png) {
     SDL_Surface* picture = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
-    bool ok = picture && picture->w > 0 && picture->h > 0;
-    if (picture) SDL_FreeSurface(picture);
-    return ok;
+    if (!picture) return {};
+    Sides sides{picture->w, picture->h};
+    SDL_FreeSurface(picture);
+    return sides;
 }
 
 class StandInServicesTest : public ::testing::Test {
@@ -87,7 +93,8 @@ TEST_F(StandInServicesTest, PointsEveryServiceAtItselfButTheSettingsTheCommandLi
             << BuildSettings::nameOf(key);
 }
 
-TEST_F(StandInServicesTest, TheCrossPromotionListNamesTheDisplaysUnitsWithPicturesThatDecode) {
+// The side panel shows each icon in a square button; the exit and full-screen cards fill the 4:3 screen.
+TEST_F(StandInServicesTest, TheCrossPromotionListNamesTheDisplaysUnitsWithPicturesOfTheirShapes) {
     Answer list = get(at(Key::CrossPromotionUrl) + "/cross/v2/ads_request/com.lumostudio.pupiland/android");
     ASSERT_EQ(list.status, 200);
     auto units = LumoCrossAds::readAdList(list.body);
@@ -98,7 +105,14 @@ TEST_F(StandInServicesTest, TheCrossPromotionListNamesTheDisplaysUnitsWithPictur
         EXPECT_NE(unit.id, 0) << unit.name;
         Answer picture = get(unit.imageUrl);
         EXPECT_EQ(picture.status, 200) << unit.imageUrl;
-        EXPECT_TRUE(decodes(picture.body)) << unit.imageUrl;
+        const Sides sides = sidesOf(picture.body);
+        ASSERT_GT(sides.width, 0) << unit.imageUrl;
+        if (unit.name.rfind("icon_ads", 0) == 0) {
+            EXPECT_EQ(sides.width, sides.height) << unit.name;
+        } else {
+            EXPECT_EQ(sides.width * 3, sides.height * 4) << unit.name;
+            EXPECT_GE(sides.width, 512) << unit.name << " stretched to the screen";
+        }
         EXPECT_EQ(get(at(Key::CrossPromotionUrl) + "/cross/v2/ads_view/" + std::to_string(unit.id) +
                       "/com.lumostudio.pupiland/android")
                       .status,
@@ -124,10 +138,16 @@ TEST_F(StandInServicesTest, TheNativeAdIsACompleteRecordForThePlacementAndTheLoc
     EXPECT_EQ(record->missingKeys, "");
     EXPECT_FALSE(record->title.empty());
     EXPECT_FALSE(record->advertiserName.empty());
-    EXPECT_TRUE(decodes(get(record->iconUrl).body));
+    // The ribbon shows an online icon at 0.275 of its sides, as large as the 128-pixel offline one at 0.75.
+    const Sides icon = sidesOf(get(record->iconUrl).body);
+    EXPECT_EQ(icon.width, icon.height);
+    EXPECT_NEAR(icon.width * 0.275, 128 * 0.75, 2);
     EXPECT_EQ(get(record->impUrl).status, 200);
     EXPECT_EQ(get(record->clickUrl).status, 302);
     EXPECT_EQ(get(at(Key::NativeAdUrl) + "/ad?ad_type=5").status, 400) << "no placement, no ad";
+    for (const char* placement : {"", "a%22b", "%3Cscript%3E", "PUPI%200001"})
+        EXPECT_EQ(get(at(Key::NativeAdUrl) + "/ad?ad_type=5&adspot_id=" + placement).status, 400)
+            << "no package name, no ad: \"" << placement << "\"";
 
     Answer location = get(at(Key::GeolocationUrl) + "/json/");
     ASSERT_EQ(location.status, 200);
@@ -165,6 +185,12 @@ TEST_F(StandInServicesTest, TheWebStoresPagesLinkEachOtherInsideItsSiteAndOnceOu
         EXPECT_NE(other.body.find(home), std::string::npos) << link << " leads back home";
     }
     EXPECT_EQ(get(at(Key::WebStoreUrl) + "/a%22b/android").status, 404) << "only package names";
+    // Another port whose number begins with the store's is another site.
+    const std::string port = at(Key::WebStoreUrl).substr(at(Key::WebStoreUrl).rfind(':') + 1);
+    for (const char* digit : {"0", "9"})
+        EXPECT_EQ(("http://127.0.0.1:" + port + digit + "/com.lumostudio.pupiland/android")
+                      .find(at(Key::WebStoreDomain)),
+                  std::string::npos);
 }
 
 TEST_F(StandInServicesTest, StoppedItAnswersNoMore) {

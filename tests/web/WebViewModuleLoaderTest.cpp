@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,4 +44,18 @@ TEST(WebViewModuleLoaderTest, OpensTheFirstModuleOfThisVersionAndSaysWhyOthersAr
         for (const std::string& name : c.reasonNames)
             EXPECT_NE(whyNot.find(name), std::string::npos) << whyNot;
     }
+}
+
+// A module of another build's version is refused and closed again: nothing of it stays in the process.
+TEST(WebViewModuleLoaderTest, AModuleItRefusesIsNotLeftMapped) {
+    auto mapped = [](const std::string& file) {
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);)
+            if (line.find(file) != std::string::npos) return true;
+        return false;
+    };
+    ASSERT_FALSE(mapped(PUPILAND_OLD_WEBVIEW_MODULE));
+    std::string whyNot;
+    EXPECT_EQ(WebViewModuleLoader::openFirst({PUPILAND_OLD_WEBVIEW_MODULE}, whyNot), nullptr);
+    EXPECT_FALSE(mapped(PUPILAND_OLD_WEBVIEW_MODULE)) << whyNot;
 }

@@ -2,6 +2,8 @@
 #include "director/EventDispatcher.h"
 #include "web/WebPageFixture.h"
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -65,6 +67,43 @@ TEST_F(WebViewScrollTest, AFingerThatStaysWithinTheSlopTapsTheLink) {
     h.touchUp(MIDDLE + Vec2(6, -5));
     ASSERT_TRUE(waitFor([&] { return !asked.empty(); }));
     EXPECT_TRUE(onlyNextAsked());
+}
+
+// Either side of the 12-unit slop: a finger that has moved 15 units scrolls the page with it and follows no
+// link, even when it comes back; one that stays within 12 units taps.
+TEST_F(WebViewScrollTest, AMoveOf15UnitsScrollsAndOneWithin12Taps) {
+    const struct {
+        const char* name;
+        std::vector<Vec2> way; // from the middle, the finger lifted at the last
+        bool taps;
+        int bandAtRow90; // after the lift
+    } cases[] = {
+        {"15 units up", {{0, 15}}, false, 1},
+        {"11 units across and down", {{8, -7.5f}}, true, 0},
+        {"15 units up and back", {{0, 15}, {0, 0}}, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int loads = server.count("/long");
+        webView()->loadURL(server.base() + "/long");
+        // Row 90 shows the first band, 10 pixels above the second.
+        ASSERT_TRUE(waitFor([&] { return server.count("/long") > loads && bandAt(90) == 0; }));
+        asked.clear();
+        h.touchDown(MIDDLE);
+        for (Vec2 step : c.way) {
+            h.touchMove(MIDDLE + step);
+            settle(0.1);
+        }
+        h.touchUp(MIDDLE + c.way.back());
+        if (c.taps) {
+            ASSERT_TRUE(waitFor([&] { return !asked.empty(); }));
+            EXPECT_TRUE(onlyNextAsked());
+            continue;
+        }
+        settle(0.5);
+        EXPECT_TRUE(asked.empty()) << "no link followed";
+        EXPECT_EQ(bandAt(90), c.bandAtRow90) << "the page followed the finger";
+    }
 }
 
 TEST_F(WebViewScrollTest, ACancelledTouchDoesNotTap) {

@@ -162,6 +162,34 @@ TEST_F(WebViewTest, OnlyThePageIsAskedForItsFramesLoadInsideIt) {
     EXPECT_TRUE(failed.empty());
 }
 
+// A page whose frame is sent on by its server: the frame's redirect loads inside the page unasked, while
+// the page itself is not loading. Going back from that page, which holds a frame, is the page's own
+// navigation: asked for, and finished.
+TEST_F(WebViewTest, AFramesRedirectIsNotThePagesAndGoingBackFromAFramedPageIs) {
+    server.page("/first", linkPage(0x10a040, "/"));
+    server.redirect("/frame", "/frame-moved");
+    server.page("/frame-moved", linkPage(0xc02040, "/"));
+    server.page("/framed", linkPage(0x2040c0, "/",
+                                    "<script>onload = function() { var f = document.createElement('iframe');"
+                                    " f.src = '/frame'; document.body.appendChild(f); };</script>"));
+    const std::string first = server.base() + "/first", framed = server.base() + "/framed";
+    WebView* view = place();
+    view->loadURL(first);
+    ASSERT_TRUE(waitFor([&] { return finished.size() == 1; }));
+    view->loadURL(framed);
+    ASSERT_TRUE(waitFor([&] { return server.count("/frame-moved") == 1; }));
+    settle(0.5);
+    EXPECT_EQ(asked, (std::vector<std::string>{first, framed}));
+    EXPECT_EQ(finished, (std::vector<std::string>{first, framed}));
+
+    ASSERT_TRUE(view->canGoBack());
+    view->goBack();
+    ASSERT_TRUE(waitFor([&] { return finished.size() == 3; }));
+    EXPECT_EQ(asked, (std::vector<std::string>{first, framed, first}));
+    EXPECT_EQ(finished.back(), first);
+    EXPECT_TRUE(failed.empty());
+}
+
 // What would open a new window is asked for as a navigation of the page, and loads in it when let through.
 TEST_F(WebViewTest, ANewWindowIsANavigationOfThePage) {
     struct Case {

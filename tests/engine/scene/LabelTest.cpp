@@ -108,7 +108,8 @@ TEST_F(LabelTest, WordWiderThanTheLineIsBrokenBetweenCharacters) {
     };
     for (const Case& c :
          {Case{"ascii", "Selamatdatangdipupiland"}, Case{"two-byte letters", "ééééééééééééééééé"},
-          Case{"three-byte letters", "€€€€€€€€€€€€€"}}) {
+          Case{"three-byte letters", "€€€€€€€€€€€€€"}, Case{"four-byte letters (emoji)", "😀🚀😀🚀😀🚀😀🚀😀🚀"},
+          Case{"emoji between narrow letters", "i😀i🚀i😀i🚀i😀i🚀i😀i🚀"}}) {
         SCOPED_TRACE(c.what);
         auto broken = label(c.word, 20, {50, 0});
         ASSERT_GT(broken->getLines().size(), 1u);
@@ -138,30 +139,40 @@ TEST_F(LabelTest, ClampedLinesStopAtTheBottomOfTheBox) {
     struct Case {
         const char* what;
         std::string text;
+        int outline;
     };
     std::string words;
     for (int i = 0; i < 400; ++i)
         words += "kata ";
-    std::string paragraphs;
-    for (int i = 0; i < 40; ++i)
+    std::string paragraphs, longParagraphs;
+    for (int i = 0; i < 40; ++i) {
         paragraphs += "baris\n";
+        longParagraphs += "satu dua tiga empat lima enam tujuh delapan\n";
+    }
     const Size box(200, 100);
-    for (const Case& c : {Case{"a word that cannot break", std::string(20000, 'W')}, Case{"words", words},
-                          Case{"paragraphs", paragraphs}}) {
+    for (const Case& c :
+         {Case{"a word that cannot break", std::string(20000, 'W'), 0}, Case{"words", words, 0},
+          Case{"paragraphs", paragraphs, 0}, Case{"paragraphs of several lines each", longParagraphs, 0},
+          Case{"outlined words", words, 6}, Case{"outlined paragraphs", paragraphs, 6}}) {
         SCOPED_TRACE(c.what);
         auto free = label(c.text, 20, box);
         auto clamped = Label::createWithTTF("", FONT, 20, box);
+        if (c.outline > 0) {
+            free->enableOutline(Color4B::BLACK, c.outline);
+            clamped->enableOutline(Color4B::BLACK, c.outline);
+        }
         clamped->setOverflow(Label::Overflow::CLAMP);
         clamped->setString(c.text);
         const float lineHeight = clamped->getLineHeight();
         ASSERT_GT(lineHeight, 0);
-        const auto shown = static_cast<size_t>(box.height / lineHeight);
+        // The outline takes its width off the top and the bottom of the box.
+        const auto shown = static_cast<size_t>((box.height - 2.f * c.outline) / lineHeight);
         ASSERT_GT(free->getLines().size(), shown) << "the text overflows its box";
         ASSERT_EQ(clamped->getLines().size(), shown);
         EXPECT_EQ(clamped->getContentSize(), box);
         for (size_t i = 0; i < shown; ++i) {
             EXPECT_EQ(clamped->getLines()[i].text, free->getLines()[i].text) << "the same lines, cut";
-            EXPECT_LE(clamped->getLines()[i].y + lineHeight, box.height);
+            EXPECT_LE(clamped->getLines()[i].y + lineHeight + c.outline, box.height);
         }
     }
 }

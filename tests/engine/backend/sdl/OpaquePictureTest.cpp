@@ -4,9 +4,12 @@
 #include "scene/Sprite.h"
 #include "scene/SpriteFrameCache.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -35,19 +38,22 @@ std::string packPlist(const char* texture, std::initializer_list<PackFrame> fram
            "<string>" + texture + "</string></dict></dict></plist>";
 }
 
-// Two frames side by side over clear padding, the right one see-through, and one stored turned in a ring
-// of opaque pixels.
-SDL_Color packPixel(int x, int y) {
+// Two frames side by side over clear padding, the right one see-through, and two stored turned: one in a
+// ring of opaque pixels, one beside clear padding.
+SDL_Color packPixel(int x, int y, const std::function<SDL_Color(int, int)>& paint) {
     auto within = [&](int x0, int y0, int w, int h) {
         return x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
     };
     auto pattern = [&](uint8_t alpha) {
-        return SDL_Color{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5), 60, alpha};
+        SDL_Color c = paint(x, y);
+        c.a = alpha;
+        return c;
     };
     if (within(2, 2, 30, 30)) return pattern(255);
     if (within(34, 2, 30, 30)) return pattern(100);
     if (within(2, 36, 20, 40)) return pattern(255);
     if (within(1, 35, 22, 42)) return {255, 0, 255, 255};
+    if (within(40, 36, 20, 40)) return pattern(255);
     return {0, 0, 0, 0};
 }
 
@@ -94,6 +100,76 @@ class OpaquePictureTest : public RenderFixture {
         return pixels();
     }
 
+    // The scene as SDL's own calls draw it, none of the renderer's: the ground cleared in its colour, then
+    // each sprite a blended, modulated copy of its picture file, turned back when its frame is stored turned.
+    std::vector<uint8_t> plainFrame() {
+        SoftwareCanvas plain(1024, 768);
+        SDL_Renderer* sdl = plain.renderer();
+        const Color3B& g = ground->getColor();
+        SDL_SetRenderDrawColor(sdl, g.r, g.g, g.b, 255);
+        SDL_RenderClear(sdl);
+        for (const RefPtr<Node>& child : scene->getChildren()) {
+            auto* sprite = dynamic_cast<Sprite*>(child.get());
+            if (!sprite) continue;
+            SpriteFrame* frame = sprite->getSpriteFrame();
+            SDL_Surface* file = IMG_Load(frame->getTexture()->getPath().c_str());
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, file);
+            SDL_FreeSurface(file);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            const Color3B& tint = sprite->getColor();
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, sprite->getOpacity());
+            const Rect& r = frame->getRect();
+            const auto x = static_cast<int>(r.origin.x), y = static_cast<int>(r.origin.y),
+                       w = static_cast<int>(r.size.width), h = static_cast<int>(r.size.height);
+            const float wide = r.size.width * sprite->getScaleX(), high = r.size.height * sprite->getScaleY();
+            const float cx = sprite->getPositionX(), cy = 768 - sprite->getPositionY();
+            const int flip = (sprite->isFlippedX() ? SDL_FLIP_HORIZONTAL : 0) |
+                             (sprite->isFlippedY() ? SDL_FLIP_VERTICAL : 0);
+            // Stored a quarter turn clockwise: its stored sides are the other way round.
+            const SDL_Rect source = frame->isRotated() ? SDL_Rect{x, y, h, w} : SDL_Rect{x, y, w, h};
+            // Upright, its edges on the pixels nearest to them.
+            const float left = std::round(cx - wide / 2), top = std::round(cy - high / 2);
+            const SDL_FRect dest = frame->isRotated() ? SDL_FRect{cx - high / 2, cy - wide / 2, high, wide}
+                                                      : SDL_FRect{left, top, std::round(cx + wide / 2) - left,
+                                                                  std::round(cy + high / 2) - top};
+            SDL_RenderCopyExF(sdl, texture, &source, &dest,
+                              sprite->getRotation() - (frame->isRotated() ? 90 : 0), nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+            SDL_DestroyTexture(texture);
+        }
+        SDL_Surface* surface = plain.surface();
+        return {static_cast<const uint8_t*>(surface->pixels),
+                static_cast<const uint8_t*>(surface->pixels) + surface->pitch * surface->h};
+    }
+
+    // Each pixel of one frame has its like, within a few levels, at most a pixel away in the other: the
+    // two ways of drawing may round a stretched picture's edges and samples a pixel apart, and blend a level
+    // or two apart.
+    static ::testing::AssertionResult alike(const std::vector<uint8_t>& drawn,
+                                            const std::vector<uint8_t>& plain) {
+        for (const auto& [mine, theirs] : {std::pair{&drawn, &plain}, std::pair{&plain, &drawn}})
+            for (int y = 0; y < 768; ++y)
+                for (int x = 0; x < 1024; ++x) {
+                    const uint8_t* p = mine->data() + (y * 1024 + x) * 4;
+                    bool found = false;
+                    for (int dy = -1; dy <= 1 && !found; ++dy)
+                        for (int dx = -1; dx <= 1 && !found; ++dx) {
+                            const int nx = x + dx, ny = y + dy;
+                            if (nx < 0 || ny < 0 || nx >= 1024 || ny >= 768) continue;
+                            const uint8_t* q = theirs->data() + (ny * 1024 + nx) * 4;
+                            found = std::abs(p[0] - q[0]) <= 8 && std::abs(p[1] - q[1]) <= 8 &&
+                                    std::abs(p[2] - q[2]) <= 8;
+                        }
+                    if (!found)
+                        return ::testing::AssertionFailure()
+                               << "nothing like (" << int(p[0]) << ", " << int(p[1]) << ", " << int(p[2])
+                               << ") at x " << x << ", y " << y << " in the "
+                               << (mine == &drawn ? "plain" : "drawn") << " frame";
+                }
+        return ::testing::AssertionSuccess();
+    }
+
     std::vector<uint8_t> drawnFrame() {
         draw();
         return pixels();
@@ -124,87 +200,128 @@ class OpaquePictureTest : public RenderFixture {
         return sprite.get();
     }
 
+    // Each case's sprite alone on the ground, then the check; the loose pictures painted by `paint`, the
+    // atlas's frames by `framePaint`.
+    void eachCase(const Paint& paint, const Paint& framePaint,
+                  const std::function<void(bool copied)>& check) {
+        const std::string opaque = picture("Opaque.png", 40, 20, paint);
+        const std::string halfClear = picture("HalfClear.png", 40, 20, [&](int x, int y) {
+            SDL_Color c = paint(x, y);
+            c.a = x < 20 ? 128 : 255;
+            return c;
+        });
+        picture("Pack.png", 80, 80, [&](int x, int y) { return packPixel(x, y, framePaint); });
+        std::ofstream(dir / "Pack.plist")
+            << packPlist("Pack.png", {{"Solid.png", 2, 2, 30, 30, false},
+                                      {"Glass.png", 34, 2, 30, 30, false},
+                                      {"Turned.png", 2, 36, 40, 20, true},
+                                      {"TurnedInClear.png", 40, 36, 40, 20, true}});
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Pack.plist");
+        auto framed = [](const char* name) { return Sprite::createWithSpriteFrameName(name); };
+
+        struct Case {
+            const char* name;
+            std::function<RefPtr<Sprite>()> make;
+            std::function<void(Sprite*)> change;
+            // Whether the picture must go as a copy (else it may go either way, as long as it looks the
+            // same).
+            bool copied;
+        };
+        const Case cases[] = {
+            {"an opaque picture", [&] { return Sprite::create(opaque); }, [](Sprite*) {}, true},
+            {"scaled up, on a half point", [&] { return Sprite::create(opaque); },
+             [](Sprite* s) {
+                 s->setScale(2.5f);
+                 s->setPosition(300.5f, 200);
+             },
+             true},
+            {"scaled down", [&] { return Sprite::create(opaque); }, [](Sprite* s) { s->setScale(0.5f); },
+             true},
+            {"scaled by an odd factor", [&] { return Sprite::create(opaque); },
+             [](Sprite* s) {
+                 s->setScale(1.37f, 2.91f);
+                 s->setPosition(101.3f, 77.7f);
+             },
+             true},
+            {"tinted", [&] { return Sprite::create(opaque); },
+             [](Sprite* s) {
+                 s->setColor({200, 120, 40});
+             },
+             true},
+            {"tinted and stretched", [&] { return Sprite::create(opaque); },
+             [](Sprite* s) {
+                 s->setColor({200, 120, 40});
+                 s->setScale(2.5f, 1.5f);
+             },
+             true},
+            {"flipped both ways", [&] { return Sprite::create(opaque); },
+             [](Sprite* s) {
+                 s->setFlippedX(true);
+                 s->setFlippedY(true);
+             },
+             true},
+            {"faded", [&] { return Sprite::create(opaque); }, [](Sprite* s) { s->setOpacity(200); }, false},
+            {"rotated", [&] { return Sprite::create(opaque); },
+             [](Sprite* s) {
+                 s->setRotation(30);
+                 s->setScale(3);
+             },
+             false},
+            {"half see-through", [&] { return Sprite::create(halfClear); }, [](Sprite* s) { s->setScale(2); },
+             false},
+            {"an atlas frame beside clear padding", [&] { return framed("Solid.png"); },
+             [](Sprite* s) { s->setScale(3.3f); }, true},
+            {"its see-through neighbour", [&] { return framed("Glass.png"); },
+             [](Sprite* s) { s->setScale(3.3f); }, false},
+            {"a frame stored turned, in opaque pixels", [&] { return framed("Turned.png"); },
+             [](Sprite* s) { s->setScale(2); }, true},
+            // Drawn turned, a picture may read a texel past its edge: there, the clear padding.
+            {"a frame stored turned, beside clear padding", [&] { return framed("TurnedInClear.png"); },
+             [](Sprite* s) { s->setScale(2.3f); }, false},
+            {"an atlas frame beside clear padding, turned", [&] { return framed("Solid.png"); },
+             [](Sprite* s) {
+                 s->setRotation(30);
+                 s->setScale(3.3f);
+             },
+             false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            scene->removeAllChildren();
+            scene->addChild(ground);
+            Sprite* sprite = add(c.make(), {512, 384});
+            ASSERT_NE(sprite, nullptr);
+            c.change(sprite);
+            check(c.copied);
+        }
+    }
+
     static constexpr AffineTransform DESIGN_TO_WINDOW{1, 0, 0, -1, 0, 768};
     static constexpr SDL_Rect VIEWPORT{0, 0, 1024, 768};
     RefPtr<LayerColor> ground;
 };
 
 TEST_F(OpaquePictureTest, CopiedPicturesLookAsBlendedOnes) {
-    const std::string opaque = picture("Opaque.png", 40, 20, patterned);
-    const std::string halfClear = picture("HalfClear.png", 40, 20, [](int x, int y) {
-        SDL_Color c = patterned(x, y);
-        c.a = x < 20 ? 128 : 255;
-        return c;
-    });
-    picture("Pack.png", 80, 80, packPixel);
-    std::ofstream(dir / "Pack.plist") << packPlist("Pack.png", {{"Solid.png", 2, 2, 30, 30, false},
-                                                                {"Glass.png", 34, 2, 30, 30, false},
-                                                                {"Turned.png", 2, 36, 40, 20, true}});
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("Pack.plist");
-    auto framed = [](const char* name) { return Sprite::createWithSpriteFrameName(name); };
-
-    struct Case {
-        const char* name;
-        std::function<RefPtr<Sprite>()> make;
-        std::function<void(Sprite*)> change;
-        // Whether the picture must go as a copy (else it may go either way, as long as it looks the same).
-        bool copied;
+    const Paint atlasPattern = [](int x, int y) {
+        return SDL_Color{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5), 60, 255};
     };
-    const Case cases[] = {
-        {"an opaque picture", [&] { return Sprite::create(opaque); }, [](Sprite*) {}, true},
-        {"scaled up, on a half point", [&] { return Sprite::create(opaque); },
-         [](Sprite* s) {
-             s->setScale(2.5f);
-             s->setPosition(300.5f, 200);
-         },
-         true},
-        {"scaled down", [&] { return Sprite::create(opaque); }, [](Sprite* s) { s->setScale(0.5f); }, true},
-        {"scaled by an odd factor", [&] { return Sprite::create(opaque); },
-         [](Sprite* s) {
-             s->setScale(1.37f, 2.91f);
-             s->setPosition(101.3f, 77.7f);
-         },
-         true},
-        {"tinted", [&] { return Sprite::create(opaque); },
-         [](Sprite* s) {
-             s->setColor({200, 120, 40});
-         },
-         true},
-        {"flipped both ways", [&] { return Sprite::create(opaque); },
-         [](Sprite* s) {
-             s->setFlippedX(true);
-             s->setFlippedY(true);
-         },
-         true},
-        {"faded", [&] { return Sprite::create(opaque); }, [](Sprite* s) { s->setOpacity(200); }, false},
-        {"rotated", [&] { return Sprite::create(opaque); },
-         [](Sprite* s) {
-             s->setRotation(30);
-             s->setScale(3);
-         },
-         false},
-        {"half see-through", [&] { return Sprite::create(halfClear); }, [](Sprite* s) { s->setScale(2); },
-         false},
-        {"an atlas frame beside clear padding", [&] { return framed("Solid.png"); },
-         [](Sprite* s) { s->setScale(3.3f); }, true},
-        {"its see-through neighbour", [&] { return framed("Glass.png"); },
-         [](Sprite* s) { s->setScale(3.3f); }, false},
-        {"a frame stored turned, in opaque pixels", [&] { return framed("Turned.png"); },
-         [](Sprite* s) { s->setScale(2); }, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        scene->removeAllChildren();
-        scene->addChild(ground);
-        Sprite* sprite = add(c.make(), {512, 384});
-        ASSERT_NE(sprite, nullptr);
-        c.change(sprite);
+    eachCase(patterned, atlasPattern, [&](bool copied) {
         const std::vector<uint8_t> drawn = drawnFrame();
         EXPECT_TRUE(samePixels(drawn, blendedFrame()));
-        if (c.copied) {
+        if (copied) {
             EXPECT_EQ(recorded(VIEWPORT).back().blend, SDL_BLENDMODE_NONE);
         }
-    }
+    });
+}
+
+// The same, against what SDL's own calls draw: nothing the copies and the blended quads share is in it.
+// Smooth pictures, so that a sample taken a texel apart stays alike.
+TEST_F(OpaquePictureTest, PicturesLookAsSdlDrawsThemStraight) {
+    const Paint smooth = [](int x, int y) {
+        return SDL_Color{static_cast<uint8_t>(40 + x * 3), static_cast<uint8_t>(230 - y * 2),
+                         static_cast<uint8_t>(50 + x + y), 255};
+    };
+    eachCase(smooth, smooth, [&](bool) { EXPECT_TRUE(alike(drawnFrame(), plainFrame())); });
 }
 
 // The ground, a small picture, the cover and a small picture over it: what the cover hides is left out of

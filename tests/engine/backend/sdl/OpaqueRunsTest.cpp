@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 using engine::OpaqueRuns;
 
@@ -71,4 +72,34 @@ TEST(OpaqueRunsTest, APictureWithoutAlphaIsOpaqueAndOneItCannotReadIsNot) {
     SurfacePtr packed = make(SDL_PIXELFORMAT_RGB24);
     EXPECT_FALSE(OpaqueRuns(packed.get()).covers({0, 0, 1, 1}));
     EXPECT_FALSE(OpaqueRuns(nullptr).covers({0, 0, 1, 1}));
+}
+
+// The answers it remembers are told apart by every side: a rectangle asked after one that differs from it
+// in a single side gets its own answer.
+TEST(OpaqueRunsTest, RectanglesThatDifferInOneSideGetTheirOwnAnswers) {
+    SurfacePtr surface = picture({
+        ".########.",
+        ".########.",
+        "..........",
+    });
+    struct Case {
+        const char* name;
+        SDL_Rect opaque, notOpaque;
+    };
+    const Case cases[] = {
+        {"taller", {1, 0, 8, 2}, {1, 0, 8, 3}}, {"shorter", {2, 1, 3, 1}, {2, 1, 3, 2}},
+        {"wider", {1, 0, 8, 1}, {1, 0, 9, 1}},  {"further left", {1, 1, 4, 1}, {0, 1, 4, 1}},
+        {"lower", {3, 0, 4, 2}, {3, 1, 4, 2}},
+    };
+    for (bool opaqueFirst : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (opaqueFirst ? ", the opaque one first" : ", the other first"));
+            const OpaqueRuns runs(surface.get());
+            if (opaqueFirst) {
+                EXPECT_TRUE(runs.covers(c.opaque));
+            }
+            EXPECT_FALSE(runs.covers(c.notOpaque));
+            EXPECT_TRUE(runs.covers(c.opaque));
+        }
 }

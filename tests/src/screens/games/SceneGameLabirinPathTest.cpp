@@ -148,6 +148,31 @@ TEST_F(MazeTest, ATouchOffTheCharacterOrAShortTapMakesNoWalk) {
     }
 }
 
+// While the character walks, a finger put on it and dragged draws nothing: the walk and its path go on.
+TEST_F(MazeTest, ATouchOnTheWalkingCharacterStartsNoNewDrawing) {
+    untilReady();
+    drawToTarget();
+    const std::vector<float> pathX = game->pathX, pathY = game->pathY;
+    const size_t segments = game->pathLine->getSegments().size();
+    const double walk = walkSeconds();
+    const double drawn = elapsed();
+    advanceTo(drawn + walk / 2);
+    Vec2 finger = character()->getPosition();
+    h.touchDown(finger);
+    for (int i = 0; i < 20; ++i) {
+        finger = finger + Vec2(1, 0);
+        h.touchMove(finger);
+    }
+    EXPECT_EQ(game->pathLine->getSegments().size(), segments) << "no new line";
+    h.touchUp(finger);
+    EXPECT_EQ(game->pathX, pathX);
+    EXPECT_EQ(game->pathY, pathY);
+    advanceTo(drawn + walk + FRAME);
+    EXPECT_EQ(played("sfx/jalan"), 1) << "one walk";
+    EXPECT_EQ(character()->getPositionX(), pathX.back()) << "on the last point, jumping";
+    EXPECT_EQ(game->score, 10);
+}
+
 // Each step shows the pictures of the way it goes farthest; ties go down, then up, then left. Left shows
 // the pictures named "Kanan".
 TEST_F(MazeTest, EachStepOfTheWalkShowsTheDirectionItGoesFarthest) {
