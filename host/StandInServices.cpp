@@ -90,8 +90,9 @@ bool StandInServices::start(const std::set<std::string>& kept) {
     for (const StandInPages::Unit& unit : StandInPages::units())
         _pictures[unit.name] =
             placeholderPng(unit.width, unit.height, StandInPages::siblings()[unit.sibling].colour);
-    // The ribbon shows an online icon at 0.275 of its size, the 128-pixel offline one at 0.75: the same.
-    _adIcon = placeholderPng(350, 350, StandInPages::siblings()[1].colour);
+    // The ribbon shows an online icon at 0.275 of its size, the 80-pixel offline one at 0.75: the same
+    // 60 units, clear of the ad's texts.
+    _adIcon = placeholderPng(218, 218, StandInPages::siblings()[1].colour);
     if (!listen(_services) || !listen(_webStore)) {
         stop();
         return false;

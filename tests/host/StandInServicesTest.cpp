@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <fstream>
 #include <regex>
 #include <thread>
 
@@ -56,6 +57,11 @@ Sides sidesOf(const std::string& png) {
     Sides sides{picture->w, picture->h};
     SDL_FreeSurface(picture);
     return sides;
+}
+
+Sides sidesOfFile(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return sidesOf(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
 class StandInServicesTest : public ::testing::Test {
@@ -138,10 +144,13 @@ TEST_F(StandInServicesTest, TheNativeAdIsACompleteRecordForThePlacementAndTheLoc
     EXPECT_EQ(record->missingKeys, "");
     EXPECT_FALSE(record->title.empty());
     EXPECT_FALSE(record->advertiserName.empty());
-    // The ribbon shows an online icon at 0.275 of its sides, as large as the 128-pixel offline one at 0.75.
+    // The ribbon shows an online icon at 0.275 of its sides, as large as the packaged offline one at 0.75,
+    // whose size leaves the ad's texts clear.
     const Sides icon = sidesOf(get(record->iconUrl).body);
+    const Sides offline = sidesOfFile(PUPILAND_TEST_ASSETS "/native_data/icon.png");
+    ASSERT_GT(offline.width, 0);
     EXPECT_EQ(icon.width, icon.height);
-    EXPECT_NEAR(icon.width * 0.275, 128 * 0.75, 2);
+    EXPECT_NEAR(icon.width * 0.275, offline.width * 0.75, 2);
     EXPECT_EQ(get(record->impUrl).status, 200);
     EXPECT_EQ(get(record->clickUrl).status, 302);
     EXPECT_EQ(get(at(Key::NativeAdUrl) + "/ad?ad_type=5").status, 400) << "no placement, no ad";
