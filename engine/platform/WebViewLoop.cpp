@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "director/Director.h"
+#include "platform/DisplayPresence.h"
 #include "platform/WebViewModuleLoader.h"
 
 #include <chrono>
@@ -27,6 +28,11 @@ void writeLog(LogPriority priority, const char* text) {
 bool start() {
     if (state != State::NotTried) return state == State::Started;
     std::string reason;
+    if (!DisplayPresence::named()) {
+        state = State::NoDisplay;
+        whyNot = "no display: the browser engine is not started, pages fail to load";
+        return false;
+    }
     table = WebViewModuleLoader::openFirst(WebViewModuleLoader::candidates(), reason);
     if (!table) {
         state = State::NoModule;

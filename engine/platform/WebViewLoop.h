@@ -11,8 +11,8 @@ struct WebViewModuleTable;
 // cost a lot of memory once mapped. Main thread only.
 namespace WebViewLoop {
 
-// Opens the module and starts GTK once; false when the module cannot be opened or there is no display to
-// start it on (then neither is tried again).
+// Opens the module and starts GTK once; false when no display is named (the module is then not opened),
+// the module cannot be opened or GTK finds no display to start on (then none is tried again).
 bool start();
 bool isStarted();
 // Why start() failed, as one line for the log.

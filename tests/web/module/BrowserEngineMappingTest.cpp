@@ -19,7 +19,8 @@ const char* const BROWSER_ENGINE[] = {"libpupiland_webview.so", "libwebkit2gtk-4
 } // namespace
 
 // The app runs from its launch to the menu with none of the browser engine's libraries in memory; the
-// first web view brings them, and without a display its page fails as it always did.
+// first web view brings them where a display is named, and where none answers its page fails as it always
+// did.
 TEST(BrowserEngineMappingTest, NoneOfItIsMappedUntilTheFirstWebView) {
     test::Harness h;
     ASSERT_TRUE(h.launch());
