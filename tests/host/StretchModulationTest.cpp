@@ -42,6 +42,7 @@ class StretchModulationTest : public RenderFixture {
         float x, y, scale;
         Color3B color;
         uint8_t opacity;
+        bool flipped;
     };
 
     void place(const std::string& file, const Placed& p) {
@@ -50,6 +51,7 @@ class StretchModulationTest : public RenderFixture {
         sprite->setScale(p.scale);
         sprite->setColor(p.color);
         sprite->setOpacity(p.opacity);
+        sprite->setFlippedX(p.flipped);
         scene->addChild(sprite);
     }
 
@@ -68,7 +70,8 @@ class StretchModulationTest : public RenderFixture {
                                 static_cast<int>(w), static_cast<int>(h)};
             SDL_SetTextureColorMod(texture, p.color.r, p.color.g, p.color.b);
             SDL_SetTextureAlphaMod(texture, p.opacity);
-            SDL_RenderCopy(sdl, texture, nullptr, &into);
+            SDL_RenderCopyEx(sdl, texture, nullptr, &into, 0, nullptr,
+                             p.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
         SDL_RenderFlush(sdl);
         SDL_DestroyTexture(texture);
@@ -87,17 +90,23 @@ TEST_F(StretchModulationTest, AStretchedPictureTakesItsOwnColourAndOpacity) {
     };
     const Case cases[] = {
         {"grown at full opacity after a faded button",
-         {200, 600, 1, {255, 255, 255}, 85},
-         {500, 400, 3, {255, 255, 255}, 255}},
+         {200, 600, 1, {255, 255, 255}, 85, false},
+         {500, 400, 3, {255, 255, 255}, 255, false}},
         {"shrunk at full opacity after a darkened one",
-         {200, 600, 1, {90, 90, 90}, 255},
-         {500, 400, 0.5f, {255, 255, 255}, 255}},
+         {200, 600, 1, {90, 90, 90}, 255, false},
+         {500, 400, 0.5f, {255, 255, 255}, 255, false}},
         {"fading in, grown, after a darkened and faded one",
-         {200, 600, 1, {90, 90, 90}, 85},
-         {500, 400, 2, {255, 255, 255}, 40}},
+         {200, 600, 1, {90, 90, 90}, 85, false},
+         {500, 400, 2, {255, 255, 255}, 40, false}},
         {"tinted and grown after a plain one",
-         {200, 600, 1, {255, 255, 255}, 255},
-         {500, 400, 2, {250, 120, 30}, 200}},
+         {200, 600, 1, {255, 255, 255}, 255, false},
+         {500, 400, 2, {250, 120, 30}, 200, false}},
+        {"faded and mirrored after a tinted one",
+         {200, 600, 1, {250, 120, 30}, 255, false},
+         {500, 400, 1, {255, 255, 255}, 120, true}},
+        {"faded, mirrored and grown after a tinted one",
+         {200, 600, 1, {250, 120, 30}, 255, false},
+         {500, 400, 2, {255, 255, 255}, 120, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
