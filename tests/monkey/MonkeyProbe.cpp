@@ -60,7 +60,8 @@ bool Monkey::probe() {
             restartIfEnded();
             continue;
         }
-        if (_result.ok) fail("stuck: the menu's page picker does not open SceneRead01");
+        if (_result.ok)
+            fail("stuck: the menu's page picker does not open SceneRead01" + menuState(runningMenu()));
         return false;
     }
     return _result.ok;
@@ -72,12 +73,13 @@ bool Monkey::backToMenu() {
     // A road out that the last event started (a tap on a button that leaves at once) shows only from the
     // next frame, as a transition.
     step(1);
+    // A message box left over the menu (a page that failed as it was left) takes the taps: Back closes it.
     for (int press = 0; press < MAX_BACK_PRESSES && _result.ok && !ended(); ++press) {
-        if (menuAtRest(runningMenu())) return true;
+        if (!_dialog.isShowing() && menuAtRest(runningMenu())) return true;
         play(back);
         wait(PAUSE);
     }
-    return _result.ok && !ended() && menuAtRest(runningMenu());
+    return _result.ok && !ended() && !_dialog.isShowing() && menuAtRest(runningMenu());
 }
 
 bool Monkey::menuOpensPageOne() {
