@@ -159,8 +159,13 @@ void Director::end() {
 void Director::releaseScene(Scene* scene, bool cleanup) {
     if (!scene) return;
     if (scene->isRunning()) scene->onExit();
-    if (cleanup) scene->cleanup();
-    if (cleanup) emitScene(scene, "released");
+    if (!cleanup) return;
+    scene->cleanup();
+    // A transition replaced before its end takes the scene it was leaving with it.
+    auto* transition = dynamic_cast<TransitionScene*>(scene);
+    if (transition && transition->getOutScene() && transition->cleanupOutScene())
+        emitScene(transition->getOutScene(), "released");
+    emitScene(scene, "released");
 }
 
 void Director::setNextScene() {

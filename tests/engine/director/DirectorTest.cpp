@@ -1,4 +1,5 @@
 #include "actions/Actions.h"
+#include "base/EngineEvents.h"
 #include "director/TransitionScene.h"
 #include "engine/EngineFixture.h"
 #include "platform/MainThreadQueue.h"
@@ -208,4 +209,44 @@ TEST_F(DirectorTest, TwoSceneChangesInOneFrameLeaveTheSceneBelowAlive) {
         EXPECT_EQ(acted - acts, 5) << "its actions still run";
         EXPECT_EQ(director()->sceneStackSize(), 1u);
     }
+}
+
+namespace {
+struct FirstScreen : Layer {};
+struct StoreScreen : Layer {};
+struct ChosenScreen : Layer {};
+
+RefPtr<Scene> sceneWith(RefPtr<Layer> screen) {
+    auto scene = Scene::create();
+    scene->addChild(screen);
+    return scene;
+}
+} // namespace
+
+// A transition replaced by another before its end: the scene it was leaving leaves for good with it, and
+// the event log says so for each of them.
+TEST_F(DirectorTest, ATransitionReplacedMidwayReleasesTheSceneItWasLeaving) {
+    std::vector<std::pair<std::string, std::string>> scenes; // name, phase
+    const int subscription = events::subscribe([&](const events::Record& record) {
+        if (record.name != "scene") return;
+        scenes.emplace_back(record.find("name")->text(), record.find("phase")->text());
+    });
+    director()->replaceScene(sceneWith(RefPtr<Layer>(new FirstScreen)));
+    frame();
+    director()->replaceScene(TransitionFade::create(0.25f, sceneWith(RefPtr<Layer>(new StoreScreen))));
+    frames(5);
+    director()->replaceScene(TransitionFade::create(0.5f, sceneWith(RefPtr<Layer>(new ChosenScreen))));
+    frames(40);
+    events::unsubscribe(subscription);
+    ASSERT_FALSE(director()->isInTransition());
+    auto phasesOf = [&](const std::string& name) {
+        std::vector<std::string> phases;
+        for (const auto& [screen, phase] : scenes)
+            if (screen == name) phases.push_back(phase);
+        return phases;
+    };
+    using Phases = std::vector<std::string>;
+    EXPECT_EQ(phasesOf("FirstScreen"), (Phases{"created", "running", "released"}));
+    EXPECT_EQ(phasesOf("StoreScreen"), (Phases{"created", "released"}));
+    EXPECT_EQ(phasesOf("ChosenScreen"), (Phases{"created", "running"}));
 }
