@@ -19,6 +19,24 @@ constexpr uint32_t MAX_PICTURE_SIDE = 8192;
 int drawingRenderers = 0;
 // Pictures whose background decode is under way, for takeFinishedDecodes.
 std::vector<WeakPtr<Texture2D>> decoding;
+
+// What a file's first bytes say: whether anything could be read, and a PNG's sides from its whole header.
+struct Header {
+    bool readable = false;
+    bool png = false;
+    uint32_t width = 0, height = 0;
+};
+
+Header headerOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<uint8_t, 24> bytes{};
+    Header header;
+    header.readable = file && file.read(reinterpret_cast<char*>(bytes.data()), bytes.size()).gcount() > 0;
+    // The generator writes PNG content under other extensions too, so the content decides, not the name.
+    header.png = header.readable && file && png::readSides(bytes, header.width, header.height) &&
+                 header.width > 0 && header.height > 0;
+    return header;
+}
 } // namespace
 
 Texture2D::~Texture2D() {
@@ -62,20 +80,16 @@ std::vector<RefPtr<Texture2D>> Texture2D::takeFinishedDecodes() {
 }
 
 RefPtr<Texture2D> Texture2D::createFromOutsideFile(const std::string& fullPath) {
-    std::ifstream file(fullPath, std::ios::binary);
-    std::array<uint8_t, 24> header{};
-    uint32_t width = 0, height = 0;
-    file.read(reinterpret_cast<char*>(header.data()), header.size());
-    if (!file || !png::readSides(header, width, height) || width == 0 || height == 0 ||
-        width > PictureCheck::MAX_SIDE || height > PictureCheck::MAX_SIDE) {
+    const Header header = headerOf(fullPath);
+    if (!header.png || header.width > PictureCheck::MAX_SIDE || header.height > PictureCheck::MAX_SIDE) {
         logWarn("picture %s is not a PNG to show; not loaded", fullPath.c_str());
         return nullptr;
     }
     auto texture = makeRef<Texture2D>();
     texture->_path = fullPath;
     texture->_outside = true;
-    texture->_width = static_cast<int>(width);
-    texture->_height = static_cast<int>(height);
+    texture->_width = static_cast<int>(header.width);
+    texture->_height = static_cast<int>(header.height);
     texture->startDecode();
     return texture;
 }
@@ -106,26 +120,21 @@ void Texture2D::startDecode() {
 RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath) {
     auto texture = makeRef<Texture2D>();
     texture->_path = fullPath;
-    std::ifstream file(fullPath, std::ios::binary);
-    std::array<uint8_t, 24> header{};
-    bool readable = file && file.read(reinterpret_cast<char*>(header.data()), header.size()).gcount() > 0;
-    // The generator writes PNG content under other extensions too, so the content decides, not the name.
-    uint32_t width = 0, height = 0;
-    bool png = readable && png::readSides(header, width, height);
-    if (png && (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE)) {
+    const Header header = headerOf(fullPath);
+    if (header.png && (header.width > MAX_PICTURE_SIDE || header.height > MAX_PICTURE_SIDE)) {
         logWarn("picture %s claims more than %u pixels a side; not loaded", fullPath.c_str(),
                 MAX_PICTURE_SIDE);
         return nullptr;
     }
-    if (png && file && width > 0 && height > 0) {
-        texture->_width = static_cast<int>(width);
-        texture->_height = static_cast<int>(height);
+    if (header.png) {
+        texture->_width = static_cast<int>(header.width);
+        texture->_height = static_cast<int>(header.height);
         texture->startDecode();
         return texture;
     }
 
     // Other formats have no header we read: decode once and keep the pixels for the renderer.
-    if (readable) texture->_surface = PictureDecoder::decodeRgba(fullPath);
+    if (header.readable) texture->_surface = PictureDecoder::decodeRgba(fullPath);
     if (!texture->_surface) {
         logMissingAsset("picture", fullPath);
         return nullptr;
