@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -147,35 +148,47 @@ std::vector<std::string> labelLayouts(const std::string& label) {
     return layouts;
 }
 
+std::vector<std::string> linesOf(const std::string& layout) {
+    std::vector<std::string> lines;
+    std::istringstream split(layout);
+    for (std::string line; std::getline(split, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Whether the lines fit the room at that point size; none when the font fails.
+std::optional<bool> fits(TTF_Font* font, const std::vector<std::string>& lines, int point, int width,
+                         int height) {
+    if (TTF_SetFontSize(font, point) != 0) return std::nullopt;
+    int widest = 0;
+    for (const std::string& line : lines) {
+        int lineWidth = 0;
+        if (TTF_SizeUTF8(font, line.c_str(), &lineWidth, nullptr) != 0) return std::nullopt;
+        widest = std::max(widest, lineWidth);
+    }
+    return widest <= width && TTF_FontLineSkip(font) * static_cast<int>(lines.size()) <= height;
+}
+
 } // namespace
 
 SDL_Surface* PictureRenderer::renderLabel(const std::string& text, int largest, int smallest, int width,
                                           int height, Colour colour) {
     if (!_font || text.empty()) return nullptr;
     std::lock_guard<std::mutex> lock(_fontMutex);
+    std::vector<std::pair<std::string, std::vector<std::string>>> layouts;
+    for (const std::string& layout : labelLayouts(text))
+        layouts.emplace_back(layout, linesOf(layout));
     // A size that reads where the picture is drawn comes first, even on two lines; then any that fits.
-    for (int floor : {smallest, kSmallestPoint}) {
-        for (const std::string& layout : labelLayouts(text)) {
-            std::vector<std::string> lines;
-            std::istringstream split(layout);
-            for (std::string line; std::getline(split, line);)
-                lines.push_back(line);
+    for (int floor : {smallest, kSmallestPoint})
+        for (const auto& [layout, lines] : layouts)
             for (int point = largest; point >= floor; --point) {
-                if (TTF_SetFontSize(_font, point) != 0) return nullptr;
-                int widest = 0;
-                for (const std::string& line : lines) {
-                    int lineWidth = 0;
-                    if (TTF_SizeUTF8(_font, line.c_str(), &lineWidth, nullptr) != 0) return nullptr;
-                    widest = std::max(widest, lineWidth);
-                }
-                int tall = TTF_FontLineSkip(_font) * static_cast<int>(lines.size());
-                if (widest > width || tall > height) continue;
+                std::optional<bool> fit = fits(_font, lines, point, width, height);
+                if (!fit) return nullptr;
                 // Wrapping only at the line breaks: a length of 0 never wraps inside a line.
-                return TTF_RenderUTF8_Blended_Wrapped(_font, layout.c_str(),
-                                                      SDL_Color{colour.r, colour.g, colour.b, 255}, 0);
+                if (*fit)
+                    return TTF_RenderUTF8_Blended_Wrapped(_font, layout.c_str(),
+                                                          SDL_Color{colour.r, colour.g, colour.b, 255}, 0);
             }
-        }
-    }
     return nullptr;
 }
 
