@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -36,45 +35,22 @@ int listenAt(const fs::path& path) {
 // libraries.
 TEST(DisplayPresenceTest, OnlyANamedDisplayOrAWaylandSocketCounts) {
     const fs::path runtime = fs::temp_directory_path() / ("display-presence-" + std::to_string(getpid()));
+    enum class InRuntime { Nothing, Socket, File }; // at "wayland-0"
     struct Case {
         const char* what;
-        std::function<int(test::EnvironmentOverride&)> arrange; // returns a descriptor to close, or -1
+        const char* variable; // set to value, or null
+        const char* value;
+        InRuntime inRuntime;
         bool named;
     };
     const Case cases[] = {
-        {"nothing named", [](test::EnvironmentOverride&) { return -1; }, false},
-        {"an empty DISPLAY",
-         [](test::EnvironmentOverride& e) {
-             e.set("DISPLAY", "");
-             return -1;
-         },
-         false},
-        {"an X display",
-         [](test::EnvironmentOverride& e) {
-             e.set("DISPLAY", ":99");
-             return -1;
-         },
-         true},
-        {"a Wayland display",
-         [](test::EnvironmentOverride& e) {
-             e.set("WAYLAND_DISPLAY", "wayland-1");
-             return -1;
-         },
-         true},
-        {"a backend chosen by hand",
-         [](test::EnvironmentOverride& e) {
-             e.set("GDK_BACKEND", "broadway");
-             return -1;
-         },
-         true},
-        {"Wayland's default socket",
-         [&](test::EnvironmentOverride&) { return listenAt(runtime / "wayland-0"); }, true},
-        {"a plain file where the socket would be",
-         [&](test::EnvironmentOverride&) {
-             std::ofstream(runtime / "wayland-0") << "not a socket";
-             return -1;
-         },
-         false},
+        {"nothing named", nullptr, nullptr, InRuntime::Nothing, false},
+        {"an empty DISPLAY", "DISPLAY", "", InRuntime::Nothing, false},
+        {"an X display", "DISPLAY", ":99", InRuntime::Nothing, true},
+        {"a Wayland display", "WAYLAND_DISPLAY", "wayland-1", InRuntime::Nothing, true},
+        {"a backend chosen by hand", "GDK_BACKEND", "broadway", InRuntime::Nothing, true},
+        {"Wayland's default socket", nullptr, nullptr, InRuntime::Socket, true},
+        {"a plain file where the socket would be", nullptr, nullptr, InRuntime::File, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,7 +60,9 @@ TEST(DisplayPresenceTest, OnlyANamedDisplayOrAWaylandSocketCounts) {
         for (const char* name : DISPLAY_NAMES)
             environment.unset(name);
         environment.set("XDG_RUNTIME_DIR", runtime.string());
-        const int fd = c.arrange(environment);
+        if (c.variable) environment.set(c.variable, c.value);
+        const int fd = c.inRuntime == InRuntime::Socket ? listenAt(runtime / "wayland-0") : -1;
+        if (c.inRuntime == InRuntime::File) std::ofstream(runtime / "wayland-0") << "not a socket";
         EXPECT_EQ(DisplayPresence::named(), c.named);
         if (fd >= 0) close(fd);
     }
